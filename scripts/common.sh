@@ -1,0 +1,50 @@
+# Shared steps of the two commands: install, configure and build, and the Wine prefix with its
+# server. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+export BUILD_DIR
+export WINEPREFIX="$BUILD_DIR/wine"
+export WINEARCH=win32
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+install_packages() {
+    bash "$ROOT/scripts/setup.sh"
+}
+
+build_all() {
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" \
+          -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(nproc)"
+}
+
+# Creates the private 32-bit prefix once; later runs reuse it.
+ensure_prefix() {
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1 || true
+        wineserver -w
+    fi
+}
+
+# One persistent wine server for the whole run; stopped on every exit path, since a server left
+# running would keep this command's output open.
+start_wineserver() {
+    trap stop_wineserver EXIT
+    wineserver -p </dev/null >/dev/null 2>&1
+    # The first program of a session starts Wine's background services, which inherit its
+    # standard handles: start them here, detached from the output of the tests.
+    wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+stop_wineserver() {
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+}
+
+# The Windows form of an absolute path, as programs under Wine see it.
+win_path() {
+    local p="$1"
+    echo "Z:${p//\//\\}"
+}

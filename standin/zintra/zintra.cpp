@@ -1,0 +1,78 @@
+#include "zintra.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The language codes handed out so far, kept so that each stays valid for the process.
+std::map<LCID, std::wstring>& LanguageCodes()
+{
+    static std::map<LCID, std::wstring> codes;
+    return codes;
+}
+std::mutex codesLock;
+
+// The string-table entry of one string in one language, or null.
+const wchar_t* FindStringEntry(HMODULE module, WORD language, UINT id, int* length)
+{
+    HRSRC block = FindResourceExW(module, RT_STRING, MAKEINTRESOURCEW(id / 16 + 1), language);
+    if (!block)
+        return nullptr;
+    HGLOBAL data = LoadResource(module, block);
+    auto entry = static_cast<const wchar_t*>(data ? LockResource(data) : nullptr);
+    if (!entry)
+        return nullptr;
+    for (UINT i = 0; i < id % 16; ++i)
+        entry += 1 + *entry;
+    *length = *entry;
+    return *entry ? entry + 1 : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+LCID WINAPI ZntCurrentLocale(void)
+{
+    return GetUserDefaultLCID();
+}
+
+HANDLE WINAPI ZntOpenStringCatalogue(HINSTANCE module, int, int, int)
+{
+    return reinterpret_cast<HANDLE>(module);
+}
+
+// capacity counts characters without the terminator: the buffer holds capacity + 1.
+int WINAPI ZntLoadString(HANDLE catalogue, WORD language, UINT id, wchar_t* buffer, int capacity)
+{
+    if (!buffer || capacity < 0)
+        return 0;
+    buffer[0] = L'\0';
+    auto module = reinterpret_cast<HMODULE>(catalogue);
+    int length = 0;
+    const wchar_t* text = FindStringEntry(module, language, id, &length);
+    if (!text)
+        return capacity > 0 ? LoadStringW(module, id, buffer, capacity + 1) : 0;
+    if (length > capacity)
+        length = capacity;
+    memcpy(buffer, text, length * sizeof(wchar_t));
+    buffer[length] = L'\0';
+    return length;
+}
+
+const wchar_t* WINAPI ZntResourceLanguageCode(LCID locale)
+{
+    if (locale == LOCALE_USER_DEFAULT)
+        locale = GetUserDefaultLCID();
+    else if (locale == LOCALE_SYSTEM_DEFAULT)
+        locale = GetSystemDefaultLCID();
+    wchar_t code[16];
+    if (GetLocaleInfoW(locale, LOCALE_SISO639LANGNAME, code, 16) <= 0)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(codesLock);
+    return LanguageCodes().emplace(locale, code).first->second.c_str();
+}
+
+}  // extern "C"
