@@ -1,0 +1,79 @@
+// Block storage for the strings and small records read from one page stream or group-tree stream.
+//
+// Memory is handed out by advancing a cursor inside large blocks and is never freed bit by bit:
+// all of it goes when the arena goes. Objects built from the stream keep raw pointers into the
+// arena, so its life is counted: the import, the page or group tree and every object that keeps
+// such pointers each hold one reference (through StringArenaRef), and the last Release frees it.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+class StringArena {
+public:
+    // A new arena without blocks; its creator holds the one reference.
+    StringArena();
+
+    StringArena(const StringArena&) = delete;
+    StringArena& operator=(const StringArena&) = delete;
+
+    ULONG AddRef() noexcept;
+    // Frees the arena, with every block, on the last release.
+    ULONG Release() noexcept;
+
+    // n bytes, not initialised and aligned no further than the end of the previous allocation,
+    // valid as long as the arena lives; null when memory runs out or when the block for a large
+    // request cannot be sized. The first block with room serves the request, blocks tried in the
+    // order they were made; otherwise a new block of kBlockSize bytes (4 x n for larger requests).
+    // Growing the block list raises std::bad_alloc.
+    void* Allocate(std::size_t n);
+
+    // n bytes at an address that is a multiple of alignment (a power of two), for records kept in
+    // the arena; the first block that can hold the padded request serves it. Null as Allocate,
+    // and for an alignment that is not a power of two.
+    void* AllocateAligned(std::size_t n, std::size_t alignment);
+
+    // count uninitialised records of a plain type, at their natural alignment; null on overflow
+    // of the byte count or when memory runs out.
+    template <typename T>
+    T* AllocateRecords(std::size_t count = 1) {
+        if (count > SIZE_MAX / sizeof(T))
+            return nullptr;
+        return static_cast<T*>(AllocateAligned(count * sizeof(T), alignof(T)));
+    }
+
+    // Blocks made so far (for checks of the block rules).
+    std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
+
+    static constexpr std::size_t kBlockSize = 10240;
+
+private:
+    // Only the last Release destroys an arena.
+    ~StringArena();
+
+    struct FreeBlock {
+        void operator()(unsigned char* p) const noexcept { std::free(p); }
+    };
+
+    struct Block {
+        std::unique_ptr<unsigned char, FreeBlock> base;
+        unsigned char* cursor;
+        std::uint32_t remaining;
+    };
+
+    // The size of a new block for a request of n bytes, or 0 when it would not fit the 32-bit
+    // block size.
+    static std::size_t BlockSizeFor(std::size_t n) noexcept;
+    // Serves n bytes at the alignment from the block, or answers null when it has no room.
+    static unsigned char* Carve(Block& block, std::size_t n, std::size_t alignment) noexcept;
+    // Appends a new block of the given size; null when its memory cannot be had.
+    Block* AddBlock(std::size_t size);
+
+    std::vector<Block> m_blocks;
+    volatile LONG m_refCount;
+};
