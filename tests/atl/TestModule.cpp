@@ -1,0 +1,4 @@
+#include "TestModule.h"
+
+CComModule testModule;
+CComModule* _pAtlModule = &testModule;

@@ -1,0 +1,35 @@
+' A late-bound client of the test server, run by the server test after it registered the
+' classes. Prints SCRIPT PASSED as its last act when every check held.
+Option Explicit
+Dim failures : failures = 0
+
+Sub Check(ok, what)
+    If Not ok Then
+        WScript.Echo "FAILED: " & what
+        failures = failures + 1
+    End If
+End Sub
+
+Dim item, child
+Set item = CreateObject("OrvaneTest.Item")
+Set child = CreateObject("OrvaneTest.Item")
+child.Name = "child"
+Check item.Child Is Nothing, "a new item has no child"
+
+' Set sends DISPATCH_PROPERTYPUTREF to a property that has only a propput.
+Set item.Child = child
+Check Not (item.Child Is Nothing), "Set item.Child assigns the child"
+Check item.Child.Name = "child", "the child's name reads back through the parent"
+
+On Error Resume Next
+item.Throw
+Check Err.Number = &H8000FFFF, "an exception inside the method arrives as E_UNEXPECTED, got " & Hex(Err.Number)
+Err.Clear
+On Error Goto 0
+
+Dim loner
+Set loner = CreateObject("OrvaneTest.Loner")
+Check loner.Value = 42, "the loner answers its value"
+
+If failures = 0 Then WScript.Echo "SCRIPT PASSED"
+WScript.Quit failures
