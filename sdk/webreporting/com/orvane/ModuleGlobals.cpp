@@ -24,7 +24,8 @@ _res_util::CResourceDLLManager g_UnusedResourceDllManager;
 
 // Registered class names: RuntimeBorder through RuntimeTabStops.
 
-// The string helpers' shared empty string.
+// The string helpers' shared empty string (g_emptyBstr, StringHelpers.cpp) needs no construction,
+// so its place in this order is kept by its definition there.
 
 // Registered class names: SectionInstance through TextObjectInstanceInGrid.
 

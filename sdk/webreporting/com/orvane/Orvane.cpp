@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "Orvane.h"
+#include "ErrorBoundary.h"
 #include "ResComModule.h"
 #include "atl/ComBoundary.h"
 #include "zintra.h"
@@ -11,6 +12,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
     try {
         if (reason == DLL_PROCESS_ATTACH) {
+            InstallErrorReportingAtBoundary();
             _Module.SetLocaleId(ZntCurrentLocale());
             _Module.Init(ObjectMap, instance, &LIBID_VelmoraDadidedLib);
             DisableThreadLibraryCalls(instance);

@@ -1,0 +1,65 @@
+// The catch convention that ends every COM method: no exception leaves a method; a raised failure
+// reaches the client as its HRESULT with its error object set on the calling thread, any other
+// exception (memory exhausted) as E_UNEXPECTED reported with the method's source file and line.
+//
+// Where the method's report names its own file and line:
+//
+//     STDMETHODIMP CGroupTree::FindSubtreeByArrayPath(VARIANT path, IVMXGroupTree** subtree)
+//     {
+//         if (!subtree)
+//             return E_FAIL;                  // argument checks answer plainly, before the boundary
+//         *subtree = nullptr;
+//         return ComBoundary(L".\\GroupTree", 152, [&] {
+//             CheckHResult(L".\\GroupTree", 148, FindSubtreeByArrayPathEx(...));
+//             ...                             // returns nothing (S_OK) or an HRESULT of its own
+//         });
+//     }
+//
+// Elsewhere the class library's COM_BOUNDARY_TRY / COM_BOUNDARY_CATCH (atl/ComBoundary.h) do the
+// same with the C++ file and line, once InstallErrorReportingAtBoundary has run.
+#pragma once
+
+#include <comdef.h>
+
+#include <type_traits>
+
+#include "ErrorReporting.h"
+
+template <class Body>
+HRESULT ComBoundary(const wchar_t* file, long line, Body&& body) noexcept
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            return S_OK;
+        } else {
+            return body();
+        }
+    } catch (...) {
+        return ReportCaughtException(file, line);
+    }
+}
+
+// For the methods that answer plain HRESULTs without error information (the persistence interface,
+// the collections): a _com_error gives its HRESULT, any other exception otherFailure. The thread's
+// error information is left as it is.
+template <class Body>
+HRESULT PlainComBoundary(HRESULT otherFailure, Body&& body) noexcept
+{
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            return S_OK;
+        } else {
+            return body();
+        }
+    } catch (const _com_error& e) {
+        return e.Error();
+    } catch (...) {
+        return otherFailure;
+    }
+}
+
+// Makes the class library's boundary macros follow the catch convention; the module runs it when
+// the DLL is attached. The place they report is the C++ file name (without folders) and line.
+void InstallErrorReportingAtBoundary() noexcept;
