@@ -1,0 +1,266 @@
+#include "XmlDom.h"
+
+#include <cwchar>
+
+namespace _xml_util {
+
+namespace {
+
+void RequireNode(const void* node)
+{
+    if (!node)
+        _com_issue_error(E_POINTER);
+}
+
+template <class T>
+CComPtr<T> Query(IUnknown* object, REFIID iid)
+{
+    CComPtr<T> result;
+    if (object)
+        object->QueryInterface(iid, reinterpret_cast<void**>(&result));
+    return result;
+}
+
+CComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* node)
+{
+    CComPtr<IXMLDOMNode> next;
+    CheckDom(node->get_nextSibling(&next), node, IID_IXMLDOMNode);
+    return next;
+}
+
+bool HasTagName(IXMLDOMElement* element, const wchar_t* name)
+{
+    BSTR tag = nullptr;
+    CheckDom(element->get_tagName(&tag), element, IID_IXMLDOMElement);
+    const _bstr_t held(tag, false);
+    return std::wcscmp(static_cast<const wchar_t*>(held) ? static_cast<const wchar_t*>(held) : L"",
+                       name ? name : L"") == 0;
+}
+
+bool HasBaseName(IXMLDOMNode* node, const wchar_t* name)
+{
+    BSTR base = nullptr;
+    CheckDom(node->get_baseName(&base), node, IID_IXMLDOMNode);
+    const _bstr_t held(base, false);
+    return std::wcscmp(static_cast<const wchar_t*>(held) ? static_cast<const wchar_t*>(held) : L"", name) == 0;
+}
+
+// The attribute list's entry whose nodeName equals name, or VT_NULL.
+_variant_t FindInAttributeList(IXMLDOMElement* element, const wchar_t* name)
+{
+    CComPtr<IXMLDOMNamedNodeMap> attributes;
+    CheckDom(element->get_attributes(&attributes), element, IID_IXMLDOMElement);
+    _variant_t value;
+    value.vt = VT_NULL;
+    if (!attributes)
+        return value;
+    long count = 0;
+    CheckDom(attributes->get_length(&count), attributes, IID_IXMLDOMNamedNodeMap);
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IXMLDOMNode> attribute;
+        CheckDom(attributes->get_item(i, &attribute), attributes, IID_IXMLDOMNamedNodeMap);
+        if (!attribute)
+            continue;
+        BSTR nodeName = nullptr;
+        CheckDom(attribute->get_nodeName(&nodeName), attribute, IID_IXMLDOMNode);
+        const _bstr_t held(nodeName, false);
+        if (held.length() == 0 || std::wcscmp(held, name) != 0)
+            continue;
+        VARIANT found;
+        VariantInit(&found);
+        CheckDom(attribute->get_nodeValue(&found), attribute, IID_IXMLDOMNode);
+        value.Attach(found);
+        if (value.vt != VT_BSTR)
+            value.ChangeType(VT_BSTR);
+        return value;
+    }
+    return value;
+}
+
+}  // namespace
+
+void CheckDom(HRESULT hr, IUnknown* source, REFIID iid)
+{
+    if (FAILED(hr))
+        _com_issue_errorex(hr, source, iid);
+}
+
+CComPtr<IXMLDOMElement> FindChildElement(IXMLDOMNode* node, const wchar_t* name)
+{
+    RequireNode(node);
+    CComPtr<IXMLDOMNode> child = FirstChild(node);
+    while (child) {
+        CComPtr<IXMLDOMElement> element = Query<IXMLDOMElement>(child, IID_IXMLDOMElement);
+        if (element && HasTagName(element, name))
+            return element;
+        child = NextSibling(child);
+    }
+    return nullptr;
+}
+
+bool HasChildElement(IXMLDOMNode* node, const wchar_t* name)
+{
+    return FindChildElement(node, name) != nullptr;
+}
+
+CComPtr<IXMLDOMText> FindFirstTextChild(IXMLDOMNode* node)
+{
+    RequireNode(node);
+    CComPtr<IXMLDOMNode> child = FirstChild(node);
+    while (child) {
+        if (CComPtr<IXMLDOMText> text = Query<IXMLDOMText>(child, IID_IXMLDOMText))
+            return text;
+        child = NextSibling(child);
+    }
+    return nullptr;
+}
+
+CComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node)
+{
+    RequireNode(node);
+    CComPtr<IXMLDOMNode> child;
+    CheckDom(node->get_firstChild(&child), node, IID_IXMLDOMNode);
+    return child;
+}
+
+CComPtr<IXMLDOMText> FirstChildText(IXMLDOMNode* node)
+{
+    return Query<IXMLDOMText>(FirstChild(node), IID_IXMLDOMText);
+}
+
+CComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node)
+{
+    RequireNode(node);
+    CComPtr<IXMLDOMDocument> document;
+    CheckDom(node->get_ownerDocument(&document), node, IID_IXMLDOMNode);
+    if (!document)
+        _com_issue_error(E_POINTER);
+    return document;
+}
+
+CComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* node, const wchar_t* name)
+{
+    CComPtr<IXMLDOMDocument> document = OwnerDocument(node);
+    CComPtr<IXMLDOMElement> element;
+    CheckDom(document->createElement(_bstr_t(name), &element), document, IID_IXMLDOMDocument);
+    return element;
+}
+
+void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child)
+{
+    RequireNode(parent);
+    CComPtr<IXMLDOMNode> appended;
+    CheckDom(parent->appendChild(child, &appended), parent, IID_IXMLDOMNode);
+}
+
+void AppendText(IXMLDOMElement* element, const wchar_t* text)
+{
+    CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
+    CComPtr<IXMLDOMText> node;
+    CheckDom(document->createTextNode(_bstr_t(text ? text : L""), &node), document, IID_IXMLDOMDocument);
+    AppendChild(element, node);
+}
+
+void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const VARIANT& value)
+{
+    RequireNode(element);
+    CheckDom(element->setAttribute(_bstr_t(name), value), element, IID_IXMLDOMElement);
+}
+
+void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* text)
+{
+    SetAttribute(element, name, static_cast<const VARIANT&>(_variant_t(text ? text : L"")));
+}
+
+void SetAttribute(IXMLDOMElement* element, const wchar_t* name, long value)
+{
+    _variant_t number;
+    number.vt = VT_I4;
+    number.lVal = value;
+    SetAttribute(element, name, static_cast<const VARIANT&>(number));
+}
+
+_variant_t GetAttribute(IXMLDOMElement* element, const wchar_t* name)
+{
+    RequireNode(element);
+    VARIANT value;
+    VariantInit(&value);
+    const HRESULT hr = element->getAttribute(_bstr_t(name), &value);
+    CheckDom(hr, element, IID_IXMLDOMElement);
+    _variant_t result;
+    result.Attach(value);
+    if (result.vt == VT_BSTR)
+        return result;
+    return FindInAttributeList(element, name);
+}
+
+bool GetAttributeString(IXMLDOMElement* element, const wchar_t* name, _bstr_t& text)
+{
+    const _variant_t value = GetAttribute(element, name);
+    if (value.vt != VT_BSTR)
+        return false;
+    text = value.bstrVal;
+    return true;
+}
+
+void ReadCdataText(IXMLDOMNode* node, BSTR* text)
+{
+    RequireNode(node);
+    CComPtr<IXMLDOMNodeList> children;
+    CheckDom(node->get_childNodes(&children), node, IID_IXMLDOMNode);
+    long count = 0;
+    CheckDom(children->get_length(&count), children, IID_IXMLDOMNodeList);
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IXMLDOMNode> child;
+        CheckDom(children->get_item(i, &child), children, IID_IXMLDOMNodeList);
+        CComPtr<IXMLDOMCDATASection> section = Query<IXMLDOMCDATASection>(child, IID_IXMLDOMCDATASection);
+        if (!section)
+            continue;
+        BSTR data = nullptr;
+        CheckDom(section->get_data(&data), section, IID_IXMLDOMCDATASection);
+        SysFreeString(*text);
+        *text = data;
+        return;
+    }
+}
+
+void ReadCdataElement(IXMLDOMNode* node, const wchar_t* name, BSTR* text)
+{
+    SysFreeString(*text);
+    *text = nullptr;
+    if (!name) {
+        ReadCdataText(node, text);
+        return;
+    }
+    CComPtr<IXMLDOMNode> child = FirstChild(node);
+    while (child) {
+        if (Query<IXMLDOMElement>(child, IID_IXMLDOMElement) && HasBaseName(child, name)) {
+            ReadCdataText(child, text);
+            return;
+        }
+        child = NextSibling(child);
+    }
+}
+
+void AppendCdataSection(IXMLDOMElement* element, const wchar_t* text)
+{
+    if (!text)
+        return;
+    CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
+    CComPtr<IXMLDOMCDATASection> section;
+    CheckDom(document->createCDATASection(_bstr_t(text), &section), document, IID_IXMLDOMDocument);
+    AppendChild(element, section);
+}
+
+void WriteCdataElement(IXMLDOMElement* parent, const wchar_t* name, const wchar_t* text)
+{
+    if (!name) {
+        AppendCdataSection(parent, text);
+        return;
+    }
+    CComPtr<IXMLDOMElement> element = CreateElementFor(parent, name);
+    AppendCdataSection(element, text);
+    AppendChild(parent, element);
+}
+
+}  // namespace _xml_util

@@ -1,0 +1,202 @@
+#include "XmlObjectElements.h"
+
+#include "ErrorReporting.h"
+#include "VisitGuard.h"
+#include "XmlConstants.h"
+#include "XmlDom.h"
+#include "XmlSaveContext.h"
+#include "XmlValueElements.h"
+#include "XmlVersion.h"
+
+namespace _xml_util {
+
+namespace {
+
+constexpr const wchar_t kSourceFile[] = L".\\XmlObjectElements";
+
+// The integer of an id attribute; 0 when the element has none. Text that is not a number raises
+// the conversion's error.
+long ReadIdAttribute(IXMLDOMElement* element, const wchar_t* name)
+{
+    _variant_t value = GetAttribute(element, name);
+    if (value.vt != VT_BSTR)
+        return 0;
+    ConvertXmlValue(&value, VT_I4);
+    return value.lVal;
+}
+
+// The object the context already holds for the element, or null.
+CComPtr<ISPersistXml> FindKnownObject(IXMLDOMElement* element, IXmlSaveContext* context, long id)
+{
+    CComPtr<ISPersistXml> known;
+    if (id != 0 && FAILED(context->FindLoadedObject(id, &known)))
+        known.Release();
+    if (known)
+        return known;
+    const long contentId = ReadIdAttribute(element, ContentIdName());
+    if (contentId != 0 && FAILED(context->FindObjectByContentId(contentId, &known)))
+        known.Release();
+    return known;
+}
+
+// The persistence interface hands failures on as bare HRESULTs, so the error object is also left
+// on the thread, where the host that started the save finds it.
+[[noreturn]] void RaiseCyclicGraph()
+{
+    try {
+        RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
+                         L"The object cannot be saved: it contains itself through its child objects.",
+                         kSourceFile, __LINE__, nullptr);
+    } catch (const _com_error& e) {
+        IErrorInfoPtr info(e.ErrorInfo(), false);
+        SetErrorInfo(0, info);
+        throw;
+    }
+}
+
+CComPtr<IXmlObjectFactory> ContextFactory(IXmlSaveContext* context)
+{
+    CComPtr<IXmlObjectFactory> factory;
+    if (context && FAILED(context->GetObjectFactory(&factory)))
+        factory.Release();
+    return factory;
+}
+
+}  // namespace
+
+void WriteObjectElement(IXMLDOMElement* parent, const wchar_t* name, ISPersistXml* object, IUnknown* context)
+{
+    if (!object && SkipNullValues(context))
+        return;
+    CComPtr<IXMLDOMElement> element = CreateElementFor(parent, name);
+    SaveObjectToElement(element, object, context);
+    AppendChild(parent, element);
+}
+
+void ReadObjectElement(IXMLDOMElement* parent, const wchar_t* name, ISPersistXml** object,
+                       IXmlObjectFactory* factory, IUnknown* context)
+{
+    *object = nullptr;
+    if (CComPtr<IXMLDOMElement> element = FindChildElement(parent, name))
+        LoadObjectFromElement(element, object, factory, context);
+}
+
+void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context)
+{
+    if (!element || !object)
+        return;
+    BSTR typeName = nullptr;
+    const HRESULT nameResult = object->GetXmlClassName(&typeName);
+    const _bstr_t heldName(typeName, false);
+    if (FAILED(nameResult))
+        _com_issue_errorex(nameResult, object, IID_ISPersistXml);
+    const wchar_t* const name = heldName;
+    SetAttribute(element, XsiTypeName(), name ? name : L"");
+
+    if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
+        long id = 0;
+        if (FAILED(saveContext->GetObjectId(object, &id)))
+            id = 0;
+        if (id != 0) {
+            SetAttribute(element, IdName(), id);
+            if (GetSaveOptionsOrNone(saveContext) & XmlSaveSharedObjects) {
+                long contentId = 0;
+                if (SUCCEEDED(saveContext->GetContentId(object, &contentId)) && contentId > 0) {
+                    SetAttribute(element, ContentIdName(), contentId);
+                    return;
+                }
+                saveContext->RegisterContent(id, object);
+            }
+        }
+    }
+
+    // A graph that reaches an object again while it is being saved would recurse without end.
+    CVisitGuard<XmlSaveWalk> guard(object);
+    if (guard.IsRevisit())
+        RaiseCyclicGraph();
+    const HRESULT hr = object->SaveXml(element, TRUE, context);
+    if (FAILED(hr))
+        _com_issue_errorex(hr, object, IID_ISPersistXml);
+}
+
+void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
+                           IUnknown* context)
+{
+    *object = nullptr;
+    if (!element)
+        return;
+    // Ids are kept by contexts that answer IXmlSaveContext only; an element without an id (or
+    // with id 0, which means none) is neither looked up nor registered.
+    CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context);
+    long id = 0;
+    if (saveContext) {
+        id = ReadIdAttribute(element, IdName());
+        if (CComPtr<ISPersistXml> known = FindKnownObject(element, saveContext, id)) {
+            *object = known.Detach();
+            return;
+        }
+    }
+
+    _bstr_t typeName;
+    if (!GetAttributeString(element, XsiTypeName(), typeName) || !static_cast<const wchar_t*>(typeName))
+        return;
+    BSTR version = nullptr;
+    ReadXmlVersion(element, context, &version);
+    const _bstr_t heldVersion(version, false);
+    CComPtr<IXmlObjectFactory> creator = factory ? CComPtr<IXmlObjectFactory>(factory) : ContextFactory(saveContext);
+    CComPtr<ISPersistXml> created;
+    CreateXmlObject(creator, typeName, heldVersion, &created);
+
+    if (saveContext && id != 0) {
+        saveContext->RegisterLoadedObject(id, created);
+        saveContext->RegisterContent(id, created);
+    }
+    LoadXmlInto(created, element, context);
+    *object = created.Detach();
+}
+
+void CreateXmlObject(IXmlObjectFactory* factory, const wchar_t* typeName, const wchar_t* version,
+                     ISPersistXml** object)
+{
+    *object = nullptr;
+    if (factory) {
+        CComPtr<ISPersistXml> made;
+        const HRESULT hr = factory->CreateObject(_bstr_t(typeName), _bstr_t(version), IID_ISPersistXml,
+                                                 reinterpret_cast<void**>(&made));
+        if (FAILED(hr) && hr != CLASS_E_CLASSNOTAVAILABLE)
+            _com_issue_errorex(hr, factory, IID_IXmlObjectFactory);
+        if (SUCCEEDED(hr) && made) {
+            *object = made.Detach();
+            return;
+        }
+    }
+    CreateObjectFromProgId(typeName, version, IID_ISPersistXml, reinterpret_cast<void**>(object));
+}
+
+void CreateObjectFromProgId(const wchar_t* typeName, const wchar_t* version, REFIID iid, void** object)
+{
+    *object = nullptr;
+    if (!typeName)
+        _com_issue_error(E_INVALIDARG);
+    _bstr_t progId(typeName);
+    if (!IsNullOrEmpty(version))
+        progId += _bstr_t(L".") + version;
+    CLSID clsid;
+    HRESULT hr = CLSIDFromProgID(progId, &clsid);
+    if (FAILED(hr))
+        _com_issue_error(hr);
+    hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, object);
+    if (FAILED(hr)) {
+        *object = nullptr;
+        _com_issue_error(hr);
+    }
+}
+
+void LoadXmlInto(ISPersistXml* object, IXMLDOMElement* element, IUnknown* context)
+{
+    const HRESULT hr = object->LoadXml(element, context);
+    if (FAILED(hr))
+        _com_issue_errorex(hr, object, IID_ISPersistXml);
+}
+
+}  // namespace _xml_util

@@ -1,0 +1,284 @@
+#include "XmlValueElements.h"
+
+#include "XmlConstants.h"
+#include "XmlDom.h"
+#include "XmlSaveContext.h"
+
+#include <cwchar>
+
+namespace _xml_util {
+
+namespace {
+
+// Writes a string VARIANT that borrows value, unless it is null and nulls are skipped.
+void WriteBorrowedString(IXMLDOMElement* parent, const wchar_t* name, BSTR value, IUnknown* context)
+{
+    if (!value && SkipNullValues(context))
+        return;
+    VARIANT borrowed;
+    borrowed.vt = VT_BSTR;
+    borrowed.bstrVal = value;
+    WriteValueElement(parent, name, &borrowed);
+}
+
+void WriteNumber(IXMLDOMElement* parent, const wchar_t* name, VARTYPE type, long value)
+{
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = type;
+    switch (type) {
+    case VT_I1: number.cVal = static_cast<CHAR>(value); break;
+    case VT_I2: number.iVal = static_cast<SHORT>(value); break;
+    default: number.lVal = value; break;
+    }
+    WriteValueElement(parent, name, &number);
+}
+
+// The value of the element read by reader, converted to type.
+template <class Reader>
+_variant_t ReadAs(VARTYPE type, Reader reader)
+{
+    _variant_t value;
+    reader(&value.GetVARIANT());
+    ConvertXmlValue(&value, type);
+    return value;
+}
+
+_variant_t ReadChild(IXMLDOMElement* parent, const wchar_t* name, VARTYPE type)
+{
+    return ReadAs(type, [&](VARIANT* v) { ReadValueElement(parent, name, v); });
+}
+
+_variant_t ReadOwn(IXMLDOMElement* element, VARTYPE type)
+{
+    return ReadAs(type, [&](VARIANT* v) { GetElementValue(element, v); });
+}
+
+}  // namespace
+
+void ConvertXmlValue(VARIANT* value, VARTYPE type)
+{
+    if (value->vt == type)
+        return;
+    VARIANT converted;
+    VariantInit(&converted);
+    const HRESULT hr = VariantChangeTypeEx(&converted, value, kXmlLocale, 0, type);
+    if (FAILED(hr))
+        _com_issue_error(hr);
+    VariantClear(value);
+    *value = converted;
+}
+
+void SetElementValue(IXMLDOMElement* element, const VARIANT* value)
+{
+    if (!element)
+        _com_issue_error(E_POINTER);
+    if (value->vt == VT_BSTR) {
+        if (!value->bstrVal)
+            SetAttribute(element, XsiNilName(), static_cast<const wchar_t*>(TrueText()));
+        AppendText(element, value->bstrVal);
+        return;
+    }
+    _variant_t text;
+    const HRESULT hr = VariantChangeTypeEx(&text.GetVARIANT(), const_cast<VARIANT*>(value), kXmlLocale, 0, VT_BSTR);
+    if (FAILED(hr))
+        _com_issue_error(hr);
+    AppendText(element, text.bstrVal);
+}
+
+void GetElementValue(IXMLDOMElement* element, VARIANT* value)
+{
+    VariantClear(value);
+    if (CComPtr<IXMLDOMText> text = FirstChildText(element)) {
+        BSTR data = nullptr;
+        CheckDom(text->get_data(&data), text, IID_IXMLDOMText);
+        value->vt = VT_BSTR;
+        value->bstrVal = data ? data : SysAllocString(L"");
+        return;
+    }
+    _bstr_t nil;
+    if (GetAttributeString(element, XsiNilName(), nil) && nil.length() != 0 && _wcsicmp(nil, TrueText()) == 0) {
+        value->vt = VT_BSTR;
+        value->bstrVal = nullptr;
+    }
+}
+
+void WriteValueElement(IXMLDOMElement* parent, const wchar_t* name, const VARIANT* value)
+{
+    CComPtr<IXMLDOMElement> element = CreateElementFor(parent, name);
+    SetElementValue(element, value);
+    AppendChild(parent, element);
+}
+
+void ReadValueElement(IXMLDOMElement* parent, const wchar_t* name, VARIANT* value)
+{
+    VariantClear(value);
+    if (CComPtr<IXMLDOMElement> element = FindChildElement(parent, name))
+        GetElementValue(element, value);
+}
+
+void WriteStringElement(IXMLDOMElement* parent, const wchar_t* name, BSTR* value, IUnknown* context)
+{
+    WriteBorrowedString(parent, name, *value, context);
+}
+
+void ReadStringElement(IXMLDOMElement* parent, const wchar_t* name, BSTR* value)
+{
+    _variant_t text = ReadChild(parent, name, VT_BSTR);
+    SysFreeString(*value);
+    *value = text.Detach().bstrVal;
+}
+
+void WriteBstrElement(IXMLDOMElement* parent, const wchar_t* name, const _bstr_t& value, IUnknown* context)
+{
+    WriteBorrowedString(parent, name, static_cast<wchar_t*>(value), context);
+}
+
+void ReadBstrElement(IXMLDOMElement* parent, const wchar_t* name, _bstr_t& value)
+{
+    _variant_t text = ReadChild(parent, name, VT_BSTR);
+    value.Attach(text.Detach().bstrVal);
+}
+
+void WriteTextElement(IXMLDOMElement* parent, const wchar_t* name, const wchar_t* text, IUnknown* context)
+{
+    if (!text && SkipNullValues(context))
+        return;
+    const _bstr_t copy(text);
+    WriteBorrowedString(parent, name, static_cast<wchar_t*>(copy), nullptr);
+}
+
+void WriteAnsiTextElement(IXMLDOMElement* parent, const wchar_t* name, const char* text, IUnknown* context)
+{
+    if (!text && SkipNullValues(context))
+        return;
+    const _bstr_t copy(text);
+    WriteBorrowedString(parent, name, static_cast<wchar_t*>(copy), nullptr);
+}
+
+void WriteLongElement(IXMLDOMElement* parent, const wchar_t* name, long value)
+{
+    WriteNumber(parent, name, VT_I4, value);
+}
+
+void ReadLongElement(IXMLDOMElement* parent, const wchar_t* name, long* value)
+{
+    *value = ReadChild(parent, name, VT_I4).lVal;
+}
+
+void WriteIntElement(IXMLDOMElement* parent, const wchar_t* name, int value)
+{
+    WriteNumber(parent, name, VT_I4, value);
+}
+
+void ReadIntElement(IXMLDOMElement* parent, const wchar_t* name, int* value)
+{
+    *value = ReadChild(parent, name, VT_I4).lVal;
+}
+
+void WriteShortElement(IXMLDOMElement* parent, const wchar_t* name, short value)
+{
+    WriteNumber(parent, name, VT_I2, value);
+}
+
+void ReadShortElement(IXMLDOMElement* parent, const wchar_t* name, short* value)
+{
+    *value = ReadChild(parent, name, VT_I2).iVal;
+}
+
+void WriteCharElement(IXMLDOMElement* parent, const wchar_t* name, signed char value)
+{
+    WriteNumber(parent, name, VT_I1, value);
+}
+
+void ReadCharElement(IXMLDOMElement* parent, const wchar_t* name, signed char* value)
+{
+    *value = static_cast<signed char>(ReadChild(parent, name, VT_I1).cVal);
+}
+
+void WriteDoubleElement(IXMLDOMElement* parent, const wchar_t* name, double value)
+{
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = VT_R8;
+    number.dblVal = value;
+    WriteValueElement(parent, name, &number);
+}
+
+void ReadDoubleElement(IXMLDOMElement* parent, const wchar_t* name, double* value)
+{
+    *value = ReadChild(parent, name, VT_R8).dblVal;
+}
+
+void WriteBoolElement(IXMLDOMElement* parent, const wchar_t* name, bool value)
+{
+    WriteBstrElement(parent, name, value ? TrueText() : FalseText(), nullptr);
+}
+
+void ReadBoolElement(IXMLDOMElement* parent, const wchar_t* name, bool* value)
+{
+    *value = false;
+    _bstr_t text;
+    ReadBstrElement(parent, name, text);
+    *value = text.length() != 0 && _wcsicmp(text, TrueText()) == 0;
+}
+
+void SetElementBstr(IXMLDOMElement* element, const _bstr_t& value)
+{
+    VARIANT borrowed;
+    borrowed.vt = VT_BSTR;
+    borrowed.bstrVal = static_cast<wchar_t*>(value);
+    SetElementValue(element, &borrowed);
+}
+
+void SetElementString(IXMLDOMElement* element, const BSTR& value)
+{
+    VARIANT borrowed;
+    borrowed.vt = VT_BSTR;
+    borrowed.bstrVal = value;
+    SetElementValue(element, &borrowed);
+}
+
+void SetElementText(IXMLDOMElement* element, const wchar_t* text)
+{
+    SetElementBstr(element, _bstr_t(text));
+}
+
+void SetElementInt(IXMLDOMElement* element, int value)
+{
+    SetElementLong(element, value);
+}
+
+void SetElementLong(IXMLDOMElement* element, long value)
+{
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = VT_I4;
+    number.lVal = value;
+    SetElementValue(element, &number);
+}
+
+void GetElementBstr(IXMLDOMElement* element, _bstr_t& value)
+{
+    _variant_t text = ReadOwn(element, VT_BSTR);
+    value.Attach(text.Detach().bstrVal);
+}
+
+void GetElementString(IXMLDOMElement* element, BSTR* value)
+{
+    _variant_t text = ReadOwn(element, VT_BSTR);
+    SysFreeString(*value);
+    *value = text.Detach().bstrVal;
+}
+
+void GetElementInt(IXMLDOMElement* element, int* value)
+{
+    *value = ReadOwn(element, VT_I4).lVal;
+}
+
+void GetElementLong(IXMLDOMElement* element, long* value)
+{
+    *value = ReadOwn(element, VT_I4).lVal;
+}
+
+}  // namespace _xml_util

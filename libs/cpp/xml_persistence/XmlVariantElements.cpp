@@ -1,0 +1,179 @@
+#include "XmlVariantElements.h"
+
+#include "XmlConstants.h"
+#include "XmlDom.h"
+#include "XmlObjectElements.h"
+#include "XmlValueElements.h"
+
+#include <cwchar>
+
+namespace _xml_util {
+
+namespace {
+
+struct TypeWord {
+    const wchar_t* word;
+    VARTYPE loadsAs;
+};
+
+// In the order the words are looked up on load.
+constexpr TypeWord kTypeWords[] = {
+    {L"Nothing", VT_EMPTY}, {L"Null", VT_NULL},         {L"Integer", VT_I4},  {L"Double", VT_R8},
+    {L"Currency", VT_CY},   {L"DateTime", VT_DATE},     {L"String", VT_BSTR}, {L"Object", VT_UNKNOWN},
+    {L"Boolean", VT_BOOL},  {L"Decimal", VT_DECIMAL},
+};
+
+constexpr int kDateTextSize = 65;
+
+void SaveDate(IXMLDOMElement* element, DATE date)
+{
+    SYSTEMTIME time = {};
+    if (!VariantTimeToSystemTime(date, &time))
+        time = SYSTEMTIME{};
+    wchar_t text[kDateTextSize] = {};
+    _snwprintf(text, kDateTextSize - 1, kDatePattern, time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+               time.wSecond, time.wMilliseconds);
+    SetAttribute(element, XsiTypeName(), static_cast<const wchar_t*>(DateTimeTypeName()));
+    AppendText(element, text);
+}
+
+// The date in the text of the element's first child; VT_EMPTY without a text child.
+void LoadDate(IXMLDOMElement* element, VARIANT* value)
+{
+    CComPtr<IXMLDOMText> textNode = FirstChildText(element);
+    if (!textNode)
+        return;
+    BSTR data = nullptr;
+    CheckDom(textNode->get_data(&data), textNode, IID_IXMLDOMText);
+    const _bstr_t text(data, false);
+    int year = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
+    const wchar_t* const chars = text;
+    swscanf(chars ? chars : L"", kDatePattern, &year, &month, &day, &hour, &minute, &second, &milliseconds);
+    SYSTEMTIME time = {};
+    time.wYear = static_cast<WORD>(year);
+    time.wMonth = static_cast<WORD>(month);
+    time.wDay = static_cast<WORD>(day);
+    time.wHour = static_cast<WORD>(hour);
+    time.wMinute = static_cast<WORD>(minute);
+    time.wSecond = static_cast<WORD>(second);
+    time.wMilliseconds = static_cast<WORD>(milliseconds);
+    DATE date = 0;
+    SystemTimeToVariantTime(&time, &date);
+    value->vt = VT_DATE;
+    value->date = date;
+}
+
+}  // namespace
+
+const wchar_t* TypeNameFromVarType(VARTYPE type)
+{
+    switch (type) {
+    case VT_EMPTY: return L"Nothing";
+    case VT_NULL: return L"Null";
+    case VT_I1: case VT_I2: case VT_I4: case VT_UI1: case VT_UI2: case VT_UI4: return L"Integer";
+    case VT_R4: case VT_R8: return L"Double";
+    case VT_CY: return L"Currency";
+    case VT_BSTR: return L"String";
+    case VT_DISPATCH: case VT_UNKNOWN: return L"Object";
+    case VT_BOOL: return L"Boolean";
+    case VT_DECIMAL: return L"Decimal";
+    default: throw _com_error(E_UNEXPECTED);
+    }
+}
+
+VARTYPE VarTypeFromTypeName(const wchar_t* word)
+{
+    if (word) {
+        for (const TypeWord& entry : kTypeWords) {
+            if (_wcsicmp(entry.word, word) == 0)
+                return entry.loadsAs;
+        }
+    }
+    throw _com_error(E_UNEXPECTED);
+}
+
+void WriteVariantElement(IXMLDOMElement* parent, const wchar_t* name, const VARIANT* value, IUnknown* context)
+{
+    CComPtr<IXMLDOMElement> element = CreateElementFor(parent, name);
+    SaveVariantToElement(element, value, context);
+    AppendChild(parent, element);
+}
+
+void ReadVariantElement(IXMLDOMElement* parent, const wchar_t* name, VARIANT* value, IXmlObjectFactory* factory,
+                        IUnknown* context)
+{
+    VariantClear(value);
+    if (CComPtr<IXMLDOMElement> element = FindChildElement(parent, name))
+        LoadVariantFromElement(element, value, factory, context);
+}
+
+void SaveVariantToElement(IXMLDOMElement* element, const VARIANT* value, IUnknown* context)
+{
+    if (value->vt == VT_DATE) {
+        SaveDate(element, value->date);
+        return;
+    }
+    if (value->vt == VT_DISPATCH || value->vt == VT_UNKNOWN) {
+        SetAttribute(element, VariantTypeName(), L"Object");
+        CComPtr<ISPersistXml> persist;
+        if (value->punkVal)
+            value->punkVal->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&persist));
+        if (persist)
+            SaveObjectToElement(element, persist, context);
+        return;
+    }
+    _variant_t text;
+    if (value->vt != VT_EMPTY && value->vt != VT_NULL) {
+        const HRESULT hr =
+            VariantChangeTypeEx(&text.GetVARIANT(), const_cast<VARIANT*>(value), kXmlLocale, 0, VT_BSTR);
+        if (FAILED(hr))
+            _com_issue_error(hr);
+    }
+    SetAttribute(element, VariantTypeName(), TypeNameFromVarType(value->vt));
+    AppendText(element, text.vt == VT_BSTR ? text.bstrVal : nullptr);
+}
+
+void LoadVariantFromElement(IXMLDOMElement* element, VARIANT* value, IXmlObjectFactory* factory,
+                            IUnknown* context)
+{
+    VariantClear(value);
+    VARTYPE type = VT_NULL;
+    _bstr_t word;
+    if (GetAttributeString(element, VariantTypeName(), word)) {
+        type = VarTypeFromTypeName(word);
+        if (type == VT_UNKNOWN) {
+            CComPtr<ISPersistXml> object;
+            LoadObjectFromElement(element, &object, factory, context);
+            if (object) {
+                IUnknown* identity = nullptr;
+                object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity));
+                value->vt = VT_UNKNOWN;
+                value->punkVal = identity;
+            }
+            return;
+        }
+    } else {
+        _bstr_t xsiType;
+        if (GetAttributeString(element, XsiTypeName(), xsiType) && xsiType.length() != 0 &&
+            _wcsicmp(xsiType, DateTimeTypeName()) == 0)
+            type = VT_DATE;
+    }
+    if (type == VT_DATE) {
+        LoadDate(element, value);
+        return;
+    }
+
+    // The text of a first text child, else VT_EMPTY, converted to the type.
+    _variant_t loaded;
+    if (CComPtr<IXMLDOMText> textNode = FirstChildText(element)) {
+        BSTR data = nullptr;
+        CheckDom(textNode->get_data(&data), textNode, IID_IXMLDOMText);
+        loaded.vt = VT_BSTR;
+        loaded.bstrVal = data ? data : SysAllocString(L"");
+    }
+    ConvertXmlValue(&loaded, type);
+    *value = loaded.Detach();
+}
+
+}  // namespace _xml_util
