@@ -1,8 +1,13 @@
 #include "CComModule.h"
 
 #include "CComCritSecLock.h"
+#include "CComPtr.h"
+#include "Registrar.h"
+
+#include <oleauto.h>
 
 #include <new>
+#include <string>
 
 struct CComModule::TermFunc {
     void(WINAPI* func)(void*);
@@ -46,19 +51,103 @@ HRESULT CComModule::GetGITPtr(IGlobalInterfaceTable** git)
     return S_OK;
 }
 
-HRESULT CComModule::AddCommonRGSReplacements(IUnknown*)
+namespace {
+
+// The full path of this module.
+HRESULT ModulePath(std::wstring& path)
 {
-    return E_NOTIMPL;
+    path.assign(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = GetModuleFileNameW(_AtlBaseModule.GetModuleInstance(), &path[0], static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return HRESULT_FROM_WIN32(GetLastError());
+        if (length < path.size()) {
+            path.resize(length);
+            return S_OK;
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
-HRESULT CComModule::UpdateRegistryFromResourceD(UINT, BOOL, _ATL_REGMAP_ENTRY*)
+// Keeps COM initialised on this thread while the registrar is in use (registration tools do not
+// always initialise it).
+class ComInitScope {
+public:
+    ComInitScope() noexcept : m_hr(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComInitScope()
+    {
+        if (SUCCEEDED(m_hr))
+            CoUninitialize();
+    }
+    ComInitScope(const ComInitScope&) = delete;
+    ComInitScope& operator=(const ComInitScope&) = delete;
+
+private:
+    HRESULT m_hr;
+};
+
+// Runs run(registrar, modulePath) on a registrar that holds the module's replacements and then the
+// caller's.
+template <class Run>
+HRESULT RunRegistryScript(CComModule& module, _ATL_REGMAP_ENTRY* replacements, Run run)
 {
-    return E_NOTIMPL;
+    try {
+        ComInitScope com;
+        CComPtr<IRegistrar> registrar;
+        HRESULT hr = registrar.CoCreateInstance(CLSID_Registrar, nullptr, CLSCTX_INPROC_SERVER);
+        if (FAILED(hr))
+            return hr;
+        std::wstring path;
+        hr = ModulePath(path);
+        if (FAILED(hr))
+            return hr;
+        // A quotation mark in a script's string value is written twice.
+        std::wstring quoted;
+        for (wchar_t c : path) {
+            quoted += c;
+            if (c == L'\'')
+                quoted += c;
+        }
+        hr = registrar->AddReplacement(L"MODULE", quoted.c_str());
+        if (SUCCEEDED(hr))
+            hr = module.AddCommonRGSReplacements(registrar);
+        for (_ATL_REGMAP_ENTRY* entry = replacements; SUCCEEDED(hr) && entry && entry->szKey; ++entry)
+            hr = registrar->AddReplacement(entry->szKey, entry->szData);
+        if (FAILED(hr))
+            return hr;
+        return run(registrar.p, path.c_str());
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
-HRESULT CComModule::UpdateRegistryFromResourceD(LPCOLESTR, BOOL, _ATL_REGMAP_ENTRY*)
+const wchar_t kScriptType[] = L"REGISTRY";
+
+}  // namespace
+
+HRESULT CComModule::AddCommonRGSReplacements(IUnknown* registrar)
 {
-    return E_NOTIMPL;
+    CComQIPtr<IRegistrar> scripts(registrar);
+    if (!scripts)
+        return E_NOINTERFACE;
+    return scripts->AddReplacement(L"APPID", L"");
+}
+
+HRESULT CComModule::UpdateRegistryFromResourceD(UINT resourceId, BOOL bRegister, _ATL_REGMAP_ENTRY* replacements)
+{
+    return RunRegistryScript(*this, replacements, [&](IRegistrar* registrar, LPCWSTR path) {
+        return bRegister ? registrar->ResourceRegister(path, resourceId, kScriptType)
+                         : registrar->ResourceUnregister(path, resourceId, kScriptType);
+    });
+}
+
+HRESULT CComModule::UpdateRegistryFromResourceD(LPCOLESTR resourceName, BOOL bRegister,
+                                                _ATL_REGMAP_ENTRY* replacements)
+{
+    return RunRegistryScript(*this, replacements, [&](IRegistrar* registrar, LPCWSTR path) {
+        return bRegister ? registrar->ResourceRegisterSz(path, resourceName, kScriptType)
+                         : registrar->ResourceUnregisterSz(path, resourceName, kScriptType);
+    });
 }
 
 HRESULT CComModule::UpdateRegistryFromResourceS(UINT, BOOL, _ATL_REGMAP_ENTRY*)
@@ -69,6 +158,73 @@ HRESULT CComModule::UpdateRegistryFromResourceS(UINT, BOOL, _ATL_REGMAP_ENTRY*)
 HRESULT CComModule::UpdateRegistryFromResourceS(LPCOLESTR, BOOL, _ATL_REGMAP_ENTRY*)
 {
     return E_FAIL;
+}
+
+HRESULT CComModule::RegisterServer(BOOL bRegTypeLib, const CLSID* pCLSID)
+{
+    for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry && entry->pclsid; ++entry) {
+        if (pCLSID && !InlineIsEqualGUID(*pCLSID, *entry->pclsid))
+            continue;
+        HRESULT hr = entry->pfnUpdateRegistry(TRUE);
+        if (FAILED(hr))
+            return hr;
+    }
+    return bRegTypeLib ? RegisterTypeLib() : S_OK;
+}
+
+HRESULT CComModule::UnregisterServer(BOOL bUnRegTypeLib, const CLSID* pCLSID)
+{
+    for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry && entry->pclsid; ++entry) {
+        if (pCLSID && !InlineIsEqualGUID(*pCLSID, *entry->pclsid))
+            continue;
+        HRESULT hr = entry->pfnUpdateRegistry(FALSE);
+        if (FAILED(hr))
+            return hr;
+    }
+    return bUnRegTypeLib ? UnRegisterTypeLib() : S_OK;
+}
+
+HRESULT CComModule::RegisterTypeLib()
+{
+    try {
+        std::wstring path;
+        HRESULT hr = ModulePath(path);
+        if (FAILED(hr))
+            return hr;
+        CComPtr<ITypeLib> library;
+        hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+        if (FAILED(hr))
+            return hr;
+        // The help folder is the module's own.
+        std::wstring folder = path.substr(0, path.find_last_of(L"\\/") + 1);
+        return ::RegisterTypeLib(library, const_cast<LPOLESTR>(path.c_str()),
+                                 folder.empty() ? nullptr : const_cast<LPOLESTR>(folder.c_str()));
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+HRESULT CComModule::UnRegisterTypeLib()
+{
+    try {
+        std::wstring path;
+        HRESULT hr = ModulePath(path);
+        if (FAILED(hr))
+            return hr;
+        CComPtr<ITypeLib> library;
+        hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+        if (FAILED(hr))
+            return hr;
+        TLIBATTR* attr = nullptr;
+        hr = library->GetLibAttr(&attr);
+        if (FAILED(hr))
+            return hr;
+        hr = ::UnRegisterTypeLib(attr->guid, attr->wMajorVerNum, attr->wMinorVerNum, attr->lcid, attr->syskind);
+        library->ReleaseTLibAttr(attr);
+        return hr;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
 }
 
 HRESULT CComModule::Init(_ATL_OBJMAP_ENTRY* objectMap, HINSTANCE instance, const GUID* libid)
@@ -111,6 +267,9 @@ HRESULT CComModule::GetClassObject(REFCLSID clsid, REFIID iid, void** ppv)
     for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry && entry->pclsid; ++entry) {
         if (!InlineIsEqualGUID(*entry->pclsid, clsid))
             continue;
+        // An entry without creators registers its class but hands out nothing (yet).
+        if (!entry->pfnGetClassObject || !entry->pfnCreateInstance)
+            return CLASS_E_CLASSNOTAVAILABLE;
         if (!entry->pCF) {
             CComCritSecLock<CComAutoCriticalSection> lock(m_csObjMap);
             if (!entry->pCF) {

@@ -37,8 +37,10 @@ public:
     virtual LONG GetLockCount();
     // The process's global interface table, created on first use.
     virtual HRESULT GetGITPtr(IGlobalInterfaceTable** git);
-    // Registry scripts. Running a script from a resource belongs to class registration; until
-    // that is built these answer E_NOTIMPL. Statically linked scripts are not supported: E_FAIL.
+    // Registry scripts, run by the platform's registrar (Registrar.h). A script is a REGISTRY
+    // resource of this module; before the caller's replacements (a list ended by a null key) the
+    // registrar gets %MODULE% (this module's full path) and the common ones (%APPID%, empty).
+    // Statically linked scripts are not supported: E_FAIL.
     virtual HRESULT AddCommonRGSReplacements(IUnknown* registrar);
     virtual HRESULT UpdateRegistryFromResourceD(UINT resourceId, BOOL bRegister,
                                                 _ATL_REGMAP_ENTRY* replacements = nullptr);
@@ -56,8 +58,18 @@ public:
     // then runs the termination callbacks and releases the global interface table. Runs once.
     void Term();
 
+    // DllRegisterServer: UpdateRegistry(TRUE) of each map entry in map order (or of the entry
+    // with pCLSID only); the first failure ends it. Then, when asked, the type library of the
+    // module's resource 1 is registered, and its result returned.
+    HRESULT RegisterServer(BOOL bRegTypeLib = FALSE, const CLSID* pCLSID = nullptr);
+    // DllUnregisterServer: UpdateRegistry(FALSE) the same way, then the type library.
+    HRESULT UnregisterServer(BOOL bUnRegTypeLib = FALSE, const CLSID* pCLSID = nullptr);
+    HRESULT RegisterTypeLib();
+    HRESULT UnRegisterTypeLib();
+
     // DllGetClassObject: the cached class object of the first entry with the CLSID, created on
-    // first request under the object-map lock.
+    // first request under the object-map lock. An entry without creators (a class registered
+    // before it is built) answers CLASS_E_CLASSNOTAVAILABLE.
     HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** ppv);
 
     // Runs func(data) at Term, latest first.

@@ -1,7 +1,90 @@
-// The classes the server hands out through DllGetClassObject, in map order.
+// The classes of the server, in map order: registration and DllGetClassObject walk them in this
+// order. A class not built yet has a pending entry (registered, no class object); when the class
+// arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
+#include "CBoxObjectInstances.h"
+#include "CGridAreaInstances.h"
+#include "CGridLineInstances.h"
+#include "CGroupTreeNodes.h"
+#include "CLineObjectInstances.h"
+#include "CReportObjectInstances.h"
+#include "CRuntimeParagraphElements.h"
+#include "CRuntimeParagraphs.h"
+#include "CRuntimeTabStops.h"
+#include "CSectionInstances.h"
+#include "CTabUnits.h"
+#include "CTextLines.h"
+#include "CToolbarControls.h"
+#include "CToolbarListItemCollection.h"
+#include "ClassRegistration.h"
 #include "ResComModule.h"
-
-#include "atl/CComCoClass.h"
+#include "RuntimeBorder.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)
+    CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0
+    CLASS_ENTRY_PENDING(RuntimeTabStop)                     // 1
+    CLASS_ENTRY_PENDING(RuntimeFont)                        // 2
+    CLASS_ENTRY_PENDING(RuntimeIndentAndSpacingFormat)      // 3
+    CLASS_ENTRY_PENDING(RuntimeStringFieldFormat)           // 4
+    CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
+    CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
+    CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
+    CLASS_ENTRY_PENDING(ChartObjectInstance)                // 8
+    CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
+    CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
+    CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
+    CLASS_ENTRY_PENDING(TextObjectInstanceInGrid)           // 12
+    CLASS_ENTRY_PENDING(RuntimeParagraph)                   // 13
+    CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
+    CLASS_ENTRY_PENDING(TextLine)                           // 15
+    CLASS_ENTRY(TextLines, CTextLines)                      // 16
+    CLASS_ENTRY_PENDING(SectionInstance)                    // 17
+    CLASS_ENTRY_PENDING(GroupTreeNodeID)                    // 18
+    CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
+    CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
+    CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
+    CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
+    CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
+    CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
+    CLASS_ENTRY_PENDING(SubreportContext)                   // 25
+    CLASS_ENTRY_PENDING(LineObjectInstance)                 // 26
+    CLASS_ENTRY_PENDING(BoxObjectInstance)                  // 27
+    CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
+    CLASS_ENTRY_PENDING(OleObjectInstance)                  // 29
+    CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
+    CLASS_ENTRY_PENDING(BlobFieldObjectInstance)            // 31
+    CLASS_ENTRY_PENDING(GridRowInstance)                    // 32
+    CLASS_ENTRY_PENDING(GridColumnInstance)                 // 33
+    CLASS_ENTRY_PENDING(GridLabelInstance)                  // 34
+    CLASS_ENTRY(GridAreaInstances, CGridAreaInstances)      // 35
+    CLASS_ENTRY_PENDING(GridLineInstance)                   // 36
+    CLASS_ENTRY(GridLineInstances, CGridLineInstances)      // 37
+    CLASS_ENTRY_PENDING(CrossTabObjectInstance)             // 38
+    CLASS_ENTRY_PENDING(OlapObjectInstance)                 // 39
+    CLASS_ENTRY_PENDING(OlapSectHeadObjectInstance)         // 40
+    CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
+    CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
+    CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43
+    CLASS_ENTRY_PENDING(RuntimeFontColor)                   // 44
+    CLASS_ENTRY(RuntimeParagraphElements, CRuntimeParagraphElements)  // 45
+    CLASS_ENTRY_PENDING(RuntimeParagraphTextElement)        // 46
+    CLASS_ENTRY_PENDING(RuntimeParagraphTabElement)         // 47
+    CLASS_ENTRY_PENDING(TabUnit)                            // 48
+    CLASS_ENTRY(TabUnits, CTabUnits)                        // 49
+    CLASS_ENTRY_PENDING(GroupTree)                          // 50
+    CLASS_ENTRY_PENDING(GroupTreeNode)                      // 51
+    CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
+    CLASS_ENTRY_PENDING(VXGridContent)                      // 53
+    CLASS_ENTRY_PENDING(EPFFactory)                         // 54
+    CLASS_ENTRY_PENDING(ETFFactory)                         // 55
+    CLASS_ENTRY_PENDING(Toolbar)                            // 56
+    CLASS_ENTRY(ToolbarControls, CToolbarControls)          // 57
+    CLASS_ENTRY_PENDING(ToolbarButtonControl)               // 58
+    CLASS_ENTRY_PENDING(ToolbarLabelControl)                // 59
+    CLASS_ENTRY_PENDING(ToolbarTextBoxControl)              // 60
+    CLASS_ENTRY_PENDING(ToolbarComboBoxControl)             // 61
+    CLASS_ENTRY_PENDING(ToolbarSeparatorControl)            // 62
+    CLASS_ENTRY_PENDING(ToolbarListItem)                    // 63
+    CLASS_ENTRY(ToolbarListItemCollection, CToolbarListItemCollection)  // 64
+    CLASS_ENTRY_PENDING(ViewContext)                        // 65
+    CLASS_ENTRY_PENDING(DebugInformation)                   // 66
 END_OBJECT_MAP()

@@ -3,7 +3,9 @@
 #include <ole2.h>
 
 #include "Orvane.h"
+#include "CompatibilityFlags.h"
 #include "ErrorBoundary.h"
+#include "ReregisterOtherCopy.h"
 #include "ResComModule.h"
 #include "atl/ComBoundary.h"
 #include "zintra.h"
@@ -39,13 +41,25 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, LPVOID* ppv)
     COM_BOUNDARY_CATCH
 }
 
-// Class registration is not built yet.
+// The compatibility flags first (their failures are ignored), then the classes of the object map
+// and the type library.
 STDAPI DllRegisterServer()
 {
-    return S_OK;
+    COM_BOUNDARY_TRY
+    SetCompatibilityFlags();
+    return _Module.RegisterServer(TRUE);
+    COM_BOUNDARY_CATCH
 }
 
+// Removes what DllRegisterServer wrote, then lets a copy of the server registered in the other
+// registry view register itself again.
 STDAPI DllUnregisterServer()
 {
-    return S_OK;
+    COM_BOUNDARY_TRY
+    ClearCompatibilityFlags();
+    HRESULT hr = _Module.UnregisterServer(TRUE);
+    if (const _ATL_OBJMAP_ENTRY* first = _Module.GetObjectMap(); first && first->pclsid)
+        ReregisterOtherCopy(*first->pclsid);
+    return hr;
+    COM_BOUNDARY_CATCH
 }

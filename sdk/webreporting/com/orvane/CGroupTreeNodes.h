@@ -1,0 +1,40 @@
+// The child nodes of a group-tree node.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+#include "ClassXmlTypeNames.h"
+#include "CloneableCollection.h"
+#include "GetMainInterface.h"
+#include "IQNComPtrCollectionImpl.h"
+#include "ISXmlSerializableImpl.h"
+#include "Orvane.h"
+#include "atl/CComCoClass.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CGroupTreeNodes
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CGroupTreeNodes, &CLSID_GroupTreeNodes>,
+      public ISupportErrorInfoImpl<&IID_IVMXGroupTreeNodes>,
+      public CloneableCollection<CGroupTreeNodes,
+                                 IQNComPtrCollectionDispatchImpl<IVMXGroupTreeNodes, &IID_IVMXGroupTreeNodes, IVMXGroupTreeNode>,
+                                 IVMXGroupTreeNodes, IVMXGroupTreeNode>,
+      public ISXmlSerializableImpl<CGroupTreeNodes> {
+public:
+    DECLARE_NO_REGISTRY()
+    BEGIN_COM_MAP(CGroupTreeNodes)
+        COM_INTERFACE_ENTRY(IVMXGroupTreeNodes)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXGroupTreeNodes)
+        COM_INTERFACE_ENTRY(ISPersistXml)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXGroupTreeNodes)
+    static const wchar_t* XmlTypeName() noexcept { return g_GroupTreeNodesXmlTypeName.c_str(); }
+
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
+    {
+        SerializeItemsXml(element, load, context, L"GroupTreeNode");
+    }
+};

@@ -1,0 +1,60 @@
+// The registered class names of the persistable classes, one per class (C<coclass> reaches
+// g_<coclass>XmlTypeName), defined in ModuleGlobals.cpp in their order of construction.
+#pragma once
+
+#include "ClassXmlTypeName.h"
+
+extern const ClassXmlTypeName g_BlobFieldObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_BoxObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_BoxObjectInstancesXmlTypeName;
+extern const ClassXmlTypeName g_ChartObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_CrossTabObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_FieldObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_FieldObjectInstanceInGridXmlTypeName;
+extern const ClassXmlTypeName g_FlashObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_GridAreaInstancesXmlTypeName;
+extern const ClassXmlTypeName g_GridColumnInstanceXmlTypeName;
+extern const ClassXmlTypeName g_GridLabelInstanceXmlTypeName;
+extern const ClassXmlTypeName g_GridLineInstanceXmlTypeName;
+extern const ClassXmlTypeName g_GridLineInstancesXmlTypeName;
+extern const ClassXmlTypeName g_GridRowInstanceXmlTypeName;
+extern const ClassXmlTypeName g_GroupTreeXmlTypeName;
+extern const ClassXmlTypeName g_GroupTreeNodeXmlTypeName;
+extern const ClassXmlTypeName g_GroupTreeNodeIDXmlTypeName;
+extern const ClassXmlTypeName g_GroupTreeNodesXmlTypeName;
+extern const ClassXmlTypeName g_LineObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_LineObjectInstancesXmlTypeName;
+extern const ClassXmlTypeName g_MapObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_NumericFieldObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_NumericFieldObjectInstanceInGridXmlTypeName;
+extern const ClassXmlTypeName g_OlapObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_OlapSectHeadObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_OleObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_OnDemandSubreportObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_PageObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_PlaceHolderObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_ReportObjectInstancesXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeBorderXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeFontXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeFontColorXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeIndentAndSpacingFormatXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeParagraphXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeParagraphElementsXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeParagraphsXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeParagraphTabElementXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeParagraphTextElementXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeStringFieldFormatXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeTabStopXmlTypeName;
+extern const ClassXmlTypeName g_RuntimeTabStopsXmlTypeName;
+extern const ClassXmlTypeName g_SectionInstanceXmlTypeName;
+extern const ClassXmlTypeName g_SectionInstancesXmlTypeName;
+extern const ClassXmlTypeName g_StringFieldObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_StringFieldObjectInstanceInGridXmlTypeName;
+extern const ClassXmlTypeName g_SubreportContextXmlTypeName;
+extern const ClassXmlTypeName g_SubreportObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_TabUnitXmlTypeName;
+extern const ClassXmlTypeName g_TabUnitsXmlTypeName;
+extern const ClassXmlTypeName g_TextLineXmlTypeName;
+extern const ClassXmlTypeName g_TextLinesXmlTypeName;
+extern const ClassXmlTypeName g_TextObjectInstanceXmlTypeName;
+extern const ClassXmlTypeName g_TextObjectInstanceInGridXmlTypeName;

@@ -1,0 +1,125 @@
+// Compares the properties of a property table with another object's through its getters (worker
+// mode 1). The first difference sets the result flag to VARIANT_FALSE and ends the walk with S_OK;
+// a failing getter ends it with its HRESULT (the flag keeps VARIANT_TRUE). Numbers and enums
+// compare as stored, flags as truth values, strings case-sensitively (null equals empty), VARIANTs
+// with CompareVariants, children through both objects' getters with ItemsEqual.
+#pragma once
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include "CurrentString.h"
+#include "EnumXmlTag.h"
+#include "ItemsEqual.h"
+#include "PropertyWalkKind.h"
+#include "StringHelpers.h"
+#include "VariantUtil.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+
+template <class Own>
+class CompareWalker {
+public:
+    static constexpr PropertyWalkKind kKind = PropertyWalkKind::Compare;
+
+    CompareWalker(Own* self, Own* other, VARIANT_BOOL* result) noexcept : self_(self), other_(other), result_(result) {}
+
+    HRESULT Result() const noexcept { return hr_; }
+    bool Active() const noexcept { return SUCCEEDED(hr_) && *result_ != VARIANT_FALSE; }
+    Own* Self() const noexcept { return self_; }
+    Own* Other() const noexcept { return other_; }
+    // For steps of a table's own: a failure or a difference ends the walk.
+    void Record(HRESULT hr) noexcept
+    {
+        if (Active())
+            hr_ = hr;
+    }
+    void Differ() noexcept
+    {
+        if (Active())
+            *result_ = VARIANT_FALSE;
+    }
+
+    template <class M, class Itf, class V>
+    void Value(const wchar_t*, M& member, PropertyGetter<Itf, V> get, PropertySetter<Itf, V>)
+    {
+        V theirs{};
+        if (Get(get, &theirs) && !(static_cast<V>(member) == theirs))
+            Differ();
+    }
+
+    template <class M, class Itf, class V>
+    void Enum(const wchar_t* tag, M& member, const _xml_util::CEnumXmlTag&, PropertyGetter<Itf, V> get,
+              PropertySetter<Itf, V> put)
+    {
+        Value(tag, member, get, put);
+    }
+
+    template <class Itf>
+    void Flag(const wchar_t*, BYTE& member, PropertyGetter<Itf, VARIANT_BOOL> get, PropertySetter<Itf, VARIANT_BOOL>)
+    {
+        VARIANT_BOOL theirs = VARIANT_FALSE;
+        if (Get(get, &theirs) && (member != 0) != (theirs != VARIANT_FALSE))
+            Differ();
+    }
+
+    template <class Itf>
+    void String(const wchar_t*, CComBSTR& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
+    {
+        CompareText(member.m_str, get);
+    }
+
+    template <class Itf>
+    void String(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
+    {
+        CompareText(member.Current(), get);
+    }
+
+    template <class Itf>
+    void Variant(const wchar_t*, CComVariant& member, PropertyGetter<Itf, VARIANT> get, PropertySetter<Itf, VARIANT>)
+    {
+        CComVariant theirs;
+        if (Get(get, static_cast<VARIANT*>(&theirs)) && !CompareVariants(member, theirs))
+            Differ();
+    }
+
+    // Both children come through the getter, so a child made on first read exists on both sides.
+    template <class C, class Itf>
+    void Child(const wchar_t*, CComPtr<C>&, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*>)
+    {
+        if (!Active())
+            return;
+        CComPtr<C> mine, theirs;
+        HRESULT hr = (static_cast<Itf*>(self_)->*get)(&mine);
+        if (FAILED(hr)) {
+            hr_ = hr;
+            return;
+        }
+        if (Get(get, &theirs) && !ItemsEqual<C>(mine, theirs))
+            Differ();
+    }
+
+private:
+    template <class Itf, class V>
+    bool Get(PropertyGetter<Itf, V> get, V* value)
+    {
+        if (!Active())
+            return false;
+        hr_ = (static_cast<Itf*>(other_)->*get)(value);
+        return SUCCEEDED(hr_);
+    }
+
+    template <class Itf>
+    void CompareText(const wchar_t* mine, PropertyGetter<Itf, BSTR> get)
+    {
+        CComBSTR theirs;
+        if (Get(get, &theirs.m_str) && !CompareStrings(mine, theirs.m_str))
+            Differ();
+    }
+
+    Own* self_;
+    Own* other_;
+    VARIANT_BOOL* result_;
+    HRESULT hr_ = S_OK;
+};

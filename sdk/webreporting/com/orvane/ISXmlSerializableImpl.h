@@ -1,0 +1,88 @@
+// ISPersistXml of every persistable class T, written once. T supplies:
+//   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order;
+//   - static const wchar_t* XmlTypeName(): its registered class name (the ProgID read at load,
+//     cut before its version; empty when the class was not registered);
+//   - SerializeXml(element, load, context): the save (load false) or load of its properties,
+//     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
+// The operations answer plain HRESULTs: a caught failure's error object is not published.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+#include <objbase.h>
+
+#include <cstring>
+
+#include "ErrorBoundary.h"
+#include "Orvane.h"
+#include "atl/CComPtr.h"
+#include "atl/ComInterfaceMap.h"
+
+template <class T>
+class ISXmlSerializableImpl : public ISPersistXml {
+public:
+    STDMETHOD(GetInterfaceIds)(ULONG* count, IID** ids) override
+    {
+        if (!count || !ids)
+            return E_POINTER;
+        *count = 0;
+        *ids = nullptr;
+        const _ATL_INTMAP_ENTRY* entries = T::_GetEntries();
+        ULONG n = 0;
+        while (entries[n].piid)
+            ++n;
+        IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
+        if (!array)
+            return E_OUTOFMEMORY;
+        for (ULONG i = 0; i < n; ++i)
+            array[i] = *entries[i].piid;
+        *count = n;
+        *ids = array;
+        return S_OK;
+    }
+
+    STDMETHOD(GetXmlClassName)(BSTR* name) override
+    {
+        if (!name)
+            return E_POINTER;
+        *name = nullptr;
+        const wchar_t* registered = T::XmlTypeName();
+        BSTR copy = SysAllocString(registered ? registered : L"");
+        if (!copy)
+            return E_OUTOFMEMORY;
+        *name = copy;
+        return S_OK;
+    }
+
+    // The flag is not read.
+    STDMETHOD(SaveXml)(IUnknown* node, BOOL /*flag*/, IUnknown* saveContext) override
+    {
+        return Serialize(node, false, saveContext);
+    }
+
+    STDMETHOD(LoadXml)(IUnknown* node, IUnknown* loadContext) override { return Serialize(node, true, loadContext); }
+
+    // 1 for every class, whatever version attribute the serializer writes.
+    STDMETHOD(GetXmlVersion)(long* version) override
+    {
+        if (version)
+            *version = 1;
+        return S_OK;
+    }
+
+    // Saves or loads the class's properties into or from element (null when the node was not an
+    // element: the first helper that needs it fails).
+    virtual void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) = 0;
+
+private:
+    HRESULT Serialize(IUnknown* node, bool load, IUnknown* context)
+    {
+        CComPtr<IXMLDOMElement> element;
+        if (node) {
+            HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element));
+            if (FAILED(hr) && hr != E_NOINTERFACE)
+                return hr;
+        }
+        return PlainComBoundary(E_UNEXPECTED, [&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
+    }
+};

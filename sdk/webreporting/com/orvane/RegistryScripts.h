@@ -1,0 +1,74 @@
+// Resource ids of the classes' registry scripts. Every one of these resources holds the same
+// script (ClassRegistry.rgs); the build makes one REGISTRY resource per line below, and the object
+// map finds the id of a class by its coclass name (IDR_<coclass>). Object-map order, then the
+// place-holder class, which is registered by nothing but still has its script.
+#pragma once
+
+#define IDR_RuntimeTabStops 177
+#define IDR_RuntimeTabStop 176
+#define IDR_RuntimeFont 175
+#define IDR_RuntimeIndentAndSpacingFormat 174
+#define IDR_RuntimeStringFieldFormat 173
+#define IDR_FieldObjectInstance 103
+#define IDR_TextObjectInstance 104
+#define IDR_ReportObjectInstances 105
+#define IDR_ChartObjectInstance 107
+#define IDR_FieldObjectInstanceInGrid 112
+#define IDR_NumericFieldObjectInstance 111
+#define IDR_NumericFieldObjectInstanceInGrid 114
+#define IDR_TextObjectInstanceInGrid 115
+#define IDR_RuntimeParagraph 108
+#define IDR_RuntimeParagraphs 117
+#define IDR_TextLine 109
+#define IDR_TextLines 110
+#define IDR_SectionInstance 118
+#define IDR_GroupTreeNodeID 119
+#define IDR_SubreportObjectInstance 120
+#define IDR_OnDemandSubreportObjectInstance 147
+#define IDR_SectionInstances 121
+#define IDR_PageObjectInstance 122
+#define IDR_StringFieldObjectInstance 123
+#define IDR_StringFieldObjectInstanceInGrid 124
+#define IDR_SubreportContext 125
+#define IDR_LineObjectInstance 126
+#define IDR_BoxObjectInstance 127
+#define IDR_MapObjectInstance 132
+#define IDR_OleObjectInstance 133
+#define IDR_FlashObjectInstance 180
+#define IDR_BlobFieldObjectInstance 134
+#define IDR_GridRowInstance 137
+#define IDR_GridColumnInstance 138
+#define IDR_GridLabelInstance 139
+#define IDR_GridAreaInstances 141
+#define IDR_GridLineInstance 142
+#define IDR_GridLineInstances 143
+#define IDR_CrossTabObjectInstance 144
+#define IDR_OlapObjectInstance 145
+#define IDR_OlapSectHeadObjectInstance 146
+#define IDR_LineObjectInstances 128
+#define IDR_BoxObjectInstances 129
+#define IDR_RuntimeBorder 149
+#define IDR_RuntimeFontColor 150
+#define IDR_RuntimeParagraphElements 151
+#define IDR_RuntimeParagraphTextElement 153
+#define IDR_RuntimeParagraphTabElement 155
+#define IDR_TabUnit 156
+#define IDR_TabUnits 157
+#define IDR_GroupTree 158
+#define IDR_GroupTreeNode 159
+#define IDR_GroupTreeNodes 160
+#define IDR_VXGridContent 171
+#define IDR_EPFFactory 162
+#define IDR_ETFFactory 102
+#define IDR_Toolbar 163
+#define IDR_ToolbarControls 166
+#define IDR_ToolbarButtonControl 164
+#define IDR_ToolbarLabelControl 169
+#define IDR_ToolbarTextBoxControl 106
+#define IDR_ToolbarComboBoxControl 165
+#define IDR_ToolbarSeparatorControl 170
+#define IDR_ToolbarListItem 179
+#define IDR_ToolbarListItemCollection 178
+#define IDR_ViewContext 167
+#define IDR_DebugInformation 168
+#define IDR_PlaceHolderObjectInstance 148

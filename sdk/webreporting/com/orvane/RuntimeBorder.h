@@ -1,0 +1,128 @@
+// The border of a report object: the line style of its four sides, the border and background
+// colours, the drop shadow and tight-horizontal flags, and which of these values were overridden
+// for the object instance. Pure data: nothing is validated.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+#include "Cloneable.h"
+#include "EnumTagMaps.h"
+#include "ISXmlSerializableImpl.h"
+#include "Orvane.h"
+#include "PropertyWalk.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/IDispatchImpl.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CRuntimeBorder
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CRuntimeBorder, &CLSID_RuntimeBorder>,
+      public ISupportErrorInfoImpl<&IID_IVMXRuntimeBorder>,
+      public ISXmlSerializableImpl<CRuntimeBorder>,
+      public Cloneable<CRuntimeBorder,
+                       IDispatchImpl<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       IVMXRuntimeBorder> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CRuntimeBorder)
+        COM_INTERFACE_ENTRY(IVMXRuntimeBorder)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXRuntimeBorder)
+        COM_INTERFACE_ENTRY(ISPersistXml)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXRuntimeBorder)
+
+    // The registered class name (ClassName, xsi:type).
+    static const wchar_t* XmlTypeName() noexcept;
+
+    // IVMXRuntimeBorder
+    STDMETHOD(get_LeftLineStyle)(RdmLineStyle* pVal) override { return Get(m_leftLineStyle, pVal); }
+    STDMETHOD(put_LeftLineStyle)(RdmLineStyle newVal) override { return Put(m_leftLineStyle, newVal); }
+    STDMETHOD(get_RightLineStyle)(RdmLineStyle* pVal) override { return Get(m_rightLineStyle, pVal); }
+    STDMETHOD(put_RightLineStyle)(RdmLineStyle newVal) override { return Put(m_rightLineStyle, newVal); }
+    STDMETHOD(get_TopLineStyle)(RdmLineStyle* pVal) override { return Get(m_topLineStyle, pVal); }
+    STDMETHOD(put_TopLineStyle)(RdmLineStyle newVal) override { return Put(m_topLineStyle, newVal); }
+    STDMETHOD(get_BottomLineStyle)(RdmLineStyle* pVal) override { return Get(m_bottomLineStyle, pVal); }
+    STDMETHOD(put_BottomLineStyle)(RdmLineStyle newVal) override { return Put(m_bottomLineStyle, newVal); }
+    STDMETHOD(get_HasDropShadow)(VARIANT_BOOL* pVal) override { return GetFlag(m_hasDropShadow, pVal); }
+    STDMETHOD(put_HasDropShadow)(VARIANT_BOOL newVal) override { return PutFlag(m_hasDropShadow, newVal); }
+    STDMETHOD(get_BackgroundColor)(OLE_COLOR* pVal) override { return Get(m_backgroundColor, pVal); }
+    STDMETHOD(put_BackgroundColor)(OLE_COLOR newVal) override { return Put(m_backgroundColor, newVal); }
+    STDMETHOD(get_BorderColor)(OLE_COLOR* pVal) override { return Get(m_borderColor, pVal); }
+    STDMETHOD(put_BorderColor)(OLE_COLOR newVal) override { return Put(m_borderColor, newVal); }
+    STDMETHOD(get_EnableTightHorizontal)(VARIANT_BOOL* pVal) override { return GetFlag(m_enableTightHorizontal, pVal); }
+    STDMETHOD(put_EnableTightHorizontal)(VARIANT_BOOL newVal) override { return PutFlag(m_enableTightHorizontal, newVal); }
+    STDMETHOD(get_OverriddenInfo)(long* pVal) override { return Get(m_overriddenInfo, pVal); }
+    STDMETHOD(put_OverriddenInfo)(long newVal) override { return Put(m_overriddenInfo, newVal); }
+    STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
+
+    HRESULT CopyOrCompare(IVMXRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
+    {
+        return WalkCopyOrCompare<IVMXRuntimeBorder>(*this, other, deep, result, mode);
+    }
+
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
+    {
+        WalkSerializeXml(*this, element, load, context);
+    }
+
+    // The properties in the order that copy, compare and XML take them.
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using B = IVMXRuntimeBorder;
+        const auto& lineStyles = CLineStyleEnumTagMap::Instance();
+        w.Value(L"OverriddenInfo", m_overriddenInfo, &B::get_OverriddenInfo, &B::put_OverriddenInfo);
+        w.Enum(L"LeftLineStyle", m_leftLineStyle, lineStyles, &B::get_LeftLineStyle, &B::put_LeftLineStyle);
+        w.Enum(L"RightLineStyle", m_rightLineStyle, lineStyles, &B::get_RightLineStyle, &B::put_RightLineStyle);
+        w.Enum(L"TopLineStyle", m_topLineStyle, lineStyles, &B::get_TopLineStyle, &B::put_TopLineStyle);
+        w.Enum(L"BottomLineStyle", m_bottomLineStyle, lineStyles, &B::get_BottomLineStyle, &B::put_BottomLineStyle);
+        w.Value(L"BackgroundColor", m_backgroundColor, &B::get_BackgroundColor, &B::put_BackgroundColor);
+        w.Value(L"BorderColor", m_borderColor, &B::get_BorderColor, &B::put_BorderColor);
+        w.Flag(L"HasDropShadow", m_hasDropShadow, &B::get_HasDropShadow, &B::put_HasDropShadow);
+        w.Flag(L"EnableTightHorizontal", m_enableTightHorizontal, &B::get_EnableTightHorizontal,
+               &B::put_EnableTightHorizontal);
+    }
+
+private:
+    template <class V>
+    static HRESULT Get(const V& member, V* out) noexcept
+    {
+        if (!out)
+            return E_POINTER;
+        *out = member;
+        return S_OK;
+    }
+    template <class V>
+    static HRESULT Put(V& member, V value) noexcept
+    {
+        member = value;
+        return S_OK;
+    }
+    static HRESULT GetFlag(BYTE flag, VARIANT_BOOL* out) noexcept
+    {
+        if (!out)
+            return E_POINTER;
+        *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+    static HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
+    {
+        flag = value ? 1 : 0;
+        return S_OK;
+    }
+
+    RdmLineStyle m_leftLineStyle = static_cast<RdmLineStyle>(0);
+    RdmLineStyle m_rightLineStyle = static_cast<RdmLineStyle>(0);
+    RdmLineStyle m_topLineStyle = static_cast<RdmLineStyle>(0);
+    RdmLineStyle m_bottomLineStyle = static_cast<RdmLineStyle>(0);
+    BYTE m_hasDropShadow = 0;
+    BYTE m_enableTightHorizontal = 0;
+    OLE_COLOR m_backgroundColor = 0xFFFFFF;
+    OLE_COLOR m_borderColor = 0xFFFFFF;
+    long m_overriddenInfo = 0;
+};

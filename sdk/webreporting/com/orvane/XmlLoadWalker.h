@@ -1,0 +1,119 @@
+// Loads the properties of a property table from the child elements of the object's element, in
+// table order, through the XML element helpers. An absent element gives the helper's value for a
+// missing element (0, false, an empty string, VT_EMPTY, a null child); an absent or unknown enum
+// word keeps the current value unless the map has a fallback. Failures are raised as _com_error;
+// what was loaded before stays loaded.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+#include <comdef.h>
+
+#include <type_traits>
+
+#include "CurrentString.h"
+#include "EnumXmlTag.h"
+#include "PropertyWalkKind.h"
+#include "XmlObjectElements.h"
+#include "XmlValueElements.h"
+#include "XmlVariantElements.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+
+class XmlLoadWalker {
+public:
+    static constexpr PropertyWalkKind kKind = PropertyWalkKind::XmlLoad;
+
+    XmlLoadWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
+
+    IXMLDOMElement* Element() const noexcept { return element_; }
+    IUnknown* Context() const noexcept { return context_; }
+
+    template <class M, class... Accessors>
+    void Value(const wchar_t* tag, M& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        if constexpr (std::is_same_v<M, double> || std::is_same_v<M, short> || std::is_same_v<M, int>) {
+            M value{};
+            Read(tag, &value);
+            member = value;
+        } else {
+            long value = 0;
+            _xml_util::ReadLongElement(element_, tag, &value);
+            member = static_cast<M>(value);
+        }
+    }
+
+    template <class M, class... Accessors>
+    void Enum(const wchar_t* tag, M& member, const _xml_util::CEnumXmlTag& map, Accessors...)
+    {
+        if (!tag)
+            return;
+        _bstr_t word;
+        _xml_util::ReadBstrElement(element_, tag, word);
+        member = static_cast<M>(_xml_util::TagToValue(map, static_cast<const wchar_t*>(word), static_cast<long>(member)));
+    }
+
+    template <class... Accessors>
+    void Flag(const wchar_t* tag, BYTE& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        bool value = false;
+        _xml_util::ReadBoolElement(element_, tag, &value);
+        member = value ? 1 : 0;
+    }
+
+    template <class... Accessors>
+    void String(const wchar_t* tag, CComBSTR& member, Accessors...)
+    {
+        if (tag)
+            _xml_util::ReadStringElement(element_, tag, &member.m_str);
+    }
+
+    // The loaded owned string becomes the current value.
+    template <class... Accessors>
+    void String(const wchar_t* tag, CurrentString& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        _xml_util::ReadStringElement(element_, tag, member.OwnedSlot());
+        member.MakeOwnedCurrent();
+    }
+
+    template <class... Accessors>
+    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        CComVariant value;
+        _xml_util::ReadVariantElement(element_, tag, &value, nullptr, context_);
+        member.Clear();
+        VARIANT& held = member;
+        held = value;   // the value moves over; the local gives it up
+        VariantInit(&value);
+    }
+
+    // The held child is dropped, then replaced with the loaded object when it answers C.
+    template <class C, class... Accessors>
+    void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        member.Release();
+        CComPtr<ISPersistXml> persist;
+        _xml_util::ReadObjectElement(element_, tag, &persist, nullptr, context_);
+        if (persist)
+            persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+    }
+
+private:
+    void Read(const wchar_t* tag, double* value) { _xml_util::ReadDoubleElement(element_, tag, value); }
+    void Read(const wchar_t* tag, short* value) { _xml_util::ReadShortElement(element_, tag, value); }
+    void Read(const wchar_t* tag, int* value) { _xml_util::ReadIntElement(element_, tag, value); }
+
+    IXMLDOMElement* element_;
+    IUnknown* context_;
+};

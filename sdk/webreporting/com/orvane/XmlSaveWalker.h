@@ -1,0 +1,104 @@
+// Saves the properties of a property table as child elements of the object's element, in table
+// order, through the XML element helpers. Entries without a tag are not persisted. Failures are
+// raised as _com_error by the helpers.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+#include <comdef.h>
+
+#include <type_traits>
+
+#include "CurrentString.h"
+#include "EnumXmlTag.h"
+#include "PropertyWalkKind.h"
+#include "XmlObjectElements.h"
+#include "XmlValueElements.h"
+#include "XmlVariantElements.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+
+class XmlSaveWalker {
+public:
+    static constexpr PropertyWalkKind kKind = PropertyWalkKind::XmlSave;
+
+    XmlSaveWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
+
+    IXMLDOMElement* Element() const noexcept { return element_; }
+    IUnknown* Context() const noexcept { return context_; }
+
+    template <class M, class... Accessors>
+    void Value(const wchar_t* tag, M& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        if constexpr (std::is_same_v<M, double>)
+            _xml_util::WriteDoubleElement(element_, tag, member);
+        else if constexpr (std::is_same_v<M, short>)
+            _xml_util::WriteShortElement(element_, tag, member);
+        else if constexpr (std::is_same_v<M, int>)
+            _xml_util::WriteIntElement(element_, tag, member);
+        else
+            _xml_util::WriteLongElement(element_, tag, static_cast<long>(member));
+    }
+
+    // A value without a tag word is written as a null text (left out when the context skips nulls).
+    template <class M, class... Accessors>
+    void Enum(const wchar_t* tag, M& member, const _xml_util::CEnumXmlTag& map, Accessors...)
+    {
+        if (!tag)
+            return;
+        BSTR word = nullptr;
+        _xml_util::ValueToTag(map, static_cast<long>(member), &word);
+        _xml_util::WriteBstrElement(element_, tag, _bstr_t(word, false), context_);
+    }
+
+    template <class... Accessors>
+    void Flag(const wchar_t* tag, BYTE& member, Accessors...)
+    {
+        if (tag)
+            _xml_util::WriteBoolElement(element_, tag, member != 0);
+    }
+
+    template <class... Accessors>
+    void String(const wchar_t* tag, CComBSTR& member, Accessors...)
+    {
+        if (tag)
+            _xml_util::WriteStringElement(element_, tag, &member.m_str, context_);
+    }
+
+    // The owned string first becomes a copy of the current value; the current pointer stays.
+    template <class... Accessors>
+    void String(const wchar_t* tag, CurrentString& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        if (!member.SyncOwnedToCurrent())
+            throw _com_error(E_OUTOFMEMORY);
+        _xml_util::WriteStringElement(element_, tag, member.OwnedSlot(), context_);
+    }
+
+    template <class... Accessors>
+    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    {
+        if (tag)
+            _xml_util::WriteVariantElement(element_, tag, &member, context_);
+    }
+
+    // The child as held; one without ISPersistXml is written as a null object.
+    template <class C, class... Accessors>
+    void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        if (!tag)
+            return;
+        CComPtr<ISPersistXml> persist;
+        if (member)
+            member->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist));
+        _xml_util::WriteObjectElement(element_, tag, persist, context_);
+    }
+
+private:
+    IXMLDOMElement* element_;
+    IUnknown* context_;
+};

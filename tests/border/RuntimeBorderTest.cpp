@@ -1,0 +1,247 @@
+// The border as a client sees it: created by ProgID through COM, filled, cloned, copied, compared
+// and saved to and loaded from the real MSXML.
+#include <gtest/gtest.h>
+
+#include <comdef.h>
+
+#include <string>
+#include <vector>
+
+#include "Orvane.h"
+#include "XmlTestDocument.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+
+namespace {
+
+CComPtr<IVMXRuntimeBorder> NewBorder()
+{
+    CLSID clsid;
+    EXPECT_EQ(S_OK, CLSIDFromProgID(L"VelmoraDadided.RuntimeBorder", &clsid));
+    CComPtr<IVMXRuntimeBorder> border;
+    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXRuntimeBorder,
+                                     reinterpret_cast<void**>(&border)));
+    return border;
+}
+
+struct Values {
+    long left, right, top, bottom;
+    OLE_COLOR background, color;
+    VARIANT_BOOL shadow, tight;
+    long overridden;
+};
+
+Values Read(IVMXRuntimeBorder* b)
+{
+    Values v{};
+    RdmLineStyle style;
+    b->get_LeftLineStyle(&style), v.left = style;
+    b->get_RightLineStyle(&style), v.right = style;
+    b->get_TopLineStyle(&style), v.top = style;
+    b->get_BottomLineStyle(&style), v.bottom = style;
+    b->get_BackgroundColor(&v.background);
+    b->get_BorderColor(&v.color);
+    b->get_HasDropShadow(&v.shadow);
+    b->get_EnableTightHorizontal(&v.tight);
+    b->get_OverriddenInfo(&v.overridden);
+    return v;
+}
+
+void Write(IVMXRuntimeBorder* b, const Values& v)
+{
+    b->put_LeftLineStyle(static_cast<RdmLineStyle>(v.left));
+    b->put_RightLineStyle(static_cast<RdmLineStyle>(v.right));
+    b->put_TopLineStyle(static_cast<RdmLineStyle>(v.top));
+    b->put_BottomLineStyle(static_cast<RdmLineStyle>(v.bottom));
+    b->put_BackgroundColor(v.background);
+    b->put_BorderColor(v.color);
+    b->put_HasDropShadow(v.shadow);
+    b->put_EnableTightHorizontal(v.tight);
+    b->put_OverriddenInfo(v.overridden);
+}
+
+void ExpectValues(const Values& e, const Values& a)
+{
+    EXPECT_EQ(e.left, a.left);
+    EXPECT_EQ(e.right, a.right);
+    EXPECT_EQ(e.top, a.top);
+    EXPECT_EQ(e.bottom, a.bottom);
+    EXPECT_EQ(e.background, a.background);
+    EXPECT_EQ(e.color, a.color);
+    EXPECT_EQ(e.shadow, a.shadow);
+    EXPECT_EQ(e.tight, a.tight);
+    EXPECT_EQ(e.overridden, a.overridden);
+}
+
+const Values kSample = {1, 2, 3, 4, 0x123456, 0x00FF00, VARIANT_TRUE, VARIANT_TRUE, 0x1C5};
+
+VARIANT_BOOL EqualsOf(IVMXRuntimeBorder* a, IVMXRuntimeBorder* b)
+{
+    VARIANT_BOOL equal = 0x1234;
+    EXPECT_EQ(S_OK, a->Equals(b, &equal));
+    return equal;
+}
+
+CComPtr<ISPersistXml> PersistOf(IUnknown* object)
+{
+    CComPtr<ISPersistXml> persist;
+    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
+    return persist;
+}
+
+}  // namespace
+
+TEST(RuntimeBorder, DefaultsAndPropertyValues)
+{
+    CComPtr<IVMXRuntimeBorder> border = NewBorder();
+    ExpectValues({0, 0, 0, 0, 0xFFFFFF, 0xFFFFFF, VARIANT_FALSE, VARIANT_FALSE, 0}, Read(border));
+
+    // Any value is stored; a non-zero flag reads as VARIANT_TRUE.
+    Write(border, {9, -1, 4, 0, 0, 0x80000005, 2, 1, -1});
+    ExpectValues({9, -1, 4, 0, 0, 0x80000005, VARIANT_TRUE, VARIANT_TRUE, -1}, Read(border));
+    EXPECT_EQ(E_POINTER, border->get_LeftLineStyle(nullptr));
+    EXPECT_EQ(E_POINTER, border->get_HasDropShadow(nullptr));
+    EXPECT_EQ(E_POINTER, border->get_OverriddenInfo(nullptr));
+}
+
+TEST(RuntimeBorder, IsPropertyOverriddenTestsOneBitPerValue)
+{
+    CComPtr<IVMXRuntimeBorder> border = NewBorder();
+    const long bits[] = {0x1, 0x2, 0x4, 0x8, 0x40, 0x100, 0x80, 0x10};
+    for (long property = 0; property < 8; ++property) {
+        border->put_OverriddenInfo(bits[property]);
+        for (long asked = -1; asked <= 12; ++asked) {
+            VARIANT_BOOL overridden = 0x1234;
+            EXPECT_EQ(S_OK, border->IsPropertyOverridden(static_cast<VxOverriddenPropertyEnum>(asked), &overridden));
+            EXPECT_EQ(asked == property ? VARIANT_TRUE : VARIANT_FALSE, overridden)
+                << "bits " << bits[property] << " asked " << asked;
+        }
+    }
+    border->put_OverriddenInfo(~0x1DF);  // every bit but the eight, 0x20 included
+    for (long asked = 0; asked < 8; ++asked) {
+        VARIANT_BOOL overridden = VARIANT_TRUE;
+        border->IsPropertyOverridden(static_cast<VxOverriddenPropertyEnum>(asked), &overridden);
+        EXPECT_EQ(VARIANT_FALSE, overridden) << asked;
+    }
+    EXPECT_EQ(E_POINTER, border->IsPropertyOverridden(vxOverriddenPropertyLeftLineStyle, nullptr));
+}
+
+TEST(RuntimeBorder, InterfacesAndClassName)
+{
+    CComPtr<IVMXRuntimeBorder> border = NewBorder();
+    CComBSTR name;
+    EXPECT_EQ(S_OK, border->get_ClassName(&name));
+    EXPECT_STREQ(L"VelmoraDadided13.RuntimeBorder", name);
+    CComBSTR xmlName;
+    EXPECT_EQ(S_OK, PersistOf(border)->GetXmlClassName(&xmlName));
+    EXPECT_STREQ(L"VelmoraDadided13.RuntimeBorder", xmlName);
+
+    ULONG count = 0;
+    IID* ids = nullptr;
+    ASSERT_EQ(S_OK, PersistOf(border)->GetInterfaceIds(&count, &ids));
+    const std::vector<IID> expected = {IID_IVMXRuntimeBorder, IID_IDispatch, __uuidof(ISPersistXml),
+                                       IID_ISupportErrorInfo};
+    ASSERT_EQ(expected.size(), count);
+    for (ULONG i = 0; i < count; ++i)
+        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
+    CoTaskMemFree(ids);
+
+    CComPtr<IUnknown> internal;
+    EXPECT_EQ(E_NOINTERFACE, border->QueryInterface(__uuidof(IVMXObject), reinterpret_cast<void**>(&internal)));
+    CComPtr<ISupportErrorInfo> support;
+    ASSERT_EQ(S_OK, border->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)));
+    EXPECT_EQ(S_OK, support->InterfaceSupportsErrorInfo(IID_IVMXRuntimeBorder));
+    EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(IID_IDispatch));
+}
+
+TEST(RuntimeBorder, CloneCopyToAndEquals)
+{
+    CComPtr<IVMXRuntimeBorder> source = NewBorder();
+    Write(source, kSample);
+    for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+        CComPtr<IVMXRuntimeBorder> clone;
+        ASSERT_EQ(S_OK, source->Clone(deep, &clone));
+        ExpectValues(kSample, Read(clone));
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, clone));
+    }
+    CComPtr<IVMXRuntimeBorder> target = NewBorder();
+    ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
+    ExpectValues(kSample, Read(target));
+    EXPECT_EQ(S_OK, source->CopyTo(source, VARIANT_FALSE));
+    ExpectValues(kSample, Read(source));
+    EXPECT_EQ(E_POINTER, source->CopyTo(nullptr, VARIANT_TRUE));
+    VARIANT_BOOL flag = 0x1234;
+    EXPECT_EQ(E_POINTER, source->Equals(nullptr, &flag));
+    EXPECT_EQ(0x1234, flag);
+    EXPECT_EQ(E_POINTER, source->Equals(source, nullptr));
+
+    // Each value on its own makes two borders unequal; flags compare as truth values.
+    for (int which = 0; which < 9; ++which) {
+        CComPtr<IVMXRuntimeBorder> other;
+        ASSERT_EQ(S_OK, source->Clone(VARIANT_TRUE, &other));
+        Values v = kSample;
+        long* fields[] = {&v.left, &v.right, &v.top, &v.bottom, reinterpret_cast<long*>(&v.background),
+                          reinterpret_cast<long*>(&v.color), nullptr, nullptr, &v.overridden};
+        if (which == 6)
+            v.shadow = VARIANT_FALSE;
+        else if (which == 7)
+            v.tight = VARIANT_FALSE;
+        else
+            *fields[which] += 1;
+        Write(other, v);
+        EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, other)) << which;
+    }
+    CComPtr<IVMXRuntimeBorder> shadowTwo;
+    source->Clone(VARIANT_TRUE, &shadowTwo);
+    shadowTwo->put_HasDropShadow(2);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, shadowTwo));
+}
+
+TEST(RuntimeBorder, XmlFormAndRoundTrip)
+{
+    CComPtr<IVMXRuntimeBorder> source = NewBorder();
+    Write(source, kSample);
+    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Border", nullptr);
+    ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(element, TRUE, nullptr));
+    const std::vector<std::wstring> tags = {L"OverriddenInfo", L"LeftLineStyle", L"RightLineStyle",
+                                            L"TopLineStyle", L"BottomLineStyle", L"BackgroundColor",
+                                            L"BorderColor", L"HasDropShadow", L"EnableTightHorizontal"};
+    EXPECT_EQ(tags, ChildTags(element));
+    EXPECT_EQ(std::vector<std::wstring>{L"version"}, AttributeNames(element));
+
+    CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Border");
+    ASSERT_NE(nullptr, parsed.p);
+    const wchar_t* texts[] = {L"453", L"Single", L"Double", L"Dashed", L"Dotted", L"1193046", L"65280",
+                              L"true", L"true"};
+    for (size_t i = 0; i < tags.size(); ++i)
+        EXPECT_EQ(texts[i], TextOf(Child(parsed, tags[i].c_str()))) << tags[i].c_str();
+    EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
+
+    CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
+}
+
+TEST(RuntimeBorder, XmlOfUnnamedLineStylesAndMissingElements)
+{
+    // A style without a tag word is saved as a nil element and leaves the loading border's style.
+    CComPtr<IVMXRuntimeBorder> source = NewBorder();
+    source->put_LeftLineStyle(static_cast<RdmLineStyle>(9));
+    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Border", nullptr);
+    ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(element, TRUE, nullptr));
+    CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Border");
+    EXPECT_EQ(L"true", AttributeOf(Child(parsed, L"LeftLineStyle"), L"xsi:nil"));
+    CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
+    loaded->put_LeftLineStyle(static_cast<RdmLineStyle>(3));
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
+    RdmLineStyle style;
+    loaded->get_LeftLineStyle(&style);
+    EXPECT_EQ(3, style);
+
+    // Absent elements: numbers 0 and flags false, whatever the defaults; styles kept.
+    CComPtr<IVMXRuntimeBorder> bare = NewBorder();
+    Write(bare, kSample);
+    ASSERT_EQ(S_OK, PersistOf(bare)->LoadXml(AppendElement(NewRoot(), L"Border", nullptr), nullptr));
+    ExpectValues({1, 2, 3, 4, 0, 0, VARIANT_FALSE, VARIANT_FALSE, 0}, Read(bare));
+
+}
