@@ -1,7 +1,7 @@
 // The module object's first-lock and unload work, white-box.
 #include <gtest/gtest.h>
 
-#include "ResComModule.h"
+#include "CResComModule.h"
 
 #include <functional>
 

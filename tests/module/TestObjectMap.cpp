@@ -1,7 +1,7 @@
 // The object map of the test server, and the counts of its start and stop hooks.
 #include "CTestItem.h"
 #include "CTestLoner.h"
-#include "ResComModule.h"
+#include "CResComModule.h"
 #include "TestHooks.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)

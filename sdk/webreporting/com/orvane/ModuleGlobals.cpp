@@ -4,7 +4,7 @@
 // (the base module's instances) need no construction and exist before all of these.
 #include "ClassXmlTypeNames.h"
 #include "Orvane.h"
-#include "ResComModule.h"
+#include "CResComModule.h"
 #include "ResourceDllManager.h"
 
 // Registered class names: BlobFieldObjectInstance, BoxObjectInstance, BoxObjectInstances,

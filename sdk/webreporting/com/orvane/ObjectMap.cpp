@@ -16,8 +16,8 @@
 #include "CToolbarControls.h"
 #include "CToolbarListItemCollection.h"
 #include "ClassRegistration.h"
-#include "ResComModule.h"
-#include "RuntimeBorder.h"
+#include "CResComModule.h"
+#include "CRuntimeBorder.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0

@@ -6,7 +6,7 @@
 #include "CompatibilityFlags.h"
 #include "ErrorBoundary.h"
 #include "ReregisterOtherCopy.h"
-#include "ResComModule.h"
+#include "CResComModule.h"
 #include "atl/ComBoundary.h"
 #include "zintra.h"
 

@@ -1,4 +1,4 @@
-#include "ResComModule.h"
+#include "CResComModule.h"
 
 #include "ResourceDllManager.h"
 #include "LocalizedResourceDll.h"

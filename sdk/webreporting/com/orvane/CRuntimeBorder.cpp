@@ -1,4 +1,4 @@
-#include "RuntimeBorder.h"
+#include "CRuntimeBorder.h"
 
 #include "ClassXmlTypeNames.h"
 
