@@ -21,6 +21,7 @@
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
 #include "ISXmlSerializableImpl.h"
+#include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComObject.h"
 #include "atl/CComObjectRootEx.h"
@@ -139,12 +140,12 @@ public:
     DECLARE_MAIN_INTERFACE(ITestNode)
     static const wchar_t* XmlTypeName() noexcept { return kNodeType; }
 
-    STDMETHOD(get_Count)(long* pVal) override { return Get(m_count, pVal); }
-    STDMETHOD(put_Count)(long newVal) override { return Put(m_count, newVal); }
-    STDMETHOD(get_Ratio)(double* pVal) override { return Get(m_ratio, pVal); }
-    STDMETHOD(put_Ratio)(double newVal) override { return Put(m_ratio, newVal); }
-    STDMETHOD(get_Shape)(TestShape* pVal) override { return Get(m_shape, pVal); }
-    STDMETHOD(put_Shape)(TestShape newVal) override { return Put(m_shape, newVal); }
+    STDMETHOD(get_Count)(long* pVal) override { return property_access::GetValue(m_count, pVal); }
+    STDMETHOD(put_Count)(long newVal) override { return property_access::PutValue(m_count, newVal); }
+    STDMETHOD(get_Ratio)(double* pVal) override { return property_access::GetValue(m_ratio, pVal); }
+    STDMETHOD(put_Ratio)(double newVal) override { return property_access::PutValue(m_ratio, newVal); }
+    STDMETHOD(get_Shape)(TestShape* pVal) override { return property_access::GetValue(m_shape, pVal); }
+    STDMETHOD(put_Shape)(TestShape newVal) override { return property_access::PutValue(m_shape, newVal); }
     STDMETHOD(get_Visible)(VARIANT_BOOL* pVal) override
     {
         if (!pVal)
@@ -236,21 +237,6 @@ public:
     }
 
 private:
-    template <class V>
-    static HRESULT Get(const V& member, V* out)
-    {
-        if (!out)
-            return E_POINTER;
-        *out = member;
-        return S_OK;
-    }
-    template <class V>
-    static HRESULT Put(V& member, V value)
-    {
-        member = value;
-        return S_OK;
-    }
-
     long m_count = 0;
     double m_ratio = 0;
     TestShape m_shape = testShapeNone;

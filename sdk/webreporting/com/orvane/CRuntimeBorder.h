@@ -10,6 +10,7 @@
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
+#include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -40,24 +41,24 @@ public:
     static const wchar_t* XmlTypeName() noexcept;
 
     // IVMXRuntimeBorder
-    STDMETHOD(get_LeftLineStyle)(RdmLineStyle* pVal) override { return Get(m_leftLineStyle, pVal); }
-    STDMETHOD(put_LeftLineStyle)(RdmLineStyle newVal) override { return Put(m_leftLineStyle, newVal); }
-    STDMETHOD(get_RightLineStyle)(RdmLineStyle* pVal) override { return Get(m_rightLineStyle, pVal); }
-    STDMETHOD(put_RightLineStyle)(RdmLineStyle newVal) override { return Put(m_rightLineStyle, newVal); }
-    STDMETHOD(get_TopLineStyle)(RdmLineStyle* pVal) override { return Get(m_topLineStyle, pVal); }
-    STDMETHOD(put_TopLineStyle)(RdmLineStyle newVal) override { return Put(m_topLineStyle, newVal); }
-    STDMETHOD(get_BottomLineStyle)(RdmLineStyle* pVal) override { return Get(m_bottomLineStyle, pVal); }
-    STDMETHOD(put_BottomLineStyle)(RdmLineStyle newVal) override { return Put(m_bottomLineStyle, newVal); }
-    STDMETHOD(get_HasDropShadow)(VARIANT_BOOL* pVal) override { return GetFlag(m_hasDropShadow, pVal); }
-    STDMETHOD(put_HasDropShadow)(VARIANT_BOOL newVal) override { return PutFlag(m_hasDropShadow, newVal); }
-    STDMETHOD(get_BackgroundColor)(OLE_COLOR* pVal) override { return Get(m_backgroundColor, pVal); }
-    STDMETHOD(put_BackgroundColor)(OLE_COLOR newVal) override { return Put(m_backgroundColor, newVal); }
-    STDMETHOD(get_BorderColor)(OLE_COLOR* pVal) override { return Get(m_borderColor, pVal); }
-    STDMETHOD(put_BorderColor)(OLE_COLOR newVal) override { return Put(m_borderColor, newVal); }
-    STDMETHOD(get_EnableTightHorizontal)(VARIANT_BOOL* pVal) override { return GetFlag(m_enableTightHorizontal, pVal); }
-    STDMETHOD(put_EnableTightHorizontal)(VARIANT_BOOL newVal) override { return PutFlag(m_enableTightHorizontal, newVal); }
-    STDMETHOD(get_OverriddenInfo)(long* pVal) override { return Get(m_overriddenInfo, pVal); }
-    STDMETHOD(put_OverriddenInfo)(long newVal) override { return Put(m_overriddenInfo, newVal); }
+    STDMETHOD(get_LeftLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_leftLineStyle, pVal); }
+    STDMETHOD(put_LeftLineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_leftLineStyle, newVal); }
+    STDMETHOD(get_RightLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_rightLineStyle, pVal); }
+    STDMETHOD(put_RightLineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_rightLineStyle, newVal); }
+    STDMETHOD(get_TopLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_topLineStyle, pVal); }
+    STDMETHOD(put_TopLineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_topLineStyle, newVal); }
+    STDMETHOD(get_BottomLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_bottomLineStyle, pVal); }
+    STDMETHOD(put_BottomLineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_bottomLineStyle, newVal); }
+    STDMETHOD(get_HasDropShadow)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_hasDropShadow, pVal); }
+    STDMETHOD(put_HasDropShadow)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_hasDropShadow, newVal); }
+    STDMETHOD(get_BackgroundColor)(OLE_COLOR* pVal) override { return property_access::GetValue(m_backgroundColor, pVal); }
+    STDMETHOD(put_BackgroundColor)(OLE_COLOR newVal) override { return property_access::PutValue(m_backgroundColor, newVal); }
+    STDMETHOD(get_BorderColor)(OLE_COLOR* pVal) override { return property_access::GetValue(m_borderColor, pVal); }
+    STDMETHOD(put_BorderColor)(OLE_COLOR newVal) override { return property_access::PutValue(m_borderColor, newVal); }
+    STDMETHOD(get_EnableTightHorizontal)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_enableTightHorizontal, pVal); }
+    STDMETHOD(put_EnableTightHorizontal)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_enableTightHorizontal, newVal); }
+    STDMETHOD(get_OverriddenInfo)(long* pVal) override { return property_access::GetValue(m_overriddenInfo, pVal); }
+    STDMETHOD(put_OverriddenInfo)(long newVal) override { return property_access::PutValue(m_overriddenInfo, newVal); }
     STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
 
     HRESULT CopyOrCompare(IVMXRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
@@ -89,33 +90,6 @@ public:
     }
 
 private:
-    template <class V>
-    static HRESULT Get(const V& member, V* out) noexcept
-    {
-        if (!out)
-            return E_POINTER;
-        *out = member;
-        return S_OK;
-    }
-    template <class V>
-    static HRESULT Put(V& member, V value) noexcept
-    {
-        member = value;
-        return S_OK;
-    }
-    static HRESULT GetFlag(BYTE flag, VARIANT_BOOL* out) noexcept
-    {
-        if (!out)
-            return E_POINTER;
-        *out = flag ? VARIANT_TRUE : VARIANT_FALSE;
-        return S_OK;
-    }
-    static HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
-    {
-        flag = value ? 1 : 0;
-        return S_OK;
-    }
-
     RdmLineStyle m_leftLineStyle = static_cast<RdmLineStyle>(0);
     RdmLineStyle m_rightLineStyle = static_cast<RdmLineStyle>(0);
     RdmLineStyle m_topLineStyle = static_cast<RdmLineStyle>(0);
