@@ -16,6 +16,9 @@ extern "C" {
 
 LCID WINAPI ZntCurrentLocale(void);
 HANDLE WINAPI ZntOpenStringCatalogue(HINSTANCE module, int reserved1, int reserved2, int flags);
+// capacity counts characters without the terminator: the buffer holds capacity + 1 (a buffer of
+// 256 with capacity 255). Returns the characters written, not counting the terminator written
+// after them; 0 when the catalogue has no such string.
 int WINAPI ZntLoadString(HANDLE catalogue, WORD language, UINT id, wchar_t* buffer, int capacity);
 // Two or three lower-case letters (ISO 639) for the locale's language, or null for an unknown
 // locale. The text belongs to the library and stays valid for the life of the process.

@@ -5,9 +5,13 @@
 #include <comdef.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "HostSaveContext.h"
 #include "Orvane.h"
+#include "TestComObject.h"
+#include "XmlObjectElements.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
@@ -88,6 +92,86 @@ CComPtr<ISPersistXml> PersistOf(IUnknown* object)
     EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
     return persist;
 }
+
+// A border of another implementation, standing in as the other side of a copy or compare: it
+// forwards to a real border, logs each getter and setter called on it, keeps the flag values
+// handed to its two flag setters, and answers failWith from the method named failAt.
+class SpyBorder final : public TestComObject<SpyBorder, IVMXRuntimeBorder> {
+public:
+    explicit SpyBorder(IVMXRuntimeBorder* inner) : inner(inner) {}
+    bool Answers(REFIID iid) const { return iid == IID_IVMXRuntimeBorder || iid == IID_IDispatch; }
+
+    CComPtr<IVMXRuntimeBorder> inner;
+    std::vector<std::wstring> calls;
+    std::vector<VARIANT_BOOL> flagsPassed;
+    std::wstring failAt;
+    HRESULT failWith = E_FAIL;
+
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP Clone(VARIANT_BOOL, IVMXRuntimeBorder**) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IVMXRuntimeBorder*, VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP Equals(IVMXRuntimeBorder*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP IsPropertyOverridden(VxOverriddenPropertyEnum, VARIANT_BOOL*) override { return E_NOTIMPL; }
+
+#define SPY_PROPERTY(name, type)                                                   \
+    STDMETHODIMP get_##name(type* value) override                                  \
+    {                                                                              \
+        calls.push_back(L"get_" L## #name);                                        \
+        return failAt == calls.back() ? failWith : inner->get_##name(value);       \
+    }                                                                              \
+    STDMETHODIMP put_##name(type value) override                                   \
+    {                                                                              \
+        calls.push_back(L"put_" L## #name);                                        \
+        if (std::is_same_v<type, VARIANT_BOOL>)                                    \
+            flagsPassed.push_back(static_cast<VARIANT_BOOL>(value));               \
+        return failAt == calls.back() ? failWith : inner->put_##name(value);       \
+    }
+    SPY_PROPERTY(LeftLineStyle, RdmLineStyle)
+    SPY_PROPERTY(RightLineStyle, RdmLineStyle)
+    SPY_PROPERTY(TopLineStyle, RdmLineStyle)
+    SPY_PROPERTY(BottomLineStyle, RdmLineStyle)
+    SPY_PROPERTY(HasDropShadow, VARIANT_BOOL)
+    SPY_PROPERTY(BackgroundColor, OLE_COLOR)
+    SPY_PROPERTY(BorderColor, OLE_COLOR)
+    SPY_PROPERTY(EnableTightHorizontal, VARIANT_BOOL)
+    SPY_PROPERTY(OverriddenInfo, long)
+#undef SPY_PROPERTY
+};
+
+// The order in which copy and compare take the values.
+const std::vector<std::wstring> kWalkOrder = {L"OverriddenInfo", L"LeftLineStyle", L"RightLineStyle",
+                                              L"TopLineStyle", L"BottomLineStyle", L"BackgroundColor",
+                                              L"BorderColor", L"HasDropShadow", L"EnableTightHorizontal"};
+
+std::vector<std::wstring> Calls(const wchar_t* prefix, size_t count)
+{
+    std::vector<std::wstring> calls;
+    for (size_t i = 0; i < count; ++i)
+        calls.push_back(prefix + kWalkOrder[i]);
+    return calls;
+}
+
+// A host's object factory that makes this server's classes from their XML type names through the
+// versioned ProgIDs the classes register ("<type name>.1").
+class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
+public:
+    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
+    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
+    {
+        *object = nullptr;
+        CLSID clsid;
+        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
+            return CLASS_E_CLASSNOTAVAILABLE;
+        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
+    }
+};
 
 }  // namespace
 
@@ -213,8 +297,12 @@ TEST(RuntimeBorder, XmlFormAndRoundTrip)
     ASSERT_NE(nullptr, parsed.p);
     const wchar_t* texts[] = {L"453", L"Single", L"Double", L"Dashed", L"Dotted", L"1193046", L"65280",
                               L"true", L"true"};
-    for (size_t i = 0; i < tags.size(); ++i)
-        EXPECT_EQ(texts[i], TextOf(Child(parsed, tags[i].c_str()))) << tags[i].c_str();
+    for (size_t i = 0; i < tags.size(); ++i) {
+        CComPtr<IXMLDOMElement> child = Child(parsed, tags[i].c_str());
+        EXPECT_EQ(texts[i], TextOf(child)) << tags[i].c_str();
+        EXPECT_TRUE(AttributeNames(child).empty()) << tags[i].c_str();
+        EXPECT_TRUE(ChildTags(child).empty()) << tags[i].c_str();
+    }
     EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
 
     CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
@@ -238,10 +326,94 @@ TEST(RuntimeBorder, XmlOfUnnamedLineStylesAndMissingElements)
     loaded->get_LeftLineStyle(&style);
     EXPECT_EQ(3, style);
 
+    // A save context that skips nulls leaves the element out.
+    CComPtr<HostSaveContext> skipNulls;
+    skipNulls.Attach(HostSaveContext::Create(XmlSaveSkipNulls));
+    CComPtr<IXMLDOMElement> skipped = AppendElement(NewRoot(), L"Border", nullptr);
+    ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(skipped, TRUE, static_cast<IXmlSaveContext*>(skipNulls)));
+    EXPECT_EQ((std::vector<std::wstring>{L"OverriddenInfo", L"RightLineStyle", L"TopLineStyle", L"BottomLineStyle",
+                                         L"BackgroundColor", L"BorderColor", L"HasDropShadow",
+                                         L"EnableTightHorizontal"}),
+              ChildTags(skipped));
+
     // Absent elements: numbers 0 and flags false, whatever the defaults; styles kept.
     CComPtr<IVMXRuntimeBorder> bare = NewBorder();
     Write(bare, kSample);
     ASSERT_EQ(S_OK, PersistOf(bare)->LoadXml(AppendElement(NewRoot(), L"Border", nullptr), nullptr));
     ExpectValues({1, 2, 3, 4, 0, 0, VARIANT_FALSE, VARIANT_FALSE, 0}, Read(bare));
+}
 
+TEST(RuntimeBorder, CopyAndCompareGoThroughTheOtherBorderInOrder)
+{
+    CComPtr<IVMXRuntimeBorder> source = NewBorder();
+    Write(source, kSample);
+    SpyBorder* spy = new SpyBorder(NewBorder());
+    CComPtr<IVMXRuntimeBorder> other;
+    other.Attach(spy);
+
+    // Copy: every setter in walk order, the flags handed over as VARIANT_TRUE or VARIANT_FALSE.
+    source->put_HasDropShadow(2);
+    ASSERT_EQ(S_OK, source->CopyTo(other, VARIANT_TRUE));
+    EXPECT_EQ(Calls(L"put_", 9), spy->calls);
+    EXPECT_EQ((std::vector<VARIANT_BOOL>{VARIANT_TRUE, VARIANT_TRUE}), spy->flagsPassed);
+    ExpectValues(kSample, Read(spy->inner));
+
+    // Compare: every getter in walk order when all are equal ...
+    spy->calls.clear();
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, other));
+    EXPECT_EQ(Calls(L"get_", 9), spy->calls);
+
+    // ... and no getter after the first difference.
+    spy->inner->put_TopLineStyle(static_cast<RdmLineStyle>(0));
+    spy->calls.clear();
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, other));
+    EXPECT_EQ(Calls(L"get_", 4), spy->calls);
+
+    // A failing getter ends the compare with its HRESULT and leaves the preset result.
+    spy->failAt = L"get_RightLineStyle";
+    spy->failWith = E_UNEXPECTED;
+    spy->calls.clear();
+    VARIANT_BOOL flag = 0x1234;
+    EXPECT_EQ(E_UNEXPECTED, source->Equals(other, &flag));
+    EXPECT_EQ(VARIANT_TRUE, flag);
+    EXPECT_EQ(Calls(L"get_", 3), spy->calls);
+
+    // A failing setter ends the copy; what was set before stays set.
+    CComPtr<IVMXRuntimeBorder> fresh = NewBorder();
+    spy->inner = fresh;
+    spy->failAt = L"put_BackgroundColor";
+    spy->failWith = E_ACCESSDENIED;
+    spy->calls.clear();
+    EXPECT_EQ(E_ACCESSDENIED, source->CopyTo(other, VARIANT_FALSE));
+    EXPECT_EQ(Calls(L"put_", 6), spy->calls);
+    ExpectValues({1, 2, 3, 4, 0xFFFFFF, 0xFFFFFF, VARIANT_FALSE, VARIANT_FALSE, kSample.overridden}, Read(fresh));
+}
+
+TEST(RuntimeBorder, NestedElementCarriesTheRegisteredTypeName)
+{
+    CComPtr<IVMXRuntimeBorder> source = NewBorder();
+    Write(source, kSample);
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    _xml_util::WriteObjectElement(root, L"Border", PersistOf(source), nullptr);
+    CComPtr<IXMLDOMElement> parsed = Reparse(root);
+    CComPtr<IXMLDOMElement> nested = Child(parsed, L"Border");
+    ASSERT_NE(nullptr, nested.p);
+    EXPECT_EQ((std::vector<std::wstring>{L"xsi:type", L"version"}), AttributeNames(nested));
+    EXPECT_EQ(L"VelmoraDadided13.RuntimeBorder", AttributeOf(nested, L"xsi:type"));
+    EXPECT_EQ(L"2", AttributeOf(nested, L"version"));
+    EXPECT_EQ(9u, ChildTags(nested).size());
+
+    // Without a factory the element asks for the ProgID "<type name>.2", which no class registers.
+    CComPtr<ISPersistXml> loaded;
+    EXPECT_EQ(CO_E_CLASSSTRING,
+              RaisedBy([&] { _xml_util::ReadObjectElement(parsed, L"Border", &loaded, nullptr, nullptr); }));
+    EXPECT_EQ(nullptr, loaded.p);
+
+    // A host factory makes it from the registered class.
+    CComPtr<IXmlObjectFactory> factory;
+    factory.Attach(new RegisteredClassFactory);
+    _xml_util::ReadObjectElement(parsed, L"Border", &loaded, factory, nullptr);
+    CComQIPtr<IVMXRuntimeBorder> border(loaded);
+    ASSERT_NE(nullptr, border.p);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, border));
 }

@@ -6,6 +6,7 @@
 #include <msxml2.h>
 
 #include "CollectionTestSupport.h"
+#include "HostSaveContext.h"
 #include "atl/CComVariant.h"
 
 namespace {
@@ -147,6 +148,50 @@ TEST_F(CollectionXml, SaveAndLoadRoundTrip)
         // No element to save into or load from.
         EXPECT_EQ(PersistOf(loaded)->SaveXml(nullptr, TRUE, nullptr), E_INVALIDARG);
         EXPECT_EQ(PersistOf(loaded)->LoadXml(nullptr, nullptr), E_POINTER);
+    }
+}
+
+// One object in two slots, saved with a host context that shares objects, is written once in full
+// and once as a reference to it; loaded with a context that keeps the loaded objects by id, both
+// slots hold one object again.
+TEST_F(CollectionXml, SharedItemIsSavedOnceAndLoadedAsOneObject)
+{
+    for (const CollectionCase& c : kCollections) {
+        if (!c.itemTag)
+            continue;  // the toolbar collections are not persisted
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.coclass)));
+        CComPtr<Collection> source = CreateCollection(c);
+        ASSERT_TRUE(source);
+        CComPtr<Item> a = CreateItem(c, L"A");
+        source->Add(a);
+        source->Add(CreateItem(c, L"B"));
+        source->Add(a);
+
+        CComPtr<HostSaveContext> save;
+        save.Attach(HostSaveContext::Create(XmlSaveSharedObjects));
+        save->assignIds = true;
+        CComPtr<IXMLDOMElement> element = NewElement(c.coclass);
+        ASSERT_EQ(PersistOf(source)->SaveXml(element, TRUE, static_cast<IXmlSaveContext*>(save)), S_OK);
+        const std::wstring tag = c.itemTag;
+        const std::wstring type = c.drawingItems ? L"OrvaneCollTest.DrawingItem" : L"OrvaneCollTest.Item";
+        EXPECT_EQ(Children(element), tag + L"[xsi:type=" + type + L" id=1 version=2 Name=A]; " + tag + L"[xsi:type=" +
+                                         type + L" id=2 version=2 Name=B]; " + tag + L"[xsi:type=" + type +
+                                         L" id=1 content-id=1]");
+
+        CComPtr<HostSaveContext> load;
+        load.Attach(HostSaveContext::Create());
+        CComPtr<Collection> loaded = CreateCollection(c);
+        ASSERT_EQ(PersistOf(loaded)->LoadXml(element, static_cast<IXmlSaveContext*>(load)), S_OK);
+        EXPECT_EQ(Contents(loaded), L"A,B,A");
+        CComPtr<Item> first;
+        CComPtr<Item> second;
+        CComPtr<Item> third;
+        loaded->get_Item(0, &first);
+        loaded->get_Item(1, &second);
+        loaded->get_Item(2, &third);
+        EXPECT_TRUE(first.IsEqualObject(third)) << "the reference loads as the object saved before";
+        EXPECT_FALSE(first.IsEqualObject(second));
+        EXPECT_FALSE(first.IsEqualObject(a));
     }
 }
 

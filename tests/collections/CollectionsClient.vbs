@@ -1,5 +1,6 @@
 ' A late-bound client of the fourteen collection classes: creation by ProgID, Add, Insert, Item
-' as the default member, For Each, FindIndexOf, Clone and Equals, and the HRESULTs of bad indexes.
+' as the default member (also set), For Each, FindIndexOf, Clone and Equals, and the HRESULTs of bad
+' indexes.
 ' Prints SCRIPT PASSED as its last act when every check held.
 Option Explicit
 Dim failures : failures = 0
@@ -60,6 +61,9 @@ For Each name In names
     Check Listed(copy) = "A-B", name & ": Clone copies the items"
     Check Not (copy(0) Is a), name & ": Clone without argument copies deep"
     Check copy.Equals(collection), name & ": a deep copy equals its source"
+    Set copy(1) = stranger
+    Check copy(1) Is stranger, name & ": Set of an Item replaces the slot"
+    Check Not copy.Equals(collection), name & ": a collection with another item differs"
 
     On Error Resume Next
     Set entry = collection(3)

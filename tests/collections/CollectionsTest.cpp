@@ -72,6 +72,7 @@ TEST_F(Collections, IndexRulesResultsAndReferences)
         for (const Step& step : kSteps) {
             SCOPED_TRACE(testing::Message() << "step " << (&step - kSteps) << ", index " << step.index);
             Item* item = items[step.item];
+            SetErrorInfo(0, nullptr);
             HRESULT hr = E_NOTIMPL;
             switch (step.op) {
             case Op::Add: hr = collection->Add(item); break;
@@ -90,6 +91,8 @@ TEST_F(Collections, IndexRulesResultsAndReferences)
             }
             }
             EXPECT_EQ(hr, step.expected);
+            CComPtr<IErrorInfo> info;
+            EXPECT_EQ(GetErrorInfo(0, &info), S_FALSE) << "collections answer plain HRESULTs, without error objects";
             EXPECT_EQ(Contents(collection), step.contents);
             // Each slot owns one reference; the test holds one more.
             for (char name : {'a', 'b', 'c'}) {
@@ -115,6 +118,7 @@ TEST_F(Collections, NullOutPointers)
         ASSERT_TRUE(collection);
         collection->Add(nullptr);
         CComPtr<Collection> other = CreateCollection(c);
+        SetErrorInfo(0, nullptr);
         EXPECT_EQ(collection->get_Count(nullptr), E_POINTER);
         EXPECT_EQ(collection->get_Item(0, nullptr), E_POINTER);
         EXPECT_EQ(collection->get__NewEnum(nullptr), E_POINTER);
@@ -126,6 +130,8 @@ TEST_F(Collections, NullOutPointers)
         EXPECT_EQ(collection->Equals(nullptr, &equal), E_POINTER);
         EXPECT_EQ(equal, 7) << "a null other leaves the flag unwritten";
         EXPECT_EQ(collection->CopyTo(nullptr, VARIANT_TRUE), E_POINTER);
+        CComPtr<IErrorInfo> info;
+        EXPECT_EQ(GetErrorInfo(0, &info), S_FALSE) << "no error objects";
         EXPECT_EQ(Contents(collection), L"-");
     }
 }

@@ -11,6 +11,7 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -281,6 +282,29 @@ std::string RunProgram(std::wstring commandLine, DWORD* exitCode)
     return output;
 }
 
+// The system's text for hr in the user's default language, as the server's error reports carry
+// it: without its trailing line break, "Unknown error 0x<hex>" where the system has none.
+std::wstring SystemText(HRESULT hr)
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   static_cast<DWORD>(hr), LANG_USER_DEFAULT, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    if (!text) {
+        wchar_t unknown[32];
+        std::swprintf(unknown, 32, L"Unknown error 0x%0lX", static_cast<unsigned long>(hr));
+        return unknown;
+    }
+    std::wstring result = text;
+    LocalFree(text);
+    if (result.size() >= 2 && result.back() == L'\n') {
+        result.pop_back();
+        if (result.back() == L'\r')
+            result.pop_back();
+    }
+    return result;
+}
+
+// The script gets the description it must see for E_UNEXPECTED as its argument.
 TEST_F(Server, ScriptClientSetsObjectPropertiesAndSeesFailures)
 {
     wchar_t path[MAX_PATH];
@@ -289,8 +313,11 @@ TEST_F(Server, ScriptClientSetsObjectPropertiesAndSeesFailures)
     std::wstring script = serverPath.substr(0, serverPath.find_last_of(L'\\') + 1) + L"TestServerClient.vbs";
     ScriptRegistration registration(serverPath);
 
+    const std::wstring description = SystemText(E_UNEXPECTED);
+    ASSERT_EQ(description.find(L'"'), std::wstring::npos);
     DWORD exitCode = 99;
-    std::string output = RunProgram(L"cscript.exe //nologo \"" + script + L"\"", &exitCode);
+    std::string output =
+        RunProgram(L"cscript.exe //nologo \"" + script + L"\" \"" + description + L"\"", &exitCode);
     EXPECT_NE(output.find("SCRIPT PASSED"), std::string::npos) << output;
     EXPECT_EQ(exitCode, 0u) << output;
 }

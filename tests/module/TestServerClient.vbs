@@ -1,5 +1,6 @@
 ' A late-bound client of the test server, run by the server test after it registered the
-' classes. Prints SCRIPT PASSED as its last act when every check held.
+' classes, with the expected description of E_UNEXPECTED as its argument. Prints SCRIPT PASSED
+' as its last act when every check held.
 Option Explicit
 Dim failures : failures = 0
 
@@ -21,11 +22,17 @@ Set item.Child = child
 Check Not (item.Child Is Nothing), "Set item.Child assigns the child"
 Check item.Child.Name = "child", "the child's name reads back through the parent"
 
+' An exception inside a method arrives as E_UNEXPECTED with the error object the server reported:
+' the system's text for the code (the test passes it as the argument) and the server's file name.
+Dim number, source, description
 On Error Resume Next
 item.Throw
-Check Err.Number = &H8000FFFF, "an exception inside the method arrives as E_UNEXPECTED, got " & Hex(Err.Number)
+number = Err.Number : source = Err.Source : description = Err.Description
 Err.Clear
 On Error Goto 0
+Check number = &H8000FFFF, "Err.Number is E_UNEXPECTED, got " & Hex(number)
+Check source = "OrvaneTestServer.dll", "Err.Source is the server's file name, got """ & source & """"
+Check description = WScript.Arguments(0), "Err.Description is the system text, got """ & description & """"
 
 Dim loner
 Set loner = CreateObject("OrvaneTest.Loner")
