@@ -61,3 +61,11 @@ function(orvane_script_test name file)
         FAIL_REGULAR_EXPRESSION "FAILED"
         TIMEOUT 120)
 endfunction()
+
+# orvane_locale_test(<name> <program> <gtest filter> <VAR=value>...): runs part of a test program
+# again under another user locale. Wine writes the user locale into the prefix's registry when a
+# process starts under a different one, so such a run is kept apart from every other test.
+function(orvane_locale_test name program filter)
+    add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}" RUN_SERIAL TRUE TIMEOUT 300)
+endfunction()

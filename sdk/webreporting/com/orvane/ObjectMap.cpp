@@ -2,8 +2,11 @@
 // order. A class not built yet has a pending entry (registered, no class object); when the class
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
 #include "CBoxObjectInstances.h"
+#include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
 #include "CGridLineInstances.h"
+#include "CGroupTreeNode.h"
+#include "CGroupTreeNodeID.h"
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstances.h"
 #include "CReportObjectInstances.h"
@@ -13,18 +16,29 @@
 #include "CSectionInstances.h"
 #include "CTabUnits.h"
 #include "CTextLines.h"
+#include "CToolbarButtonControl.h"
+#include "CToolbarComboBoxControl.h"
 #include "CToolbarControls.h"
+#include "CToolbarLabelControl.h"
+#include "CToolbarListItem.h"
 #include "CToolbarListItemCollection.h"
+#include "CToolbarSeparatorControl.h"
+#include "CToolbarTextBoxControl.h"
+#include "CViewContext.h"
 #include "ClassRegistration.h"
 #include "CResComModule.h"
 #include "CRuntimeBorder.h"
+#include "CRuntimeFont.h"
+#include "CRuntimeFontColor.h"
+#include "CVMXIndentAndSpacingFormat.h"
+#include "CVMXStringFieldFormat.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0
     CLASS_ENTRY_PENDING(RuntimeTabStop)                     // 1
-    CLASS_ENTRY_PENDING(RuntimeFont)                        // 2
-    CLASS_ENTRY_PENDING(RuntimeIndentAndSpacingFormat)      // 3
-    CLASS_ENTRY_PENDING(RuntimeStringFieldFormat)           // 4
+    CLASS_ENTRY(RuntimeFont, CRuntimeFont)                  // 2
+    CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
+    CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
     CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
     CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
@@ -38,7 +52,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(TextLine)                           // 15
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
     CLASS_ENTRY_PENDING(SectionInstance)                    // 17
-    CLASS_ENTRY_PENDING(GroupTreeNodeID)                    // 18
+    CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
@@ -64,27 +78,27 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
     CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
     CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43
-    CLASS_ENTRY_PENDING(RuntimeFontColor)                   // 44
+    CLASS_ENTRY(RuntimeFontColor, CRuntimeFontColor)        // 44
     CLASS_ENTRY(RuntimeParagraphElements, CRuntimeParagraphElements)  // 45
     CLASS_ENTRY_PENDING(RuntimeParagraphTextElement)        // 46
     CLASS_ENTRY_PENDING(RuntimeParagraphTabElement)         // 47
     CLASS_ENTRY_PENDING(TabUnit)                            // 48
     CLASS_ENTRY(TabUnits, CTabUnits)                        // 49
     CLASS_ENTRY_PENDING(GroupTree)                          // 50
-    CLASS_ENTRY_PENDING(GroupTreeNode)                      // 51
+    CLASS_ENTRY(GroupTreeNode, CGroupTreeNode)              // 51
     CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
     CLASS_ENTRY_PENDING(VXGridContent)                      // 53
     CLASS_ENTRY_PENDING(EPFFactory)                         // 54
     CLASS_ENTRY_PENDING(ETFFactory)                         // 55
     CLASS_ENTRY_PENDING(Toolbar)                            // 56
     CLASS_ENTRY(ToolbarControls, CToolbarControls)          // 57
-    CLASS_ENTRY_PENDING(ToolbarButtonControl)               // 58
-    CLASS_ENTRY_PENDING(ToolbarLabelControl)                // 59
-    CLASS_ENTRY_PENDING(ToolbarTextBoxControl)              // 60
-    CLASS_ENTRY_PENDING(ToolbarComboBoxControl)             // 61
-    CLASS_ENTRY_PENDING(ToolbarSeparatorControl)            // 62
-    CLASS_ENTRY_PENDING(ToolbarListItem)                    // 63
+    CLASS_ENTRY(ToolbarButtonControl, CToolbarButtonControl)  // 58
+    CLASS_ENTRY(ToolbarLabelControl, CToolbarLabelControl)  // 59
+    CLASS_ENTRY(ToolbarTextBoxControl, CToolbarTextBoxControl)  // 60
+    CLASS_ENTRY(ToolbarComboBoxControl, CToolbarComboBoxControl)  // 61
+    CLASS_ENTRY(ToolbarSeparatorControl, CToolbarSeparatorControl)  // 62
+    CLASS_ENTRY(ToolbarListItem, CToolbarListItem)          // 63
     CLASS_ENTRY(ToolbarListItemCollection, CToolbarListItemCollection)  // 64
-    CLASS_ENTRY_PENDING(ViewContext)                        // 65
-    CLASS_ENTRY_PENDING(DebugInformation)                   // 66
+    CLASS_ENTRY(ViewContext, CViewContext)                  // 65
+    CLASS_ENTRY(DebugInformation, CDebugInformation)        // 66
 END_OBJECT_MAP()

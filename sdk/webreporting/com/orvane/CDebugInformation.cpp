@@ -1,0 +1,54 @@
+#include "CDebugInformation.h"
+
+#include <utility>
+
+#include "PropertyAccessors.h"
+#include "StringPointerAccess.h"
+
+using property_access::CopyStringOut;
+using property_access::GetValue;
+using property_access::PointerOut;
+using property_access::PutValue;
+
+void CDebugInformation::Import(const Values& values, StringArenaRef arena) noexcept
+{
+    m_printJobID = values.printJobID;
+    m_processID = values.processID;
+    m_debugRecordID = values.debugRecordID;
+    m_dataDateTimeStamp.SetPointer(values.dataDateTimeStamp);
+    m_arena = std::move(arena);
+}
+
+STDMETHODIMP CDebugInformation::get_PrintJobID(long* pVal) { return GetValue(m_printJobID, pVal); }
+STDMETHODIMP CDebugInformation::put_PrintJobID(long newVal) { return PutValue(m_printJobID, newVal); }
+STDMETHODIMP CDebugInformation::get_ProcessID(long* pVal) { return GetValue(m_processID, pVal); }
+STDMETHODIMP CDebugInformation::put_ProcessID(long newVal) { return PutValue(m_processID, newVal); }
+STDMETHODIMP CDebugInformation::get_DebugRecordID(long* pVal) { return GetValue(m_debugRecordID, pVal); }
+STDMETHODIMP CDebugInformation::put_DebugRecordID(long newVal) { return PutValue(m_debugRecordID, newVal); }
+
+STDMETHODIMP CDebugInformation::get_DataDateTimeStamp(BSTR* pVal)
+{
+    return CopyStringOut(m_dataDateTimeStamp.Current(), pVal);
+}
+
+// A copy becomes owned and current; the owned copy itself handed back keeps it and makes it
+// current again. Null clears both.
+STDMETHODIMP CDebugInformation::put_DataDateTimeStamp(BSTR newVal)
+{
+    if (newVal && newVal == m_dataDateTimeStamp.Owned()) {
+        m_dataDateTimeStamp.MakeOwnedCurrent();
+        return S_OK;
+    }
+    return m_dataDateTimeStamp.SetCopy(newVal) ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CDebugInformation::getDataDateTimeStamp(LPWSTR* pVal)
+{
+    return PointerOut(m_dataDateTimeStamp.Current(), pVal);
+}
+
+STDMETHODIMP CDebugInformation::setDataDateTimeStamp(LPWSTR newVal)
+{
+    m_dataDateTimeStamp.SetPointer(newVal);
+    return S_OK;
+}

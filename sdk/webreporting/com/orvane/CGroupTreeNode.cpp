@@ -1,0 +1,299 @@
+#include "CGroupTreeNode.h"
+
+#include <cwchar>
+#include <new>
+
+#include "CGroupTreeNodeID.h"
+#include "ClassXmlTypeNames.h"
+#include "ErrorBoundary.h"
+#include "ErrorReporting.h"
+
+namespace {
+
+constexpr const wchar_t* kFile = L".\\GroupTreeNode";
+
+// Element access of a safe array for the span of a scope.
+class SafeArrayDataAccess {
+public:
+    SafeArrayDataAccess(SAFEARRAY* array, long line) : m_array(array)
+    {
+        CheckHResult(kFile, line, SafeArrayAccessData(array, &m_data));
+    }
+    ~SafeArrayDataAccess() { SafeArrayUnaccessData(m_array); }
+    SafeArrayDataAccess(const SafeArrayDataAccess&) = delete;
+    SafeArrayDataAccess& operator=(const SafeArrayDataAccess&) = delete;
+
+    const ULONG* Entries() const noexcept { return static_cast<const ULONG*>(m_data); }
+
+private:
+    SAFEARRAY* m_array;
+    void* m_data = nullptr;
+};
+
+// The one-dimensional array of 32-bit integers a path VARIANT holds, or null.
+SAFEARRAY* PathArrayOf(const VARIANT& path) noexcept
+{
+    const VARTYPE element = path.vt & VT_TYPEMASK;
+    if (!(path.vt & VT_ARRAY) || (element != VT_I4 && element != VT_UI4))
+        return nullptr;
+    SAFEARRAY* array = (path.vt & VT_BYREF) ? (path.pparray ? *path.pparray : nullptr) : path.parray;
+    if (!array || SafeArrayGetDim(array) != 1)
+        return nullptr;
+    return array;
+}
+
+// Case is ignored as the C runtime does in the process's locale.
+bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
+{
+    return _wcsicmp(mine, given ? given : L"") == 0;
+}
+
+}  // namespace
+
+const wchar_t* CGroupTreeNode::XmlTypeName() noexcept
+{
+    return g_GroupTreeNodeXmlTypeName.c_str();
+}
+
+HRESULT CGroupTreeNode::CreateGroupTreeNode(CComObject<CGroupTreeNode>** node)
+{
+    if (!node)
+        return E_POINTER;
+    return CComObject<CGroupTreeNode>::CreateInstance(node);
+}
+
+HRESULT CGroupTreeNode::CreateCloneInstance(IVMXGroupTreeNode** node)
+{
+    *node = nullptr;
+    CComObject<CGroupTreeNode>* created = nullptr;
+    HRESULT hr = CreateGroupTreeNode(&created);
+    if (FAILED(hr))
+        return hr;
+    *node = created->GetMainInterface();
+    (*node)->AddRef();
+    return S_OK;
+}
+
+HRESULT CGroupTreeNode::FinalConstruct()
+{
+    return CoCreateInstance(CLSID_GroupTreeNodes, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXGroupTreeNodes,
+                            reinterpret_cast<void**>(&m_subGroupNodes));
+}
+
+void CGroupTreeNode::SetArenaGroupName(const StringArenaRef& arena, const wchar_t* name) noexcept
+{
+    m_groupName.SetPointer(name);
+    m_groupNameArena = arena;
+}
+
+void CGroupTreeNode::SetArenaPath(const StringArenaRef& arena, const ULONG* path, ULONG length) noexcept
+{
+    m_path.Set(path, length, arena);
+    m_groupLevel = length;
+}
+
+HRESULT CGroupTreeNode::PlaceSubgroup(ULONG index, IVMXGroupTreeNode* child)
+{
+    if (!m_subGroupNodes)
+        return E_FAIL;
+    if (index > kMaxSubgroupIndex)
+        return E_INVALIDARG;
+    long count = 0;
+    HRESULT hr = m_subGroupNodes->get_Count(&count);
+    if (FAILED(hr))
+        return hr;
+    // A child whose index is taken already is appended after the children loaded so far.
+    for (; count >= 0 && static_cast<ULONG>(count) < index; ++count) {
+        hr = m_subGroupNodes->Add(nullptr);
+        if (FAILED(hr))
+            return hr;
+    }
+    return m_subGroupNodes->Add(child);
+}
+
+STDMETHODIMP CGroupTreeNode::get_GroupName(BSTR* pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = nullptr;
+    if (const wchar_t* name = m_groupName.Current()) {
+        *pVal = SysAllocString(name);
+        if (!*pVal)
+            return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::put_GroupName(BSTR newVal)
+{
+    return m_groupName.SetCopy(newVal) ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CGroupTreeNode::get_GroupPath(VARIANT* pVal)
+{
+    return group_path::Get(m_groupPath, pVal);
+}
+
+STDMETHODIMP CGroupTreeNode::put_GroupPath(VARIANT newVal)
+{
+    return group_path::Put(m_groupPath, newVal);
+}
+
+STDMETHODIMP CGroupTreeNode::get_SubGroupNodes(IVMXGroupTreeNodes** pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = m_subGroupNodes;
+    if (*pVal)
+        (*pVal)->AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::put_SubGroupNodes(IVMXGroupTreeNodes* newVal)
+{
+    m_subGroupNodes = newVal;
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::GetGroupInfo(IVMXGroupTreeNodeID** ppNodeID)
+{
+    if (!ppNodeID)
+        return E_POINTER;
+    *ppNodeID = nullptr;
+    return ComBoundary(kFile, 312, [&] {
+        CComObject<CGroupTreeNodeID>* created = nullptr;
+        CheckHResult(kFile, 301, CGroupTreeNodeID::CreateGroupTreeNodeID(&created));
+        CComPtr<IVMXGroupTreeNodeID> id(created->GetMainInterface());
+        // The node id shares this node's name and path pointers, and the arenas behind them.
+        created->SetArenaPath(m_path.Arena(), m_path.Entries(), m_path.Length());
+        created->put_GroupLevel(m_groupLevel);
+        created->SetArenaGroupName(m_groupNameArena, m_groupName.Current());
+        *ppNodeID = id.Detach();
+    });
+}
+
+STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT GroupPath, VARIANT_BOOL* pvbEqual)
+{
+    if (!pvbEqual)
+        return E_POINTER;
+    *pvbEqual = VARIANT_FALSE;
+    SAFEARRAY* array = PathArrayOf(GroupPath);
+    if (!array)
+        return E_FAIL;
+    return ComBoundary(kFile, 375, [&]() -> HRESULT {
+        long lower = 0, upper = 0;
+        CheckHResult(kFile, 343, SafeArrayGetLBound(array, 1, &lower));
+        CheckHResult(kFile, 344, SafeArrayGetUBound(array, 1, &upper));
+        const LONGLONG count = static_cast<LONGLONG>(upper) - lower + 1;
+        if (count <= 0)
+            return E_FAIL;
+        if (count != m_groupLevel)
+            return S_OK;
+        SafeArrayDataAccess access(array, 357);
+        *pvbEqual = m_path.Matches(m_groupLevel, access.Entries()) ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CGroupTreeNode::IsEqualByName(BSTR GroupName, VARIANT_BOOL* pvbEqual)
+{
+    if (!pvbEqual)
+        return E_POINTER;
+    *pvbEqual = VARIANT_FALSE;
+    if (!m_groupName.Current())
+        return E_UNEXPECTED;
+    *pvbEqual = NamesEqualIgnoringCase(m_groupName.Current(), GroupName) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::GetNumberOfLoadedSubgroups(long* pnCount)
+{
+    if (!pnCount)
+        return E_POINTER;
+    *pnCount = 0;
+    if (!m_subGroupNodes)
+        return E_FAIL;
+    return ComBoundary(kFile, 407, [&] { CheckHResult(kFile, 407, m_subGroupNodes->get_Count(pnCount)); });
+}
+
+STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNode)
+{
+    if (!ppNode)
+        return E_POINTER;
+    *ppNode = nullptr;
+    if (!m_subGroupNodes)
+        return E_FAIL;
+    return ComBoundary(kFile, 426, [&] { CheckHResult(kFile, 426, m_subGroupNodes->get_Item(Index, ppNode)); });
+}
+
+STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
+{
+    if (!ppNode)
+        return E_POINTER;
+    *ppNode = nullptr;
+    if (!m_subGroupNodes)
+        return E_FAIL;
+    return ComBoundary(kFile, 451, [&] {
+        long count = 0;
+        CheckHResult(kFile, 446, m_subGroupNodes->get_Count(&count));
+        if (count > 0)
+            CheckHResult(kFile, 451, m_subGroupNodes->get_Item(count - 1, ppNode));
+    });
+}
+
+STDMETHODIMP CGroupTreeNode::AddSubgroup(IVMXGroupTreeNode* GroupTreeNode)
+{
+    if (!m_subGroupNodes)
+        return E_FAIL;
+    return m_subGroupNodes->Add(GroupTreeNode);
+}
+
+STDMETHODIMP CGroupTreeNode::getGroupName(LPWSTR* pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = const_cast<LPWSTR>(m_groupName.Current());
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::setGroupName(LPWSTR newVal)
+{
+    m_groupName.SetPointer(newVal);
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::getGroupPath(ULONG* pcCount, ULONG** ppPath)
+{
+    if (!pcCount || !ppPath)
+        return E_POINTER;
+    *pcCount = m_groupLevel;
+    *ppPath = const_cast<ULONG*>(m_path.EntriesFor(m_groupLevel));
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::setGroupPath(ULONG cCount, ULONG* pPath)
+{
+    m_path.Set(pPath, cCount, m_path.Arena());  // the caller's pointer; an arena held stays held
+    m_groupLevel = cCount;
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::IsEqualByPath(ULONG cCount, ULONG* pPath, unsigned char* pbEqual)
+{
+    if (!pbEqual)
+        return E_POINTER;
+    if (!pPath)
+        return E_INVALIDARG;
+    *pbEqual = cCount == m_groupLevel && m_path.Matches(m_groupLevel, pPath) ? 1 : 0;
+    return S_OK;
+}
+
+STDMETHODIMP CGroupTreeNode::IsEqualByName(LPWSTR GroupName, unsigned char* pbEqual)
+{
+    if (!pbEqual || !GroupName)
+        return E_POINTER;
+    if (!m_groupName.Current())
+        return E_UNEXPECTED;
+    *pbEqual = NamesEqualIgnoringCase(m_groupName.Current(), GroupName) ? 1 : 0;
+    return S_OK;
+}

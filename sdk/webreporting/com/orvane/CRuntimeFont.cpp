@@ -1,0 +1,150 @@
+#include "CRuntimeFont.h"
+
+#include "ClassXmlTypeNames.h"
+#include "atl/ComBoundary.h"
+
+namespace {
+
+constexpr LONGLONG kTenPoints = 100000;  // CURRENCY 10.0000
+constexpr short kNormalWeight = 400;
+constexpr short kBoldWeight = 700;
+constexpr WORD kJapanesePrimaryLanguage = 0x11;
+constexpr short kJapaneseCharset = 128;  // SHIFTJIS_CHARSET
+constexpr short kDefaultCharset = 1;     // DEFAULT_CHARSET
+
+// The Japanese default face, in full-width letters.
+constexpr wchar_t kJapaneseFaceName[] = L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";
+
+// The face name of the system's stock default GUI font (empty when it cannot be read).
+std::wstring DefaultGuiFaceName()
+{
+    LOGFONTW logFont{};
+    HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT);
+    if (!stock || GetObjectW(stock, sizeof logFont, &logFont) == 0)
+        return std::wstring();
+    return std::wstring(logFont.lfFaceName);
+}
+
+}  // namespace
+
+HRESULT CRuntimeFont::FinalConstruct()
+{
+    COM_BOUNDARY_TRY
+    m_size.int64 = kTenPoints;
+    if ((GetUserDefaultLangID() & 0x3FF) == kJapanesePrimaryLanguage) {
+        m_name = kJapaneseFaceName;
+        m_charset = kJapaneseCharset;
+    } else {
+        m_name = DefaultGuiFaceName();
+        m_charset = kDefaultCharset;
+    }
+    m_bold = m_italic = m_underline = m_strikethrough = 0;
+    m_weight = kNormalWeight;
+
+    FONTDESC description{};
+    description.cbSizeofstruct = sizeof description;
+    description.lpstrName = const_cast<LPOLESTR>(m_name.c_str());
+    description.cySize = m_size;
+    description.sWeight = m_weight;
+    description.sCharset = m_charset;
+    description.fItalic = m_italic != 0;
+    description.fUnderline = m_underline != 0;
+    description.fStrikethrough = m_strikethrough != 0;
+    return OleCreateFontIndirect(&description, IID_IFontDisp, reinterpret_cast<void**>(&m_oleFont));
+    COM_BOUNDARY_CATCH
+}
+
+const wchar_t* CRuntimeFont::XmlTypeName() noexcept
+{
+    return g_RuntimeFontXmlTypeName.c_str();
+}
+
+void CRuntimeFont::FillFromImport(const wchar_t* name, const CY& size, short weight, short charset, bool bold,
+                                  bool italic, bool underline, bool strikethrough)
+{
+    m_name = name ? name : L"";
+    m_size = size;
+    m_weight = weight;
+    m_charset = charset;
+    m_bold = bold ? 1 : 0;
+    m_italic = italic ? 1 : 0;
+    m_underline = underline ? 1 : 0;
+    m_strikethrough = strikethrough ? 1 : 0;
+}
+
+STDMETHODIMP CRuntimeFont::GetTypeInfoCount(UINT* count)
+{
+    return m_oleFont ? m_oleFont->GetTypeInfoCount(count) : E_FAIL;
+}
+
+STDMETHODIMP CRuntimeFont::GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info)
+{
+    return m_oleFont ? m_oleFont->GetTypeInfo(index, lcid, info) : E_FAIL;
+}
+
+STDMETHODIMP CRuntimeFont::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids)
+{
+    return m_oleFont ? m_oleFont->GetIDsOfNames(iid, names, count, lcid, ids) : E_FAIL;
+}
+
+STDMETHODIMP CRuntimeFont::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                  EXCEPINFO* exception, UINT* argError)
+{
+    // The OLE font's property DISPIDs 0 and 2 to 8 are IVMXFont's; 100 is passed on as well.
+    if (id < 0 || id == 1 || (id > 8 && id != 100))
+        return E_NOTIMPL;
+    return DispatchBase::Invoke(id, iid, lcid, flags, params, result, exception, argError);
+}
+
+STDMETHODIMP CRuntimeFont::getName(LPWSTR* pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = const_cast<LPWSTR>(m_name.c_str());
+    return S_OK;
+}
+
+STDMETHODIMP CRuntimeFont::setName(LPWSTR newVal)
+{
+    COM_BOUNDARY_TRY
+    m_name = newVal ? newVal : L"";
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+STDMETHODIMP CRuntimeFont::get_Name(BSTR* pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = SysAllocStringLen(m_name.data(), static_cast<UINT>(m_name.size()));
+    return *pVal ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CRuntimeFont::put_Name(BSTR newVal)
+{
+    COM_BOUNDARY_TRY
+    const UINT length = SysStringLen(newVal);
+    if (length == 0)
+        m_name.clear();
+    else
+        m_name.assign(newVal, length);
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+STDMETHODIMP CRuntimeFont::put_Bold(VARIANT_BOOL newVal)
+{
+    m_bold = newVal ? 1 : 0;
+    if (m_bold && m_weight < kBoldWeight)
+        m_weight = kBoldWeight;
+    else if (!m_bold && m_weight >= kBoldWeight)
+        m_weight = kNormalWeight;
+    return S_OK;
+}
+
+STDMETHODIMP CRuntimeFont::put_Weight(short newVal)
+{
+    m_weight = newVal;
+    m_bold = newVal >= kBoldWeight ? 1 : 0;
+    return S_OK;
+}

@@ -1,0 +1,193 @@
+// A font with the properties of a standard OLE font: face name, point size, the bold, italic,
+// underline and strikethrough flags, weight and character set. It stands where an OLE font is
+// expected: QueryInterface answers IFontDisp (with the IVMXFont pointer), and late-bound callers
+// find its names and type information through a real OLE font made when the object is created.
+// That OLE font serves names and type information only; it is never updated.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+#include <olectl.h>
+#include <comdef.h>
+
+#include <cstring>
+#include <string>
+
+#include "Cloneable.h"
+#include "ISXmlSerializableImpl.h"
+#include "Orvane.h"
+#include "PropertyAccessors.h"
+#include "PropertyWalk.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/CComPtr.h"
+#include "atl/IDispatchImpl.h"
+
+class CRuntimeFont
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CRuntimeFont, &CLSID_RuntimeFont>,
+      public IVMXFontEx,
+      public Cloneable<CRuntimeFont, IDispatchImpl<IVMXFont, &IID_IVMXFont, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       IVMXFont>,
+      public ISXmlSerializableImpl<CRuntimeFont> {
+    using DispatchBase = IDispatchImpl<IVMXFont, &IID_IVMXFont, &LIBID_VelmoraDadidedLib, 13, 0>;
+
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CRuntimeFont)
+        COM_INTERFACE_ENTRY(IVMXFont)
+        COM_INTERFACE_ENTRY(IVMXFontEx)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXFont)
+        COM_INTERFACE_ENTRY_IID(IID_IFontDisp, IVMXFont)
+        COM_INTERFACE_ENTRY(ISPersistXml)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXFont)
+
+    // The default font: 10 points, weight 400, no flags, the face name and character set of the
+    // user's language (see the source); then the OLE font. A failure fails the creation.
+    HRESULT FinalConstruct();
+
+    // The registered class name (ClassName, xsi:type).
+    static const wchar_t* XmlTypeName() noexcept;
+
+    // For the page-stream import: the values read from a font-colour record, stored as they are
+    // (no setter rule runs, so Bold and Weight are kept as given; the OLE font is not touched).
+    // May raise std::bad_alloc.
+    void FillFromImport(const wchar_t* name, const CY& size, short weight, short charset, bool bold, bool italic,
+                        bool underline, bool strikethrough);
+
+    // IDispatch: names and type information come from the OLE font; Invoke serves the font
+    // properties (DISPIDs 0 and 2 to 8) and DISPID 100 through IVMXFont's type information and
+    // refuses everything else, so the cloneable operations cannot be called late-bound.
+    STDMETHOD(GetTypeInfoCount)(UINT* count) override;
+    STDMETHOD(GetTypeInfo)(UINT index, LCID lcid, ITypeInfo** info) override;
+    STDMETHOD(GetIDsOfNames)(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids) override;
+    STDMETHOD(Invoke)(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                      EXCEPINFO* exception, UINT* argError) override;
+
+    // IVMXFontEx: the text of Name as held (valid until the name changes), and a copy in.
+    STDMETHOD(getName)(LPWSTR* pVal) override;
+    STDMETHOD(setName)(LPWSTR newVal) override;
+
+    // IVMXFont
+    STDMETHOD(get_Name)(BSTR* pVal) override;
+    STDMETHOD(put_Name)(BSTR newVal) override;
+    STDMETHOD(get_Size)(CY* pVal) override { return property_access::GetValue(m_size, pVal); }
+    STDMETHOD(put_Size)(CY newVal) override { return property_access::PutValue(m_size, newVal); }
+    STDMETHOD(get_Bold)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_bold, pVal); }
+    STDMETHOD(put_Bold)(VARIANT_BOOL newVal) override;
+    STDMETHOD(get_Italic)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_italic, pVal); }
+    STDMETHOD(put_Italic)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_italic, newVal); }
+    STDMETHOD(get_Underline)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_underline, pVal); }
+    STDMETHOD(put_Underline)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_underline, newVal); }
+    STDMETHOD(get_Strikethrough)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_strikethrough, pVal); }
+    STDMETHOD(put_Strikethrough)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_strikethrough, newVal);
+    }
+    STDMETHOD(get_Weight)(short* pVal) override { return property_access::GetValue(m_weight, pVal); }
+    STDMETHOD(put_Weight)(short newVal) override;
+    STDMETHOD(get_Charset)(short* pVal) override { return property_access::GetValue(m_charset, pVal); }
+    STDMETHOD(put_Charset)(short newVal) override { return property_access::PutValue(m_charset, newVal); }
+
+    HRESULT CopyOrCompare(IVMXFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
+    {
+        return WalkCopyOrCompare<IVMXFont>(*this, other, deep, result, mode);
+    }
+
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
+    {
+        WalkSerializeXml(*this, element, load, context);
+    }
+
+    // The properties in the order that copy, compare and XML take them. Copy goes through the
+    // target's setters, so the target's Bold ends up following its Weight.
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using F = IVMXFont;
+        WalkName(w);
+        WalkSize(w);
+        w.Flag(L"Bold", m_bold, &F::get_Bold, &F::put_Bold);
+        w.Flag(L"Italic", m_italic, &F::get_Italic, &F::put_Italic);
+        w.Flag(L"Underline", m_underline, &F::get_Underline, &F::put_Underline);
+        w.Flag(L"Strikethrough", m_strikethrough, &F::get_Strikethrough, &F::put_Strikethrough);
+        w.Value(L"Weight", m_weight, &F::get_Weight, &F::put_Weight);
+        w.Value(L"Charset", m_charset, &F::get_Charset, &F::put_Charset);
+    }
+
+private:
+    // Name is a plain wide string; XML carries it through the staging BSTR (a copy of Name on
+    // save, Name taken from it after a load), copy and compare through a BSTR of its text.
+    template <class Walker>
+    void WalkName(Walker& w)
+    {
+        if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
+            m_nameStaging.Attach(SysAllocString(m_name.c_str()));
+            if (!m_nameStaging)
+                throw _com_error(E_OUTOFMEMORY);
+            w.String(L"Name", m_nameStaging);
+        } else if constexpr (Walker::kKind == PropertyWalkKind::XmlLoad) {
+            w.String(L"Name", m_nameStaging);
+            m_name = m_nameStaging ? m_nameStaging.m_str : L"";
+        } else {
+            if (!w.Active())
+                return;
+            CComBSTR text;
+            text.Attach(SysAllocString(m_name.c_str()));
+            if (!text) {
+                w.Record(E_OUTOFMEMORY);
+                return;
+            }
+            w.String(L"Name", text, &IVMXFont::get_Name, &IVMXFont::put_Name);
+        }
+    }
+
+    // Size is copied as its 8 bytes, compared byte for byte and saved as the low and high halves
+    // of its 64-bit integer.
+    template <class Walker>
+    void WalkSize(Walker& w)
+    {
+        if constexpr (Walker::kKind == PropertyWalkKind::Copy) {
+            if (w.Active())
+                w.Record(w.Target()->put_Size(m_size));
+        } else if constexpr (Walker::kKind == PropertyWalkKind::Compare) {
+            if (!w.Active())
+                return;
+            CY theirs{};
+            const HRESULT hr = w.Other()->get_Size(&theirs);
+            w.Record(hr);
+            if (SUCCEEDED(hr) && !IsEqual8Bytes(m_size, theirs))
+                w.Differ();
+        } else if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
+            const ULONGLONG bits = static_cast<ULONGLONG>(m_size.int64);
+            long low = static_cast<long>(static_cast<ULONG>(bits & 0xFFFFFFFFu));
+            long high = static_cast<long>(static_cast<ULONG>(bits >> 32));
+            w.Value(L"Size.Low", low);
+            w.Value(L"Size.High", high);
+        } else {
+            long low = 0;
+            long high = 0;
+            w.Value(L"Size.Low", low);
+            w.Value(L"Size.High", high);
+            m_size.int64 = static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<ULONG>(high)) << 32) |
+                                                 static_cast<ULONG>(low));
+        }
+    }
+
+    static bool IsEqual8Bytes(const CY& a, const CY& b) noexcept { return std::memcmp(&a, &b, sizeof(CY)) == 0; }
+
+    std::wstring m_name;
+    CComBSTR m_nameStaging;  // read by the XML save and load only
+    CY m_size{};
+    BYTE m_bold = 0;
+    BYTE m_italic = 0;
+    BYTE m_underline = 0;
+    BYTE m_strikethrough = 0;
+    short m_weight = 0;
+    short m_charset = 0;
+    CComPtr<IFontDisp> m_oleFont;
+};

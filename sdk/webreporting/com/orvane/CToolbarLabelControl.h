@@ -1,0 +1,62 @@
+// A label of a viewer toolbar: the common control properties and the label's text. Cloneable,
+// not persisted. Its identity (the IUnknown that QueryInterface answers) is its
+// IVMXToolbarControlBaseEx, and it does not answer IVMXToolbarControlBase itself.
+#pragma once
+
+#include <windows.h>
+
+#include "Cloneable.h"
+#include "IVMXToolbarControlBaseImpl.h"
+#include "Orvane.h"
+#include "OwnedStringAccess.h"
+#include "PropertyAccessors.h"
+#include "PropertyWalk.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CToolbarLabelControl
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CToolbarLabelControl, &CLSID_ToolbarLabelControl>,
+      public ISupportErrorInfoImpl<&IID_IVMXToolbarLabelControl>,
+      public Cloneable<CToolbarLabelControl,
+                       IVMXToolbarControlBaseImpl<CToolbarLabelControl, vxTBLabelControl, IVMXToolbarLabelControl, &IID_IVMXToolbarLabelControl>,
+                       IVMXToolbarControlBase> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CToolbarLabelControl)
+        COM_INTERFACE_ENTRY(IVMXToolbarControlBaseEx)
+        COM_INTERFACE_ENTRY(IVMXToolbarLabelControl)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXToolbarLabelControl)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXToolbarControlBase)
+
+    static const wchar_t* LiteralClassName() noexcept { return L"ToolbarLabelControl"; }
+
+    // IVMXToolbarLabelControl
+    STDMETHOD(get_LabelText)(BSTR* pVal) override { return owned_string::Get(m_labelText, pVal); }
+    STDMETHOD(put_LabelText)(BSTR newVal) override { return owned_string::Put(m_labelText, newVal); }
+
+    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
+    {
+        return WalkCopyOrCompare<IVMXToolbarLabelControl>(*this, other, deep, result, mode);
+    }
+
+    // The common part, then the label text.
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using Label = IVMXToolbarLabelControl;
+        ControlBase::WalkProperties(w);
+        w.String(L"LabelText", m_labelText, &Label::get_LabelText, &Label::put_LabelText);
+    }
+
+private:
+    using ControlBase = IVMXToolbarControlBaseImpl<CToolbarLabelControl, vxTBLabelControl, IVMXToolbarLabelControl,
+                                                   &IID_IVMXToolbarLabelControl>;
+
+    CComBSTR m_labelText;
+};

@@ -1,0 +1,65 @@
+// One entry of a toolbar combo box: the text shown and the value behind it. Cloneable, not
+// persisted.
+#pragma once
+
+#include <windows.h>
+
+#include "Cloneable.h"
+#include "Orvane.h"
+#include "OwnedStringAccess.h"
+#include "PropertyWalk.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/IDispatchImpl.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CToolbarListItem
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CToolbarListItem, &CLSID_ToolbarListItem>,
+      public ISupportErrorInfoImpl<&IID_IVMXToolbarListItem>,
+      public IVMXToolbarListItemEx,
+      public Cloneable<CToolbarListItem,
+                       IDispatchImpl<IVMXToolbarListItem, &IID_IVMXToolbarListItem, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       IVMXToolbarListItem> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CToolbarListItem)
+        COM_INTERFACE_ENTRY(IVMXToolbarListItem)
+        COM_INTERFACE_ENTRY(IVMXToolbarListItemEx)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXToolbarListItem)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXToolbarListItem)
+
+    static const wchar_t* LiteralClassName() noexcept { return L"ToolbarListItem"; }
+
+    // IVMXToolbarListItem
+    STDMETHOD(get_DisplayName)(BSTR* pVal) override { return owned_string::Get(m_displayName, pVal); }
+    STDMETHOD(put_DisplayName)(BSTR newVal) override { return owned_string::Put(m_displayName, newVal); }
+    STDMETHOD(get_Value)(BSTR* pVal) override { return owned_string::Get(m_value, pVal); }
+    STDMETHOD(put_Value)(BSTR newVal) override { return owned_string::Put(m_value, newVal); }
+
+    // IVMXToolbarListItemEx
+    STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_displayName, pVal); }
+    STDMETHOD(getValue)(LPWSTR* pVal) override { return owned_string::GetPointer(m_value, pVal); }
+
+    HRESULT CopyOrCompare(IVMXToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
+    {
+        return WalkCopyOrCompare<IVMXToolbarListItem>(*this, other, deep, result, mode);
+    }
+
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using Item = IVMXToolbarListItem;
+        w.String(L"DisplayName", m_displayName, &Item::get_DisplayName, &Item::put_DisplayName);
+        w.String(L"Value", m_value, &Item::get_Value, &Item::put_Value);
+    }
+
+private:
+    CComBSTR m_displayName;
+    CComBSTR m_value;
+};

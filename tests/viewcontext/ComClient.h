@@ -1,0 +1,27 @@
+// What the tests of this folder share: COM on the test thread, objects created by ProgID through
+// the registered server, and the interface-table check.
+#pragma once
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <vector>
+
+#include "atl/CComPtr.h"
+
+// The object of the class registered under progId, asked for iid; null on failure.
+CComPtr<IUnknown> CreateByProgId(const wchar_t* progId);
+
+template <class I>
+CComPtr<I> CreateAs(const wchar_t* progId)
+{
+    CComPtr<I> object;
+    CComPtr<IUnknown> unknown = CreateByProgId(progId);
+    if (unknown)
+        unknown->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&object));
+    return object;
+}
+
+// Checks that object answers exactly the interfaces of table among the ones probed, that its
+// IUnknown is table[0]'s identity, and that ISupportErrorInfo answers S_OK for table[0] only.
+void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& table, const std::vector<IID>& refused);
