@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "PropertyAccessors.h"
-#include "StringPointerAccess.h"
 
 using property_access::CopyStringOut;
 using property_access::GetValue;

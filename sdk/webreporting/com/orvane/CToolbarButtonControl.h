@@ -6,11 +6,9 @@
 #include <windows.h>
 
 #include "Cloneable.h"
-#include "HeldReference.h"
+#include "PropertyAccessors.h"
 #include "IVMXToolbarControlBaseImpl.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
-#include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -45,28 +43,28 @@ public:
     // IVMXToolbarButtonControl
     STDMETHOD(get_PartnerControl)(IVMXToolbarControlBase** pVal) override
     {
-        return held_reference::Get(m_partnerControl, pVal);
+        return property_access::GetHeld(m_partnerControl, pVal);
     }
     STDMETHOD(put_PartnerControl)(IVMXToolbarControlBase* newVal) override
     {
-        return held_reference::Put(m_partnerControl, newVal);
+        return property_access::PutHeld(m_partnerControl, newVal);
     }
-    STDMETHOD(get_FlyOverImage)(BSTR* pVal) override { return owned_string::Get(m_flyOverImage, pVal); }
-    STDMETHOD(put_FlyOverImage)(BSTR newVal) override { return owned_string::Put(m_flyOverImage, newVal); }
-    STDMETHOD(get_Target)(BSTR* pVal) override { return owned_string::Get(m_target, pVal); }
-    STDMETHOD(put_Target)(BSTR newVal) override { return owned_string::Put(m_target, newVal); }
-    STDMETHOD(get_TextValue)(BSTR* pVal) override { return owned_string::Get(m_textValue, pVal); }
-    STDMETHOD(put_TextValue)(BSTR newVal) override { return owned_string::Put(m_textValue, newVal); }
-    STDMETHOD(get_Tooltip)(BSTR* pVal) override { return owned_string::Get(m_tooltip, pVal); }
-    STDMETHOD(put_Tooltip)(BSTR newVal) override { return owned_string::Put(m_tooltip, newVal); }
+    STDMETHOD(get_FlyOverImage)(BSTR* pVal) override { return property_access::GetOwnedString(m_flyOverImage, pVal); }
+    STDMETHOD(put_FlyOverImage)(BSTR newVal) override { return property_access::PutOwnedString(m_flyOverImage, newVal); }
+    STDMETHOD(get_Target)(BSTR* pVal) override { return property_access::GetOwnedString(m_target, pVal); }
+    STDMETHOD(put_Target)(BSTR newVal) override { return property_access::PutOwnedString(m_target, newVal); }
+    STDMETHOD(get_TextValue)(BSTR* pVal) override { return property_access::GetOwnedString(m_textValue, pVal); }
+    STDMETHOD(put_TextValue)(BSTR newVal) override { return property_access::PutOwnedString(m_textValue, newVal); }
+    STDMETHOD(get_Tooltip)(BSTR* pVal) override { return property_access::GetOwnedString(m_tooltip, pVal); }
+    STDMETHOD(put_Tooltip)(BSTR newVal) override { return property_access::PutOwnedString(m_tooltip, newVal); }
     STDMETHOD(get_UseButton)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_useButton, pVal); }
     STDMETHOD(put_UseButton)(VARIANT_BOOL newVal) override;
 
     // IVMXToolbarButtonControlEx
-    STDMETHOD(getFlyOverImage)(LPWSTR* pVal) override { return owned_string::GetPointer(m_flyOverImage, pVal); }
-    STDMETHOD(getTarget)(LPWSTR* pVal) override { return owned_string::GetPointer(m_target, pVal); }
-    STDMETHOD(getTextValue)(LPWSTR* pVal) override { return owned_string::GetPointer(m_textValue, pVal); }
-    STDMETHOD(getTooltip)(LPWSTR* pVal) override { return owned_string::GetPointer(m_tooltip, pVal); }
+    STDMETHOD(getFlyOverImage)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_flyOverImage, pVal); }
+    STDMETHOD(getTarget)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_target, pVal); }
+    STDMETHOD(getTextValue)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_textValue, pVal); }
+    STDMETHOD(getTooltip)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_tooltip, pVal); }
 
     HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
     {

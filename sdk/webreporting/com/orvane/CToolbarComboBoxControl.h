@@ -6,11 +6,9 @@
 #include <windows.h>
 
 #include "Cloneable.h"
-#include "HeldReference.h"
+#include "PropertyAccessors.h"
 #include "IVMXToolbarControlBaseImpl.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
-#include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -47,19 +45,19 @@ public:
     // IVMXToolbarComboBoxControl
     STDMETHOD(get_ListItems)(IVMXToolbarListItemCollection** pVal) override
     {
-        return held_reference::Get(m_listItems, pVal);
+        return property_access::GetHeld(m_listItems, pVal);
     }
     STDMETHOD(put_ListItems)(IVMXToolbarListItemCollection* newVal) override
     {
-        return held_reference::Put(m_listItems, newVal);
+        return property_access::PutHeld(m_listItems, newVal);
     }
     // No range check against the list items.
     STDMETHOD(get_SelectedIndex)(long* pVal) override { return property_access::GetValue(m_selectedIndex, pVal); }
     STDMETHOD(put_SelectedIndex)(long newVal) override { return property_access::PutValue(m_selectedIndex, newVal); }
-    STDMETHOD(get_ClientSidePrefix)(BSTR* pVal) override { return owned_string::Get(m_clientSidePrefix, pVal); }
-    STDMETHOD(put_ClientSidePrefix)(BSTR newVal) override { return owned_string::Put(m_clientSidePrefix, newVal); }
-    STDMETHOD(get_ClientSideSuffix)(BSTR* pVal) override { return owned_string::Get(m_clientSideSuffix, pVal); }
-    STDMETHOD(put_ClientSideSuffix)(BSTR newVal) override { return owned_string::Put(m_clientSideSuffix, newVal); }
+    STDMETHOD(get_ClientSidePrefix)(BSTR* pVal) override { return property_access::GetOwnedString(m_clientSidePrefix, pVal); }
+    STDMETHOD(put_ClientSidePrefix)(BSTR newVal) override { return property_access::PutOwnedString(m_clientSidePrefix, newVal); }
+    STDMETHOD(get_ClientSideSuffix)(BSTR* pVal) override { return property_access::GetOwnedString(m_clientSideSuffix, pVal); }
+    STDMETHOD(put_ClientSideSuffix)(BSTR newVal) override { return property_access::PutOwnedString(m_clientSideSuffix, newVal); }
     // These four getters answer E_INVALIDARG for a null out pointer.
     STDMETHOD(get_MaxItemsPerMenu)(long* pVal) override { return GetOrInvalid(m_maxItemsPerMenu, pVal); }
     STDMETHOD(put_MaxItemsPerMenu)(long newVal) override { return property_access::PutValue(m_maxItemsPerMenu, newVal); }

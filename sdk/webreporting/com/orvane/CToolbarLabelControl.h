@@ -8,7 +8,6 @@
 #include "Cloneable.h"
 #include "IVMXToolbarControlBaseImpl.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
@@ -37,8 +36,8 @@ public:
     static const wchar_t* LiteralClassName() noexcept { return L"ToolbarLabelControl"; }
 
     // IVMXToolbarLabelControl
-    STDMETHOD(get_LabelText)(BSTR* pVal) override { return owned_string::Get(m_labelText, pVal); }
-    STDMETHOD(put_LabelText)(BSTR newVal) override { return owned_string::Put(m_labelText, newVal); }
+    STDMETHOD(get_LabelText)(BSTR* pVal) override { return property_access::GetOwnedString(m_labelText, pVal); }
+    STDMETHOD(put_LabelText)(BSTR newVal) override { return property_access::PutOwnedString(m_labelText, newVal); }
 
     HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
     {

@@ -6,7 +6,7 @@
 
 #include "Cloneable.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
+#include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
@@ -37,14 +37,14 @@ public:
     static const wchar_t* LiteralClassName() noexcept { return L"ToolbarListItem"; }
 
     // IVMXToolbarListItem
-    STDMETHOD(get_DisplayName)(BSTR* pVal) override { return owned_string::Get(m_displayName, pVal); }
-    STDMETHOD(put_DisplayName)(BSTR newVal) override { return owned_string::Put(m_displayName, newVal); }
-    STDMETHOD(get_Value)(BSTR* pVal) override { return owned_string::Get(m_value, pVal); }
-    STDMETHOD(put_Value)(BSTR newVal) override { return owned_string::Put(m_value, newVal); }
+    STDMETHOD(get_DisplayName)(BSTR* pVal) override { return property_access::GetOwnedString(m_displayName, pVal); }
+    STDMETHOD(put_DisplayName)(BSTR newVal) override { return property_access::PutOwnedString(m_displayName, newVal); }
+    STDMETHOD(get_Value)(BSTR* pVal) override { return property_access::GetOwnedString(m_value, pVal); }
+    STDMETHOD(put_Value)(BSTR newVal) override { return property_access::PutOwnedString(m_value, newVal); }
 
     // IVMXToolbarListItemEx
-    STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_displayName, pVal); }
-    STDMETHOD(getValue)(LPWSTR* pVal) override { return owned_string::GetPointer(m_value, pVal); }
+    STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_displayName, pVal); }
+    STDMETHOD(getValue)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_value, pVal); }
 
     HRESULT CopyOrCompare(IVMXToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
     {

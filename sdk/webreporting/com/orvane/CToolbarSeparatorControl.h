@@ -7,7 +7,6 @@
 #include "Cloneable.h"
 #include "IVMXToolbarControlBaseImpl.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"

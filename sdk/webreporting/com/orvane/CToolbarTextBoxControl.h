@@ -7,7 +7,6 @@
 #include "Cloneable.h"
 #include "IVMXToolbarControlBaseImpl.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
@@ -37,8 +36,8 @@ public:
     static const wchar_t* LiteralClassName() noexcept { return L"ToolbarTextBoxControl"; }
 
     // IVMXToolbarTextBoxControl
-    STDMETHOD(get_DefaultText)(BSTR* pVal) override { return owned_string::Get(m_defaultText, pVal); }
-    STDMETHOD(put_DefaultText)(BSTR newVal) override { return owned_string::Put(m_defaultText, newVal); }
+    STDMETHOD(get_DefaultText)(BSTR* pVal) override { return property_access::GetOwnedString(m_defaultText, pVal); }
+    STDMETHOD(put_DefaultText)(BSTR newVal) override { return property_access::PutOwnedString(m_defaultText, newVal); }
     STDMETHOD(get_IsMultiLine)(VARIANT_BOOL* pVal) override
     {
         return pVal ? property_access::GetFlag(m_isMultiLine, pVal) : E_INVALIDARG;

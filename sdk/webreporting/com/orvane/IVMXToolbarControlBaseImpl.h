@@ -17,9 +17,9 @@
 
 #include "ObjectTextBuffer.h"
 #include "Orvane.h"
-#include "OwnedStringAccess.h"
 #include "PropertyAccessors.h"
 #include "SizeText.h"
+#include "VariantBoolFlag.h"
 #include "atl/CComBSTR.h"
 #include "atl/ComBoundary.h"
 #include "atl/IDispatchImpl.h"
@@ -57,43 +57,43 @@ class IVMXToolbarControlBaseImpl
       public ToolbarControlExSizeTexts {
 public:
     // IVMXToolbarControlBase
-    STDMETHOD(get_Name)(BSTR* pVal) override { return owned_string::Get(m_name, pVal); }
-    STDMETHOD(put_Name)(BSTR newVal) override { return owned_string::Put(m_name, newVal); }
+    STDMETHOD(get_Name)(BSTR* pVal) override { return property_access::GetOwnedString(m_name, pVal); }
+    STDMETHOD(put_Name)(BSTR newVal) override { return property_access::PutOwnedString(m_name, newVal); }
     STDMETHOD(get_Width)(double* pVal) override { return property_access::GetValue(m_width, pVal); }
     STDMETHOD(put_Width)(double newVal) override { return property_access::PutValue(m_width, newVal); }
     STDMETHOD(get_Height)(double* pVal) override { return property_access::GetValue(m_height, pVal); }
     STDMETHOD(put_Height)(double newVal) override { return property_access::PutValue(m_height, newVal); }
-    STDMETHOD(get_WidthUnit)(BSTR* pVal) override { return owned_string::Get(m_widthUnit, pVal); }
-    STDMETHOD(put_WidthUnit)(BSTR newVal) override { return owned_string::Put(m_widthUnit, newVal); }
-    STDMETHOD(get_HeightUnit)(BSTR* pVal) override { return owned_string::Get(m_heightUnit, pVal); }
-    STDMETHOD(put_HeightUnit)(BSTR newVal) override { return owned_string::Put(m_heightUnit, newVal); }
+    STDMETHOD(get_WidthUnit)(BSTR* pVal) override { return property_access::GetOwnedString(m_widthUnit, pVal); }
+    STDMETHOD(put_WidthUnit)(BSTR newVal) override { return property_access::PutOwnedString(m_widthUnit, newVal); }
+    STDMETHOD(get_HeightUnit)(BSTR* pVal) override { return property_access::GetOwnedString(m_heightUnit, pVal); }
+    STDMETHOD(put_HeightUnit)(BSTR newVal) override { return property_access::PutOwnedString(m_heightUnit, newVal); }
     STDMETHOD(get_Kind)(VxToolbarControlKindEnum* pVal) override { return property_access::GetValue(m_kind, pVal); }
     STDMETHOD(put_Kind)(VxToolbarControlKindEnum newVal) override { return property_access::PutValue(m_kind, newVal); }
     // Enabled keeps the 16-bit value exactly as put.
     STDMETHOD(get_Enabled)(VARIANT_BOOL* pVal) override { return property_access::GetValue(m_enabled, pVal); }
     STDMETHOD(put_Enabled)(VARIANT_BOOL newVal) override { return property_access::PutValue(m_enabled, newVal); }
-    STDMETHOD(get_Action)(BSTR* pVal) override { return owned_string::Get(m_action, pVal); }
-    STDMETHOD(put_Action)(BSTR newVal) override { return owned_string::Put(m_action, newVal); }
-    STDMETHOD(get_DisplayName)(BSTR* pVal) override { return owned_string::Get(m_displayName, pVal); }
-    STDMETHOD(put_DisplayName)(BSTR newVal) override { return owned_string::Put(m_displayName, newVal); }
-    STDMETHOD(get_ImageName)(BSTR* pVal) override { return owned_string::Get(m_imageName, pVal); }
-    STDMETHOD(put_ImageName)(BSTR newVal) override { return owned_string::Put(m_imageName, newVal); }
+    STDMETHOD(get_Action)(BSTR* pVal) override { return property_access::GetOwnedString(m_action, pVal); }
+    STDMETHOD(put_Action)(BSTR newVal) override { return property_access::PutOwnedString(m_action, newVal); }
+    STDMETHOD(get_DisplayName)(BSTR* pVal) override { return property_access::GetOwnedString(m_displayName, pVal); }
+    STDMETHOD(put_DisplayName)(BSTR newVal) override { return property_access::PutOwnedString(m_displayName, newVal); }
+    STDMETHOD(get_ImageName)(BSTR* pVal) override { return property_access::GetOwnedString(m_imageName, pVal); }
+    STDMETHOD(put_ImageName)(BSTR newVal) override { return property_access::PutOwnedString(m_imageName, newVal); }
     STDMETHOD(get_IsClientSide)(VARIANT_BOOL* pVal) override
     {
         return pVal ? property_access::GetFlag(m_isClientSide, pVal) : E_INVALIDARG;
     }
     STDMETHOD(put_IsClientSide)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isClientSide, newVal); }
-    STDMETHOD(get_StyleClassName)(BSTR* pVal) override { return owned_string::Get(m_styleClassName, pVal); }
-    STDMETHOD(put_StyleClassName)(BSTR newVal) override { return owned_string::Put(m_styleClassName, newVal); }
+    STDMETHOD(get_StyleClassName)(BSTR* pVal) override { return property_access::GetOwnedString(m_styleClassName, pVal); }
+    STDMETHOD(put_StyleClassName)(BSTR newVal) override { return property_access::PutOwnedString(m_styleClassName, newVal); }
 
     // IVMXToolbarControlBaseEx
-    STDMETHOD(getName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_name, pVal); }
-    STDMETHOD(getWidthUnit)(LPWSTR* pVal) override { return owned_string::GetPointer(m_widthUnit, pVal); }
-    STDMETHOD(getHeightUnit)(LPWSTR* pVal) override { return owned_string::GetPointer(m_heightUnit, pVal); }
-    STDMETHOD(getAction)(LPWSTR* pVal) override { return owned_string::GetPointer(m_action, pVal); }
-    STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_displayName, pVal); }
-    STDMETHOD(getImageName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_imageName, pVal); }
-    STDMETHOD(getStyleClassName)(LPWSTR* pVal) override { return owned_string::GetPointer(m_styleClassName, pVal); }
+    STDMETHOD(getName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_name, pVal); }
+    STDMETHOD(getWidthUnit)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_widthUnit, pVal); }
+    STDMETHOD(getHeightUnit)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_heightUnit, pVal); }
+    STDMETHOD(getAction)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_action, pVal); }
+    STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_displayName, pVal); }
+    STDMETHOD(getImageName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_imageName, pVal); }
+    STDMETHOD(getStyleClassName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_styleClassName, pVal); }
 
     // The common part of the copy-or-compare walk. Action, DisplayName, ImageName, IsClientSide
     // and the size texts are not walked.
@@ -107,9 +107,7 @@ public:
         w.Value(L"Height", m_height, &B::get_Height, &B::put_Height);
         w.String(L"Name", m_name, &B::get_Name, &B::put_Name);
         w.Value(L"Kind", m_kind, &B::get_Kind, &B::put_Kind);
-        // Copied as VARIANT_TRUE or VARIANT_FALSE and compared by truth, as a flag is.
-        BYTE enabled = m_enabled != 0 ? 1 : 0;
-        w.Flag(L"Enabled", enabled, &B::get_Enabled, &B::put_Enabled);
+        WalkVariantBoolFlag(w, L"Enabled", m_enabled, &B::get_Enabled, &B::put_Enabled);
         w.String(L"StyleClassName", m_styleClassName, &B::get_StyleClassName, &B::put_StyleClassName);
     }
 

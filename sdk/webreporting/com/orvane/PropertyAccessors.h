@@ -1,9 +1,20 @@
-// The bodies of the plain property getters and setters that most classes share: a value copied
-// out or in, and a boolean kept as a byte and answered as VARIANT_TRUE or VARIANT_FALSE.
+// The bodies of the property getters and setters that classes share:
+// - a value copied out or in, and a boolean kept as a byte and answered as VARIANT_TRUE or
+//   VARIANT_FALSE;
+// - strings held as bare pointers (the view context's strings, the debug information's current
+//   time stamp): a new BSTR copy for the dispatch getter, the pointer itself for the Ex getter;
+// - a plain owned string (a CComBSTR member, null when empty): the dispatch getter hands out a
+//   copy, the dispatch setter stores a copy, and the Ex getter hands out the held text itself;
+// - a held child reference: the getter hands out the held pointer with an added reference (null
+//   when none is held), the setter takes a reference to the new object and releases the old one
+//   (the same pointer again changes nothing; null drops it).
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
+
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
 
 namespace property_access {
 
@@ -34,6 +45,80 @@ inline HRESULT GetFlag(BYTE flag, VARIANT_BOOL* out) noexcept
 inline HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
 {
     flag = value ? 1 : 0;
+    return S_OK;
+}
+
+// A new BSTR copy of text for the caller, null when text is null.
+inline HRESULT CopyStringOut(const wchar_t* text, BSTR* out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!text)
+        return S_OK;
+    *out = SysAllocString(text);
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// The held pointer itself; the caller does not own it.
+inline HRESULT PointerOut(const wchar_t* text, LPWSTR* out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = const_cast<LPWSTR>(text);
+    return S_OK;
+}
+
+// A new BSTR copy of the text; an empty member gives an empty BSTR. A failed allocation is not
+// reported: the caller receives null and S_OK.
+inline HRESULT GetOwnedString(const CComBSTR& member, BSTR* out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = SysAllocString(member.m_str ? member.m_str : L"");
+    return S_OK;
+}
+
+// Stores a copy of text; a null text empties the member. E_OUTOFMEMORY, with the member
+// unchanged, when the copy cannot be made.
+inline HRESULT PutOwnedString(CComBSTR& member, const wchar_t* text) noexcept
+{
+    if (!text) {
+        member.Empty();
+        return S_OK;
+    }
+    BSTR copy = SysAllocString(text);
+    if (!copy)
+        return E_OUTOFMEMORY;
+    member.Attach(copy);
+    return S_OK;
+}
+
+// The held text without a copy, valid until the member is set again or destroyed; an empty
+// member gives a pointer to an empty text.
+inline HRESULT GetOwnedStringPointer(const CComBSTR& member, LPWSTR* out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = member.m_str ? member.m_str : const_cast<LPWSTR>(L"");
+    return S_OK;
+}
+
+template <class I>
+HRESULT GetHeld(const CComPtr<I>& member, I** out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = member.p;
+    if (*out)
+        (*out)->AddRef();
+    return S_OK;
+}
+
+template <class I>
+HRESULT PutHeld(CComPtr<I>& member, I* object) noexcept
+{
+    member = object;
     return S_OK;
 }
 
