@@ -183,6 +183,19 @@ TEST(GroupTreeNode, GroupPathPropertyHoldsACopyOfAnyValue)
     ASSERT_EQ(S_OK, node->get_GroupPath(&text));
     EXPECT_EQ(VT_BSTR, text.vt);
     EXPECT_EQ(E_POINTER, node->get_GroupPath(nullptr));
+
+    // A value passed by reference, as a script passes its variables, is kept as the value.
+    long level = 7;
+    VARIANT byRef;
+    VariantInit(&byRef);
+    byRef.vt = VT_I4 | VT_BYREF;
+    byRef.plVal = &level;
+    ASSERT_EQ(S_OK, node->put_GroupPath(byRef));
+    level = 8;
+    CComVariant kept;
+    ASSERT_EQ(S_OK, node->get_GroupPath(&kept));
+    ASSERT_EQ(VT_I4, kept.vt);
+    EXPECT_EQ(7, kept.lVal);
 }
 
 // A node at level 2 with the path {1, 3}.

@@ -18,10 +18,19 @@ inline HRESULT Get(const CComVariant& stored, VARIANT* out) noexcept
     return VariantCopy(out, const_cast<CComVariant*>(&stored));
 }
 
-// Stores a copy; a failing copy leaves VT_ERROR with its code, which is returned.
+// Stores a copy; a failing copy leaves VT_ERROR with its code, which is returned. A script passes
+// its variables by reference: the value referred to is copied, never the reference, which would
+// point into the caller's variable after the call.
 inline HRESULT Put(CComVariant& stored, const VARIANT& value) noexcept
 {
-    return stored.Copy(&value);
+    HRESULT hr = VariantClear(&stored);
+    if (SUCCEEDED(hr))
+        hr = VariantCopyInd(&stored, const_cast<VARIANT*>(&value));
+    if (FAILED(hr)) {
+        stored.vt = VT_ERROR;
+        stored.scode = hr;
+    }
+    return hr;
 }
 
 }  // namespace group_path

@@ -10,12 +10,20 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstances.h"
 #include "CReportObjectInstances.h"
+#include "CRuntimeParagraph.h"
 #include "CRuntimeParagraphElements.h"
+#include "CRuntimeParagraphTabElement.h"
+#include "CRuntimeParagraphTextElement.h"
 #include "CRuntimeParagraphs.h"
+#include "CSubreportContext.h"
+#include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
 #include "CSectionInstances.h"
+#include "CTabUnit.h"
 #include "CTabUnits.h"
+#include "CTextLine.h"
 #include "CTextLines.h"
+#include "CToolbar.h"
 #include "CToolbarButtonControl.h"
 #include "CToolbarComboBoxControl.h"
 #include "CToolbarControls.h"
@@ -24,6 +32,7 @@
 #include "CToolbarListItemCollection.h"
 #include "CToolbarSeparatorControl.h"
 #include "CToolbarTextBoxControl.h"
+#include "CVXGridContent.h"
 #include "CViewContext.h"
 #include "ClassRegistration.h"
 #include "CResComModule.h"
@@ -35,7 +44,7 @@
 
 BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0
-    CLASS_ENTRY_PENDING(RuntimeTabStop)                     // 1
+    CLASS_ENTRY(RuntimeTabStop, CRuntimeTabStop)            // 1
     CLASS_ENTRY(RuntimeFont, CRuntimeFont)                  // 2
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
@@ -47,9 +56,9 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
     CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
     CLASS_ENTRY_PENDING(TextObjectInstanceInGrid)           // 12
-    CLASS_ENTRY_PENDING(RuntimeParagraph)                   // 13
+    CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
-    CLASS_ENTRY_PENDING(TextLine)                           // 15
+    CLASS_ENTRY(TextLine, CTextLine)                        // 15
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
     CLASS_ENTRY_PENDING(SectionInstance)                    // 17
     CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
@@ -59,7 +68,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
     CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
     CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
-    CLASS_ENTRY_PENDING(SubreportContext)                   // 25
+    CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
     CLASS_ENTRY_PENDING(LineObjectInstance)                 // 26
     CLASS_ENTRY_PENDING(BoxObjectInstance)                  // 27
     CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
@@ -80,17 +89,17 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43
     CLASS_ENTRY(RuntimeFontColor, CRuntimeFontColor)        // 44
     CLASS_ENTRY(RuntimeParagraphElements, CRuntimeParagraphElements)  // 45
-    CLASS_ENTRY_PENDING(RuntimeParagraphTextElement)        // 46
-    CLASS_ENTRY_PENDING(RuntimeParagraphTabElement)         // 47
-    CLASS_ENTRY_PENDING(TabUnit)                            // 48
+    CLASS_ENTRY(RuntimeParagraphTextElement, CRuntimeParagraphTextElement)  // 46
+    CLASS_ENTRY(RuntimeParagraphTabElement, CRuntimeParagraphTabElement)  // 47
+    CLASS_ENTRY(TabUnit, CTabUnit)                          // 48
     CLASS_ENTRY(TabUnits, CTabUnits)                        // 49
     CLASS_ENTRY_PENDING(GroupTree)                          // 50
     CLASS_ENTRY(GroupTreeNode, CGroupTreeNode)              // 51
     CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
-    CLASS_ENTRY_PENDING(VXGridContent)                      // 53
+    CLASS_ENTRY(VXGridContent, CVXGridContent)              // 53
     CLASS_ENTRY_PENDING(EPFFactory)                         // 54
     CLASS_ENTRY_PENDING(ETFFactory)                         // 55
-    CLASS_ENTRY_PENDING(Toolbar)                            // 56
+    CLASS_ENTRY(Toolbar, CToolbar)                          // 56
     CLASS_ENTRY(ToolbarControls, CToolbarControls)          // 57
     CLASS_ENTRY(ToolbarButtonControl, CToolbarButtonControl)  // 58
     CLASS_ENTRY(ToolbarLabelControl, CToolbarLabelControl)  // 59

@@ -1,0 +1,136 @@
+// What the paragraph and tab-stop tests share: objects created by ProgID through COM, the client's
+// view of the persistence interface, and text-line stand-ins (the collection tests' item server,
+// whose items answer IVMXTextLine with Clone and Equals over a name).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <comdef.h>
+
+#include <string>
+#include <vector>
+
+#include "CollectionTestItem.h"
+#include "HostSaveContext.h"
+#include "Orvane.h"
+#include "TestComObject.h"
+#include "XmlTestDocument.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+
+template <class I>
+CComPtr<I> New(const wchar_t* progId)
+{
+    CLSID clsid;
+    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid)) << progId;
+    CComPtr<I> object;
+    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
+                                     reinterpret_cast<void**>(&object)))
+        << progId;
+    return object;
+}
+
+inline CComPtr<IVMXTabStop> NewTabStop()
+{
+    return New<IVMXTabStop>(L"VelmoraDadided.RuntimeTabStop");
+}
+
+inline CComPtr<IVMXRuntimeParagraph> NewParagraph()
+{
+    return New<IVMXRuntimeParagraph>(L"VelmoraDadided.RuntimeParagraph");
+}
+
+inline CComPtr<IVMXIndentAndSpacingFormat> NewSpacing()
+{
+    return New<IVMXIndentAndSpacingFormat>(L"VelmoraDadided.RuntimeIndentAndSpacingFormat");
+}
+
+// A text-line stand-in named name.
+inline CComPtr<IVMXTextLine> NewTextLineItem(const wchar_t* name)
+{
+    CComPtr<IVMXTextLine> item = New<IVMXTextLine>(L"OrvaneCollTest.Item");
+    CComPtr<ITestItemControl> control;
+    if (item && SUCCEEDED(item->QueryInterface(IID_ITestItemControl, reinterpret_cast<void**>(&control))))
+        control->SetName(name);
+    return item;
+}
+
+inline std::wstring NameOf(IUnknown* item)
+{
+    CComPtr<ITestItemControl> control;
+    if (!item || FAILED(item->QueryInterface(IID_ITestItemControl, reinterpret_cast<void**>(&control))))
+        return L"?";
+    CComBSTR name;
+    control->GetName(&name);
+    return name.m_str ? name.m_str : L"";
+}
+
+template <class I>
+VARIANT_BOOL EqualsOf(I* a, I* b)
+{
+    VARIANT_BOOL equal = 0x1234;
+    EXPECT_EQ(S_OK, a->Equals(b, &equal));
+    return equal;
+}
+
+inline CComPtr<ISPersistXml> PersistOf(IUnknown* object)
+{
+    CComPtr<ISPersistXml> persist;
+    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
+    return persist;
+}
+
+// The object saved into a new element <tag>, read back from the document's text.
+inline CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag, IUnknown* context = nullptr)
+{
+    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
+    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, context));
+    return Child(Reparse(element), tag);
+}
+
+// The interface ids the persistence interface reports, in order.
+inline void ExpectInterfaceIds(IUnknown* object, const std::vector<IID>& expected)
+{
+    ULONG count = 0;
+    IID* ids = nullptr;
+    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
+    ASSERT_EQ(expected.size(), count);
+    for (ULONG i = 0; i < count; ++i)
+        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
+    CoTaskMemFree(ids);
+}
+
+// IUnknown is the main interface, and the internal interface is not answered.
+inline void ExpectIdentity(IUnknown* object, REFIID main)
+{
+    CComPtr<IUnknown> identity, mainItf, internal;
+    ASSERT_EQ(S_OK, object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity)));
+    ASSERT_EQ(S_OK, object->QueryInterface(main, reinterpret_cast<void**>(&mainItf)));
+    EXPECT_EQ(mainItf.p, identity.p);
+    EXPECT_EQ(E_NOINTERFACE, object->QueryInterface(__uuidof(IVMXObject), reinterpret_cast<void**>(&internal)));
+}
+
+// A host's object factory that makes this server's classes from their XML type names through the
+// versioned ProgIDs the classes register ("<type name>.1").
+class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
+public:
+    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
+    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
+    {
+        *object = nullptr;
+        CLSID clsid;
+        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
+            return CLASS_E_CLASSNOTAVAILABLE;
+        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
+    }
+};
+
+// A save or load context whose factory makes nested objects of this server.
+inline CComPtr<IXmlSaveContext> RegisteredContext()
+{
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    return context;
+}

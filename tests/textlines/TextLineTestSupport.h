@@ -1,0 +1,102 @@
+// Shared helpers of the text-line and tab-unit tests.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+#include <vector>
+
+#include <comdef.h>
+
+#include <gtest/gtest.h>
+
+#include "HostSaveContext.h"
+#include "Orvane.h"
+#include "TestComObject.h"
+#include "XmlTestDocument.h"
+#include "atl/CComPtr.h"
+
+template <class I>
+CComPtr<I> New(const wchar_t* progId)
+{
+    CLSID clsid;
+    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid)) << progId;
+    CComPtr<I> object;
+    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
+                                     reinterpret_cast<void**>(&object)));
+    return object;
+}
+
+inline CComPtr<IVMXTextLine> NewLine() { return New<IVMXTextLine>(L"VelmoraDadided.TextLine"); }
+inline CComPtr<IVMXTabUnit> NewTabUnit() { return New<IVMXTabUnit>(L"VelmoraDadided.TabUnit"); }
+
+template <class Ex>
+CComPtr<Ex> ExOf(IUnknown* object)
+{
+    CComPtr<Ex> ex;
+    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(Ex), reinterpret_cast<void**>(&ex)));
+    return ex;
+}
+
+template <class I>
+VARIANT_BOOL EqualsOf(I* a, I* b)
+{
+    VARIANT_BOOL equal = 0x1234;
+    EXPECT_EQ(S_OK, a->Equals(b, &equal));
+    return equal;
+}
+
+inline CComPtr<ISPersistXml> PersistOf(IUnknown* object)
+{
+    CComPtr<ISPersistXml> persist;
+    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
+    return persist;
+}
+
+// The object saved into a new element <tag>, read back from the document's text.
+inline CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag)
+{
+    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
+    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, nullptr));
+    return Child(Reparse(element), tag);
+}
+
+// The interface table as GetInterfaceIds reports it, and which interfaces support error info.
+inline void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& expected, REFIID errorInfoOwn)
+{
+    ULONG count = 0;
+    IID* ids = nullptr;
+    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
+    ASSERT_EQ(expected.size(), count);
+    for (ULONG i = 0; i < count; ++i)
+        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
+    CoTaskMemFree(ids);
+    CComPtr<ISupportErrorInfo> support;
+    ASSERT_EQ(S_OK, object->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)));
+    for (const IID& iid : expected)
+        EXPECT_EQ(IsEqualIID(iid, errorInfoOwn) ? S_OK : S_FALSE, support->InterfaceSupportsErrorInfo(iid));
+}
+
+// A host's object factory that makes this server's classes from their XML type names through the
+// versioned ProgIDs the classes register ("<type name>.1"), and a load context that offers it.
+class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
+public:
+    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
+    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
+    {
+        *object = nullptr;
+        CLSID clsid;
+        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
+            return CLASS_E_CLASSNOTAVAILABLE;
+        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
+    }
+};
+
+inline CComPtr<IXmlSaveContext> LoadContext()
+{
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    return context;
+}
