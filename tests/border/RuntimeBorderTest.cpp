@@ -10,6 +10,8 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlObjectElements.h"
 #include "XmlTestDocument.h"
@@ -18,15 +20,7 @@
 
 namespace {
 
-CComPtr<IVMXRuntimeBorder> NewBorder()
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(L"VelmoraDadided.RuntimeBorder", &clsid));
-    CComPtr<IVMXRuntimeBorder> border;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXRuntimeBorder,
-                                     reinterpret_cast<void**>(&border)));
-    return border;
-}
+CComPtr<IVMXRuntimeBorder> NewBorder() { return CreateRegistered<IVMXRuntimeBorder>(L"VelmoraDadided.RuntimeBorder"); }
 
 struct Values {
     long left, right, top, bottom;
@@ -157,21 +151,6 @@ std::vector<std::wstring> Calls(const wchar_t* prefix, size_t count)
         calls.push_back(prefix + kWalkOrder[i]);
     return calls;
 }
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
@@ -19,20 +21,10 @@
 
 namespace {
 
-template <class I>
-CComPtr<I> Create(const wchar_t* progId, REFIID iid)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid));
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&object)));
-    return object;
-}
-
-CComPtr<IVMXFont> NewFont() { return Create<IVMXFont>(L"VelmoraDadided.RuntimeFont", IID_IVMXFont); }
+CComPtr<IVMXFont> NewFont() { return CreateRegistered<IVMXFont>(L"VelmoraDadided.RuntimeFont"); }
 CComPtr<IVMXRuntimeFontColor> NewFontColor()
 {
-    return Create<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor", IID_IVMXRuntimeFontColor);
+    return CreateRegistered<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
 }
 
 CComPtr<ISPersistXml> PersistOf(IUnknown* object)
@@ -132,21 +124,6 @@ std::wstring ExpectedDefaultFace()
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont);
     return logFont.lfFaceName;
 }
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 CComPtr<HostSaveContext> LoadContext()
 {

@@ -11,6 +11,8 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
@@ -18,25 +20,14 @@
 
 namespace {
 
-template <class I>
-CComPtr<I> New(const wchar_t* progId)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid)) << progId;
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
-                                     reinterpret_cast<void**>(&object)));
-    return object;
-}
-
 CComPtr<IVMXIndentAndSpacingFormat> NewSpacing()
 {
-    return New<IVMXIndentAndSpacingFormat>(L"VelmoraDadided.RuntimeIndentAndSpacingFormat");
+    return CreateRegistered<IVMXIndentAndSpacingFormat>(L"VelmoraDadided.RuntimeIndentAndSpacingFormat");
 }
 
 CComPtr<IVMXStringFieldFormat> NewStringFormat()
 {
-    return New<IVMXStringFieldFormat>(L"VelmoraDadided.RuntimeStringFieldFormat");
+    return CreateRegistered<IVMXStringFieldFormat>(L"VelmoraDadided.RuntimeStringFieldFormat");
 }
 
 template <class I>
@@ -155,21 +146,6 @@ bool HoldsFormat(IVMXStringFieldFormat* f)
     EXPECT_NE(nullptr, nested.p);
     return nested && HasChildNodes(nested);
 }
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 void ExpectInterfaceTable(IUnknown* object, REFIID own, const wchar_t* className)
 {

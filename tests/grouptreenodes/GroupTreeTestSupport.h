@@ -14,25 +14,17 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
-template <class I>
-CComPtr<I> CreateByProgID(const wchar_t* progID)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progID, &clsid));
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I), reinterpret_cast<void**>(&object)));
-    return object;
-}
-
-inline CComPtr<IVMXGroupTreeNode> NewNode() { return CreateByProgID<IVMXGroupTreeNode>(L"VelmoraDadided.GroupTreeNode"); }
+inline CComPtr<IVMXGroupTreeNode> NewNode() { return CreateRegistered<IVMXGroupTreeNode>(L"VelmoraDadided.GroupTreeNode"); }
 inline CComPtr<IVMXGroupTreeNodeID> NewNodeID()
 {
-    return CreateByProgID<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
+    return CreateRegistered<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
 }
 
 template <class I, class From>
@@ -74,21 +66,6 @@ inline std::wstring ErrorSource()
     info->GetSource(&source);
     return source.m_str ? std::wstring(source.m_str) : L"?";
 }
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 // A load context whose factory makes nested objects of this server.
 inline CComPtr<IXmlSaveContext> LoadContext()

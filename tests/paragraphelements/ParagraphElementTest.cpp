@@ -14,6 +14,8 @@
 #include "CRuntimeParagraphTextElement.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
@@ -26,21 +28,11 @@ namespace {
 const wchar_t kTextProgId[] = L"VelmoraDadided.RuntimeParagraphTextElement";
 const wchar_t kTabProgId[] = L"VelmoraDadided.RuntimeParagraphTabElement";
 
-template <class I>
-CComPtr<I> Create(const wchar_t* progId)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid));
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I), reinterpret_cast<void**>(&object)));
-    return object;
-}
-
-CComPtr<IVMXRuntimeParagraphTextElement> NewText() { return Create<IVMXRuntimeParagraphTextElement>(kTextProgId); }
-CComPtr<IVMXRuntimeParagraphTabElement> NewTab() { return Create<IVMXRuntimeParagraphTabElement>(kTabProgId); }
+CComPtr<IVMXRuntimeParagraphTextElement> NewText() { return CreateRegistered<IVMXRuntimeParagraphTextElement>(kTextProgId); }
+CComPtr<IVMXRuntimeParagraphTabElement> NewTab() { return CreateRegistered<IVMXRuntimeParagraphTabElement>(kTabProgId); }
 CComPtr<IVMXRuntimeFontColor> NewFontColor()
 {
-    return Create<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
+    return CreateRegistered<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
 }
 
 CComPtr<ISPersistXml> PersistOf(IUnknown* object)
@@ -108,19 +100,6 @@ std::vector<IID> InterfaceIds(IUnknown* object)
     CoTaskMemFree(ids);
     return result;
 }
-
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 CComPtr<HostSaveContext> LoadContext()
 {
@@ -591,7 +570,7 @@ TEST(ParagraphElement, RecordConversion)
 
 TEST(ParagraphElement, CollectionOfBothKindsRoundTrips)
 {
-    CComPtr<IVMXRuntimeParagraphElements> source = Create<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
+    CComPtr<IVMXRuntimeParagraphElements> source = CreateRegistered<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
     ASSERT_TRUE(source);
     CComPtr<IVMXRuntimeParagraphTextElement> text = NewText();
     Fill(text, NewFontColor());
@@ -603,7 +582,7 @@ TEST(ParagraphElement, CollectionOfBothKindsRoundTrips)
     ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(element, TRUE, nullptr));
     CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Elements");
     CComPtr<HostSaveContext> context = LoadContext();
-    CComPtr<IVMXRuntimeParagraphElements> loaded = Create<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
+    CComPtr<IVMXRuntimeParagraphElements> loaded = CreateRegistered<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, static_cast<IXmlSaveContext*>(context)));
     long count = 0;
     loaded->get_Count(&count);

@@ -13,42 +13,32 @@
 #include "CollectionTestItem.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
-template <class I>
-CComPtr<I> New(const wchar_t* progId)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid)) << progId;
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
-                                     reinterpret_cast<void**>(&object)))
-        << progId;
-    return object;
-}
-
 inline CComPtr<IVMXTabStop> NewTabStop()
 {
-    return New<IVMXTabStop>(L"VelmoraDadided.RuntimeTabStop");
+    return CreateRegistered<IVMXTabStop>(L"VelmoraDadided.RuntimeTabStop");
 }
 
 inline CComPtr<IVMXRuntimeParagraph> NewParagraph()
 {
-    return New<IVMXRuntimeParagraph>(L"VelmoraDadided.RuntimeParagraph");
+    return CreateRegistered<IVMXRuntimeParagraph>(L"VelmoraDadided.RuntimeParagraph");
 }
 
 inline CComPtr<IVMXIndentAndSpacingFormat> NewSpacing()
 {
-    return New<IVMXIndentAndSpacingFormat>(L"VelmoraDadided.RuntimeIndentAndSpacingFormat");
+    return CreateRegistered<IVMXIndentAndSpacingFormat>(L"VelmoraDadided.RuntimeIndentAndSpacingFormat");
 }
 
 // A text-line stand-in named name.
 inline CComPtr<IVMXTextLine> NewTextLineItem(const wchar_t* name)
 {
-    CComPtr<IVMXTextLine> item = New<IVMXTextLine>(L"OrvaneCollTest.Item");
+    CComPtr<IVMXTextLine> item = CreateRegistered<IVMXTextLine>(L"OrvaneCollTest.Item");
     CComPtr<ITestItemControl> control;
     if (item && SUCCEEDED(item->QueryInterface(IID_ITestItemControl, reinterpret_cast<void**>(&control))))
         control->SetName(name);
@@ -109,21 +99,6 @@ inline void ExpectIdentity(IUnknown* object, REFIID main)
     EXPECT_EQ(mainItf.p, identity.p);
     EXPECT_EQ(E_NOINTERFACE, object->QueryInterface(__uuidof(IVMXObject), reinterpret_cast<void**>(&internal)));
 }
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
 
 // A save or load context whose factory makes nested objects of this server.
 inline CComPtr<IXmlSaveContext> RegisteredContext()

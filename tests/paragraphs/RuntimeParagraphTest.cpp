@@ -156,8 +156,8 @@ TEST(RuntimeParagraph, CollectionsAreMadeOnFirstReadAndReplacedByPut)
 
     // put holds the given collection, the same one again changes nothing, null drops it and the
     // next read makes a new one.
-    CComPtr<IVMXTextLines> givenLines = New<IVMXTextLines>(L"VelmoraDadided.TextLines");
-    CComPtr<IVMXTabStops> givenStops = New<IVMXTabStops>(L"VelmoraDadided.RuntimeTabStops");
+    CComPtr<IVMXTextLines> givenLines = CreateRegistered<IVMXTextLines>(L"VelmoraDadided.TextLines");
+    CComPtr<IVMXTabStops> givenStops = CreateRegistered<IVMXTabStops>(L"VelmoraDadided.RuntimeTabStops");
     for (int twice = 0; twice < 2; ++twice) {
         EXPECT_EQ(S_OK, p->put_TextLines(givenLines));
         EXPECT_EQ(S_OK, p->put_TabStops(givenStops));
@@ -349,7 +349,7 @@ TEST(RuntimeParagraph, XmlRoundTripWithItsChildren)
 {
     // Real tab stops and format; the text lines collection travels empty.
     CComPtr<IVMXRuntimeParagraph> source = FilledParagraph();
-    source->put_TextLines(New<IVMXTextLines>(L"VelmoraDadided.TextLines"));
+    source->put_TextLines(CreateRegistered<IVMXTextLines>(L"VelmoraDadided.TextLines"));
     CComPtr<IXmlSaveContext> context = RegisteredContext();
     CComPtr<IXMLDOMElement> parsed = SavedAndParsed(source, L"Paragraph", context);
     ASSERT_NE(nullptr, parsed.p);

@@ -12,6 +12,8 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlObjectElements.h"
 #include "XmlTestDocument.h"
@@ -20,20 +22,9 @@
 
 namespace {
 
-template <class I>
-CComPtr<I> CreateByProgID(const wchar_t* progID)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progID, &clsid));
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
-                                     reinterpret_cast<void**>(&object)));
-    return object;
-}
-
 CComPtr<IVMXSubreportContext> NewContext()
 {
-    return CreateByProgID<IVMXSubreportContext>(L"VelmoraDadided.SubreportContext");
+    return CreateRegistered<IVMXSubreportContext>(L"VelmoraDadided.SubreportContext");
 }
 
 template <class I, class From>
@@ -47,7 +38,7 @@ CComPtr<I> As(From* object)
 // A node id with the path (its level the path's length) and a name; the texts must outlive it.
 CComPtr<IVMXGroupTreeNodeID> NodeID(std::vector<ULONG>& path, wchar_t* name)
 {
-    CComPtr<IVMXGroupTreeNodeID> id = CreateByProgID<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
+    CComPtr<IVMXGroupTreeNodeID> id = CreateRegistered<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
     CComPtr<IVMXGroupTreeNodeIDEx> ex = As<IVMXGroupTreeNodeIDEx>(id.p);
     ex->setGroupPath(static_cast<ULONG>(path.size()), path.data());
     ex->setGroupName(name);
@@ -127,21 +118,6 @@ public:
     SPY_PROPERTY(PageNumber, long)
     SPY_PROPERTY(ContainingGroupInfo, IVMXGroupTreeNodeID*)
 #undef SPY_PROPERTY
-};
-
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1").
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
 };
 
 CComPtr<IXmlSaveContext> LoadContext()
@@ -459,7 +435,7 @@ TEST(SubreportContext, XmlKeepsOnlyANodeIdAsContainingGroup)
     // A nested object of another class in ContainingGroupInfo is dropped on load.
     CComPtr<IXMLDOMElement> root = NewRoot();
     CComPtr<IXMLDOMElement> element = AppendElement(root, L"Context", nullptr);
-    CComPtr<IVMXRuntimeBorder> border = CreateByProgID<IVMXRuntimeBorder>(L"VelmoraDadided.RuntimeBorder");
+    CComPtr<IVMXRuntimeBorder> border = CreateRegistered<IVMXRuntimeBorder>(L"VelmoraDadided.RuntimeBorder");
     _xml_util::WriteObjectElement(element, L"ContainingGroupInfo", As<ISPersistXml>(border.p), nullptr);
     CComPtr<IXMLDOMElement> parsed = Child(Reparse(root), L"Context");
 

@@ -67,7 +67,7 @@ TEST(TextLine, DefaultsInterfacesAndUnimplementedParagraphElements)
     EXPECT_EQ(E_NOTIMPL, line->get_ParagraphElements(nullptr));
     EXPECT_EQ(E_NOTIMPL, line->put_ParagraphElements(nullptr));
     CComPtr<IVMXRuntimeParagraphElements> collection =
-        New<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
+        CreateRegistered<IVMXRuntimeParagraphElements>(L"VelmoraDadided.RuntimeParagraphElements");
     EXPECT_EQ(E_NOTIMPL, line->put_ParagraphElements(collection));
 }
 
@@ -83,7 +83,7 @@ TEST(TextLine, TabUnitsAreMadeOnFirstReadEvenWithoutOutPointerAndReplacedByPut)
     EXPECT_EQ(0, CountOf(first));
     EXPECT_TRUE(TabUnitsOf(line).IsEqualObject(first));
 
-    CComPtr<IVMXTabUnits> other = New<IVMXTabUnits>(L"VelmoraDadided.TabUnits");
+    CComPtr<IVMXTabUnits> other = CreateRegistered<IVMXTabUnits>(L"VelmoraDadided.TabUnits");
     EXPECT_EQ(S_OK, line->put_TabUnits(other));
     EXPECT_TRUE(TabUnitsOf(line).IsEqualObject(other));
     EXPECT_EQ(S_OK, line->put_TabUnits(nullptr));

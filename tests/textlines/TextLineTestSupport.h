@@ -12,23 +12,14 @@
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "RegisteredObject.h"
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComPtr.h"
 
-template <class I>
-CComPtr<I> New(const wchar_t* progId)
-{
-    CLSID clsid;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid)) << progId;
-    CComPtr<I> object;
-    EXPECT_EQ(S_OK, CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I),
-                                     reinterpret_cast<void**>(&object)));
-    return object;
-}
-
-inline CComPtr<IVMXTextLine> NewLine() { return New<IVMXTextLine>(L"VelmoraDadided.TextLine"); }
-inline CComPtr<IVMXTabUnit> NewTabUnit() { return New<IVMXTabUnit>(L"VelmoraDadided.TabUnit"); }
+inline CComPtr<IVMXTextLine> NewLine() { return CreateRegistered<IVMXTextLine>(L"VelmoraDadided.TextLine"); }
+inline CComPtr<IVMXTabUnit> NewTabUnit() { return CreateRegistered<IVMXTabUnit>(L"VelmoraDadided.TabUnit"); }
 
 template <class Ex>
 CComPtr<Ex> ExOf(IUnknown* object)
@@ -77,21 +68,7 @@ inline void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& expec
         EXPECT_EQ(IsEqualIID(iid, errorInfoOwn) ? S_OK : S_FALSE, support->InterfaceSupportsErrorInfo(iid));
 }
 
-// A host's object factory that makes this server's classes from their XML type names through the
-// versioned ProgIDs the classes register ("<type name>.1"), and a load context that offers it.
-class RegisteredClassFactory final : public TestComObject<RegisteredClassFactory, IXmlObjectFactory> {
-public:
-    bool Answers(REFIID iid) const { return iid == IID_IXmlObjectFactory; }
-    STDMETHODIMP CreateObject(BSTR typeName, BSTR, REFIID iid, void** object) override
-    {
-        *object = nullptr;
-        CLSID clsid;
-        if (FAILED(CLSIDFromProgID(_bstr_t(typeName) + L".1", &clsid)))
-            return CLASS_E_CLASSNOTAVAILABLE;
-        return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
-    }
-};
-
+// A load context that offers the factory of registered classes.
 inline CComPtr<IXmlSaveContext> LoadContext()
 {
     CComPtr<IXmlSaveContext> context;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ComEnvironment.h"
 #include "Orvane.h"
 #include "TestComObject.h"
 #include "atl/CComBSTR.h"
@@ -15,13 +16,7 @@
 
 namespace {
 
-class ComEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
-    void TearDown() override { CoUninitialize(); }
-};
-
-const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+[[gnu::used]] const void* const kUsesCom = &kComEnvironment;
 
 template <class I>
 CComPtr<I> Create(const wchar_t* name)

@@ -5,6 +5,7 @@
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
 #include "CGridLineInstances.h"
+#include "CGroupTree.h"
 #include "CGroupTreeNode.h"
 #include "CGroupTreeNodeID.h"
 #include "CGroupTreeNodes.h"
@@ -18,6 +19,7 @@
 #include "CSubreportContext.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
+#include "CSectionInstance.h"
 #include "CSectionInstances.h"
 #include "CTabUnit.h"
 #include "CTabUnits.h"
@@ -60,7 +62,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
     CLASS_ENTRY(TextLine, CTextLine)                        // 15
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
-    CLASS_ENTRY_PENDING(SectionInstance)                    // 17
+    CLASS_ENTRY(SectionInstance, CSectionInstance)          // 17
     CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
@@ -93,7 +95,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeParagraphTabElement, CRuntimeParagraphTabElement)  // 47
     CLASS_ENTRY(TabUnit, CTabUnit)                          // 48
     CLASS_ENTRY(TabUnits, CTabUnits)                        // 49
-    CLASS_ENTRY_PENDING(GroupTree)                          // 50
+    CLASS_ENTRY(GroupTree, CGroupTree)                      // 50
     CLASS_ENTRY(GroupTreeNode, CGroupTreeNode)              // 51
     CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
     CLASS_ENTRY(VXGridContent, CVXGridContent)              // 53

@@ -12,7 +12,8 @@
 
 #include "atl/CComPtr.h"
 
-// COM for the whole test program, and the DOM document class of the MSXML that is installed.
+// A new document of the DOM document class of the MSXML that is installed (COM on the test thread
+// comes with it).
 CComPtr<IXMLDOMDocument> NewDocument();
 
 // A new document's root element <Root xmlns:xsi="..."/>.

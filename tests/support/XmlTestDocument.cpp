@@ -1,16 +1,11 @@
 #include "XmlTestDocument.h"
 
-#include <gtest/gtest.h>
+#include "ComEnvironment.h"
 
 namespace {
 
-class ComEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
-    void TearDown() override { CoUninitialize(); }
-};
-
-const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+// The documents need COM.
+[[gnu::used]] const void* const kUsesCom = &kComEnvironment;
 
 void Check(HRESULT hr)
 {

@@ -1,5 +1,5 @@
-// What the tests of this folder share: COM on the test thread, objects created by ProgID through
-// the registered server, and the interface-table check.
+// COM clients of the registered server: objects created by ProgID (COM on the test thread comes
+// with them) and the interface-table check.
 #pragma once
 
 #include <windows.h>

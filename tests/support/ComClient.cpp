@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ComEnvironment.h"
+
 namespace {
 
-class ComEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))); }
-    void TearDown() override { CoUninitialize(); }
-};
-
-const ::testing::Environment* const kCom = ::testing::AddGlobalTestEnvironment(new ComEnvironment);
+// Clients of the server need COM.
+[[gnu::used]] const void* const kUsesCom = &kComEnvironment;
 
 }  // namespace
 
