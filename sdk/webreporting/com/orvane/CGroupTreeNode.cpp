@@ -7,40 +7,11 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "GroupPathArray.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTreeNode";
-
-// Element access of a safe array for the span of a scope.
-class SafeArrayDataAccess {
-public:
-    SafeArrayDataAccess(SAFEARRAY* array, long line) : m_array(array)
-    {
-        CheckHResult(kFile, line, SafeArrayAccessData(array, &m_data));
-    }
-    ~SafeArrayDataAccess() { SafeArrayUnaccessData(m_array); }
-    SafeArrayDataAccess(const SafeArrayDataAccess&) = delete;
-    SafeArrayDataAccess& operator=(const SafeArrayDataAccess&) = delete;
-
-    const ULONG* Entries() const noexcept { return static_cast<const ULONG*>(m_data); }
-
-private:
-    SAFEARRAY* m_array;
-    void* m_data = nullptr;
-};
-
-// The one-dimensional array of 32-bit integers a path VARIANT holds, or null.
-SAFEARRAY* PathArrayOf(const VARIANT& path) noexcept
-{
-    const VARTYPE element = path.vt & VT_TYPEMASK;
-    if (!(path.vt & VT_ARRAY) || (element != VT_I4 && element != VT_UI4))
-        return nullptr;
-    SAFEARRAY* array = (path.vt & VT_BYREF) ? (path.pparray ? *path.pparray : nullptr) : path.parray;
-    if (!array || SafeArrayGetDim(array) != 1)
-        return nullptr;
-    return array;
-}
 
 // Case is ignored as the C runtime does in the process's locale.
 bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
@@ -177,7 +148,7 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT GroupPath, VARIANT_BOOL* pvbE
     if (!pvbEqual)
         return E_POINTER;
     *pvbEqual = VARIANT_FALSE;
-    SAFEARRAY* array = PathArrayOf(GroupPath);
+    SAFEARRAY* array = group_path::ArrayOf(GroupPath);
     if (!array)
         return E_FAIL;
     return ComBoundary(kFile, 375, [&]() -> HRESULT {
@@ -189,7 +160,7 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT GroupPath, VARIANT_BOOL* pvbE
             return E_FAIL;
         if (count != m_groupLevel)
             return S_OK;
-        SafeArrayDataAccess access(array, 357);
+        group_path::ElementAccess access(array, kFile, 357);
         *pvbEqual = m_path.Matches(m_groupLevel, access.Entries()) ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     });
