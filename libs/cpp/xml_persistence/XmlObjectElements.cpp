@@ -54,14 +54,6 @@ CComPtr<ISPersistXml> FindKnownObject(IXMLDOMElement* element, IXmlSaveContext* 
     }
 }
 
-CComPtr<IXmlObjectFactory> ContextFactory(IXmlSaveContext* context)
-{
-    CComPtr<IXmlObjectFactory> factory;
-    if (context && FAILED(context->GetObjectFactory(&factory)))
-        factory.Release();
-    return factory;
-}
-
 }  // namespace
 
 void WriteObjectElement(IXMLDOMElement* parent, const wchar_t* name, ISPersistXml* object, IUnknown* context)
@@ -85,13 +77,8 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
 {
     if (!element || !object)
         return;
-    BSTR typeName = nullptr;
-    const HRESULT nameResult = object->GetXmlClassName(&typeName);
-    const _bstr_t heldName(typeName, false);
-    if (FAILED(nameResult))
-        _com_issue_errorex(nameResult, object, IID_ISPersistXml);
-    const wchar_t* const name = heldName;
-    SetAttribute(element, XsiTypeName(), name ? name : L"");
+    const _bstr_t typeName = XmlClassNameOf(object);
+    SetAttribute(element, XsiTypeName(), static_cast<const wchar_t*>(typeName));
 
     if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
         long id = 0;
@@ -137,22 +124,49 @@ void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlO
         }
     }
 
-    _bstr_t typeName;
-    if (!GetAttributeString(element, XsiTypeName(), typeName) || !static_cast<const wchar_t*>(typeName))
+    CComPtr<ISPersistXml> created = CreateElementObject(element, factory, context);
+    if (!created)
         return;
-    BSTR version = nullptr;
-    ReadXmlVersion(element, context, &version);
-    const _bstr_t heldVersion(version, false);
-    CComPtr<IXmlObjectFactory> creator = factory ? CComPtr<IXmlObjectFactory>(factory) : ContextFactory(saveContext);
-    CComPtr<ISPersistXml> created;
-    CreateXmlObject(creator, typeName, heldVersion, &created);
-
     if (saveContext && id != 0) {
         saveContext->RegisterLoadedObject(id, created);
         saveContext->RegisterContent(id, created);
     }
     LoadXmlInto(created, element, context);
     *object = created.Detach();
+}
+
+_bstr_t XmlClassNameOf(ISPersistXml* object)
+{
+    BSTR typeName = nullptr;
+    const HRESULT hr = object->GetXmlClassName(&typeName);
+    _bstr_t held(typeName, false);
+    if (FAILED(hr))
+        _com_issue_errorex(hr, object, IID_ISPersistXml);
+    return held;
+}
+
+CComPtr<IXmlObjectFactory> ContextFactory(IUnknown* context)
+{
+    CComPtr<IXmlObjectFactory> factory;
+    if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
+        if (FAILED(saveContext->GetObjectFactory(&factory)))
+            factory.Release();
+    }
+    return factory;
+}
+
+CComPtr<ISPersistXml> CreateElementObject(IXMLDOMElement* element, IXmlObjectFactory* factory, IUnknown* context)
+{
+    _bstr_t typeName;
+    if (!GetAttributeString(element, XsiTypeName(), typeName) || !static_cast<const wchar_t*>(typeName))
+        return nullptr;
+    BSTR version = nullptr;
+    ReadXmlVersion(element, context, &version);
+    const _bstr_t heldVersion(version, false);
+    const CComPtr<IXmlObjectFactory> creator = factory ? CComPtr<IXmlObjectFactory>(factory) : ContextFactory(context);
+    CComPtr<ISPersistXml> created;
+    CreateXmlObject(creator, typeName, heldVersion, &created);
+    return created;
 }
 
 void CreateXmlObject(IXmlObjectFactory* factory, const wchar_t* typeName, const wchar_t* version,

@@ -18,6 +18,7 @@
 #include <comdef.h>
 
 #include "Orvane.h"
+#include "atl/CComPtr.h"
 
 namespace _xml_util {
 
@@ -42,6 +43,16 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
 // takes part, and only for elements with a non-zero id.
 void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
                            IUnknown* context);
+
+// The object's XML class name (its xsi:type); a failure is raised with the object's error
+// information.
+_bstr_t XmlClassNameOf(ISPersistXml* object);
+// The object factory of a context that answers IXmlSaveContext, or null.
+CComPtr<IXmlObjectFactory> ContextFactory(IUnknown* context);
+// A new object of the class that element names in xsi:type, at the version in force for the
+// element (ReadXmlVersion), made as CreateXmlObject makes it with factory, else the context's
+// factory; not yet loaded. Null when the element names no type.
+CComPtr<ISPersistXml> CreateElementObject(IXMLDOMElement* element, IXmlObjectFactory* factory, IUnknown* context);
 
 // A new object for the type name and version: the factory's when it makes that class, else by
 // ProgID.
