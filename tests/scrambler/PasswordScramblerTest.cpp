@@ -207,8 +207,7 @@ TEST(ScrambledElements, RoundTripThroughTheDocumentText)
 
 TEST(ScrambledElements, NullsSkippedAndOverlongValuesRefused)
 {
-    CComPtr<HostSaveContext> skipping;
-    skipping.Attach(HostSaveContext::Create(XmlSaveSkipNulls));
+    CComPtr<HostSaveContext> skipping = Own(HostSaveContext::Create(XmlSaveSkipNulls));
     CComPtr<IXMLDOMElement> root = NewRoot();
     WriteScrambledElement(root, L"Skipped", nullptr, skipping);
     EXPECT_TRUE(ChildTags(root).empty());

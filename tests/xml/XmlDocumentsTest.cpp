@@ -17,14 +17,6 @@ using namespace _xml_util;
 
 namespace {
 
-template <class T>
-CComPtr<T> Own(T* created)
-{
-    CComPtr<T> holder;
-    holder.Attach(created);
-    return holder;
-}
-
 CComPtr<ProbeObject> SampleProbe()
 {
     CComPtr<ProbeObject> probe = Own(ProbeObject::Create());
