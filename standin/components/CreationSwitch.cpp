@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ComponentClass.h"
+#include "ComponentObject.h"
 #include "ErrorReporting.h"
 
 bool CreationRefused(const wchar_t* className, CreationStage stage) noexcept

@@ -13,16 +13,9 @@
 
 #include <vector>
 
-#include "Cloneable.h"
-#include "ComponentClass.h"
+#include "ComponentObject.h"
 #include "ComponentClassIds.h"
-#include "ISXmlSerializableImpl.h"
-#include "Orvane.h"
-#include "PropertyWalk.h"
 #include "atl/CComBSTR.h"
-#include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
-#include "atl/ISupportErrorInfoImpl.h"
 
 // The strings of a collection of this class, for a copy onto it: C++ only, declared in no type
 // library. A copy onto a collection of another class fails with E_NOINTERFACE.
@@ -35,14 +28,9 @@ IDdmStringCollectionStrings : public IUnknown
 __CRT_UUID_DECL(IDdmStringCollectionStrings, 0x0375e0ea, 0xcc16, 0x4708, 0xb1, 0x37, 0x73, 0xdc, 0x58, 0xed, 0xf4, 0xc3)
 
 class CDdmStringCollection
-    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
-      public CComponentClass<CDdmStringCollection, &CLSID_DdmStringCollection>,
-      public ISupportErrorInfoImpl<&IID_IDdmStringCollection>,
-      public ISXmlSerializableImpl<CDdmStringCollection>,
-      public IDdmStringCollectionStrings,
-      public Cloneable<CDdmStringCollection,
-                       IDispatchImpl<IDdmStringCollection, &IID_IDdmStringCollection, &LIBID_VelmoraDadidedLib, 13, 0>,
-                       IDdmStringCollection> {
+    : public CComponentObject<CDdmStringCollection, IDdmStringCollection, &IID_IDdmStringCollection,
+                              &CLSID_DdmStringCollection>,
+      public IDdmStringCollectionStrings {
 public:
     static constexpr const wchar_t kComponentName[] = L"DdmStringCollection";
 
@@ -54,8 +42,6 @@ public:
         COM_INTERFACE_ENTRY(IDdmStringCollectionStrings)
     END_COM_MAP()
 
-    DECLARE_MAIN_INTERFACE(IDdmStringCollection)
-
     // IDdmStringCollection
     STDMETHOD(get__NewEnum)(IUnknown** pVal) override;
     // DISP_E_BADINDEX with error information outside [0, Count).
@@ -64,16 +50,6 @@ public:
     STDMETHOD(Add)(BSTR Value) override;
 
     std::vector<CComBSTR>* STDMETHODCALLTYPE Strings() override { return &m_strings; }
-
-    HRESULT CopyOrCompare(IDdmStringCollection* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IDdmStringCollection>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context, kComponentXmlVersion);
-    }
 
     // The list as one entry: copied onto a collection of this class, compared string by string
     // (case-sensitive, null equals empty) through the other's Count and Item, saved and loaded as

@@ -5,24 +5,11 @@
 #include <windows.h>
 #include <msxml2.h>
 
-#include "Cloneable.h"
-#include "ComponentClass.h"
+#include "ComponentObject.h"
 #include "ComponentClassIds.h"
-#include "ISXmlSerializableImpl.h"
-#include "Orvane.h"
-#include "PropertyWalk.h"
-#include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
-#include "atl/ISupportErrorInfoImpl.h"
 
 class CFieldFormat
-    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
-      public CComponentClass<CFieldFormat, &CLSID_FieldFormat>,
-      public ISupportErrorInfoImpl<&IID_IVMXFieldFormat>,
-      public ISXmlSerializableImpl<CFieldFormat>,
-      public Cloneable<CFieldFormat,
-                       IDispatchImpl<IVMXFieldFormat, &IID_IVMXFieldFormat, &LIBID_VelmoraDadidedLib, 13, 0>,
-                       IVMXFieldFormat> {
+    : public CComponentObject<CFieldFormat, IVMXFieldFormat, &IID_IVMXFieldFormat, &CLSID_FieldFormat> {
 public:
     static constexpr const wchar_t kComponentName[] = L"FieldFormat";
 
@@ -33,21 +20,9 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
 
-    DECLARE_MAIN_INTERFACE(IVMXFieldFormat)
-
     // IVMXFieldFormat
     STDMETHOD(get_StringFormat)(IVMXStringFieldFormat** pVal) override;
     STDMETHOD(put_StringFormat)(IVMXStringFieldFormat* newVal) override;
-
-    HRESULT CopyOrCompare(IVMXFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXFieldFormat>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context, kComponentXmlVersion);
-    }
 
     template <class Walker>
     void WalkProperties(Walker& w)

@@ -5,24 +5,11 @@
 #include <windows.h>
 #include <msxml2.h>
 
-#include "Cloneable.h"
-#include "ComponentClass.h"
+#include "ComponentObject.h"
 #include "ComponentClassIds.h"
-#include "ISXmlSerializableImpl.h"
-#include "Orvane.h"
-#include "PropertyWalk.h"
-#include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
-#include "atl/ISupportErrorInfoImpl.h"
 
 class CReportPartID
-    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
-      public CComponentClass<CReportPartID, &CLSID_ReportPartID>,
-      public ISupportErrorInfoImpl<&IID_IVMXReportPartID>,
-      public ISXmlSerializableImpl<CReportPartID>,
-      public Cloneable<CReportPartID,
-                       IDispatchImpl<IVMXReportPartID, &IID_IVMXReportPartID, &LIBID_VelmoraDadidedLib, 13, 0>,
-                       IVMXReportPartID> {
+    : public CComponentObject<CReportPartID, IVMXReportPartID, &IID_IVMXReportPartID, &CLSID_ReportPartID> {
 public:
     static constexpr const wchar_t kComponentName[] = L"ReportPartID";
 
@@ -33,23 +20,11 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
 
-    DECLARE_MAIN_INTERFACE(IVMXReportPartID)
-
     // IVMXReportPartID
     STDMETHOD(get_Name)(BSTR* pVal) override;
     STDMETHOD(put_Name)(BSTR newVal) override;
     STDMETHOD(get_DataContext)(BSTR* pVal) override;
     STDMETHOD(put_DataContext)(BSTR newVal) override;
-
-    HRESULT CopyOrCompare(IVMXReportPartID* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXReportPartID>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context, kComponentXmlVersion);
-    }
 
     template <class Walker>
     void WalkProperties(Walker& w)
