@@ -10,6 +10,7 @@
 #include "CGroupTreeNodeID.h"
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstances.h"
+#include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
 #include "CRuntimeParagraphElements.h"
@@ -67,7 +68,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
-    CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
+    CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
     CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
