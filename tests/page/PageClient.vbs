@@ -33,6 +33,13 @@ Set s = CreateObject("VelmoraDadided.SectionInstance")
 s.SectionName = "Details"
 s.Height = 40
 p.SectionInstances.Add s
+Dim line, box
+Set line = CreateObject("VelmoraDadided.LineObjectInstance")
+line.EndX = 500
+p.LineObjectInstances.Add line
+Set box = CreateObject("VelmoraDadided.BoxObjectInstance")
+box.ObjectName = "Frame"
+p.BoxObjectInstances.Add box
 Set p.DrillDownContext = CreateObject("VelmoraDadided.GroupTreeNodeID")
 
 Set c = p.Clone(False)
@@ -45,13 +52,18 @@ Check Not (c.SectionInstances Is p.SectionInstances), "deep clone has its own se
 Check Not (c.BoxObjectInstances Is p.BoxObjectInstances), "deep clone has its own boxes"
 Check Not (c.SectionInstances.Item(0) Is s), "deep clone has its own section"
 Check c.SectionInstances.Item(0).SectionName = "Details", "cloned section's name"
+Check Not (c.LineObjectInstances.Item(0) Is line) And c.LineObjectInstances.Item(0).EndX = 500, "cloned line"
+Check c.BoxObjectInstances.Item(0).ObjectName = "Frame", "cloned box"
 Check c.PageWidth = 12240 And c.LastPageNumber = -1 And c.ReportName = "Orders", "cloned values"
 Check c.IsLastPage = False, "IsLastPage is not copied"
 Check p.Equals(c) And c.Equals(p), "deep clone equal"
 c.SectionInstances.Item(0).Height = 41
 Check Not p.Equals(c), "a changed section makes the pages differ"
+c.SectionInstances.Item(0).Height = 40
+c.LineObjectInstances.Item(0).EndX = 501
+Check Not p.Equals(c), "a changed line makes the pages differ"
 c.CopyTo p
-Check p.Equals(c) And s.Height = 40, "CopyTo gives the target clones"
+Check p.Equals(c) And line.EndX = 500, "CopyTo gives the target clones"
 
 ' The runtime passes an object argument only as the interface the property declares.
 On Error Resume Next

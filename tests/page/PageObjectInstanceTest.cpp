@@ -1,6 +1,7 @@
 // The page as a client and the import see it: created by ProgID from the registered server, its
 // collections made on first read, the printer settings, the attached view context and debug
-// information, copy, compare and the real MSXML, and the page the import fills in C++.
+// information, copy, compare and the real MSXML with sections, lines and boxes of the server, and
+// the page the import fills in C++.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -13,7 +14,6 @@
 
 #include "CPageObjectInstance.h"
 #include "CSectionInstance.h"
-#include "CollectionTestItem.h"
 #include "ComClient.h"
 #include "HostSaveContext.h"
 #include "RegisteredClassFactory.h"
@@ -163,15 +163,21 @@ CComPtr<IVMXSubreportContext> SubreportOf(P* page)
     return context;
 }
 
-// A drawing item of the collection tests' item server, asked for the line or box interface.
-template <class I>
-CComPtr<I> DrawingItem(const wchar_t* name)
+// A line or a box of the server, named name.
+CComPtr<IVMXLineObjectInstance> Line(const wchar_t* name)
 {
-    auto item = CreateAs<I>(L"OrvaneCollTest.DrawingItem");
-    CComPtr<ITestItemControl> control;
-    if (item && SUCCEEDED(item->QueryInterface(IID_ITestItemControl, reinterpret_cast<void**>(&control))))
-        control->SetName(name);
-    return item;
+    auto line = CreateAs<IVMXLineObjectInstance>(L"VelmoraDadided.LineObjectInstance");
+    if (line)
+        line->put_ObjectName(CComBSTR(name));
+    return line;
+}
+
+CComPtr<IVMXBoxObjectInstance> Box(const wchar_t* name)
+{
+    auto box = CreateAs<IVMXBoxObjectInstance>(L"VelmoraDadided.BoxObjectInstance");
+    if (box)
+        box->put_ObjectName(CComBSTR(name));
+    return box;
 }
 
 // A page with every copied property set: a section (with a node id), a line, a box, a
@@ -192,8 +198,8 @@ CComPtr<P> FilledPage()
     CComPtr<IVMXReportObjectInstances> objects;  // made now, so that a compare makes none later
     section->get_ReportObjectInstances(&objects);
     SectionsOf(page)->Add(section);
-    LinesOf(page)->Add(DrawingItem<IVMXLineObjectInstance>(L"line1"));
-    BoxesOf(page)->Add(DrawingItem<IVMXBoxObjectInstance>(L"box1"));
+    LinesOf(page)->Add(Line(L"line1"));
+    BoxesOf(page)->Add(Box(L"box1"));
 
     auto drillDown = CreateAs<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
     drillDown->put_GroupName(CComBSTR(L"Europe"));
@@ -450,7 +456,7 @@ TEST(PageObjectInstance, EachCopiedPropertyCountsAndTheOthersDoNot)
     auto page = FilledPage();
     const std::vector<std::function<HRESULT(P*)>> compared = {
         [](P* p) { return SectionsOf(p)->RemoveAll(); },
-        [](P* p) { return LinesOf(p)->Add(DrawingItem<IVMXLineObjectInstance>(L"line2")); },
+        [](P* p) { return LinesOf(p)->Add(Line(L"line2")); },
         [](P* p) { return p->put_BoxObjectInstances(nullptr); },  // read back empty
         [](P* p) { return p->put_PageWidth(1); },
         [](P* p) { return p->put_PageHeight(1); },
