@@ -11,7 +11,8 @@
 //
 //     CComObject<CGroupTree>* tree = nullptr;
 //     CheckHResult(file, line, CGroupTree::CreateGroupTree(&tree));
-//     tree->SetStringArena(arena);                  // the StringArenaRef the nodes' names live in
+//     tree->SetStringArena(arena);                  // (IVXDebugInfoImpl) the StringArenaRef the nodes'
+//                                                   // names live in; the nodes keep their own
 //     ... setViewContext / setDebugInformation through IVXDebugInfo, when the stream had them
 //     tree->put_TreeRoot(root);
 //     tree->put_IsHierarchicalTree(flag);
@@ -25,10 +26,10 @@
 
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
+#include "IVXDebugInfoImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
-#include "StringArenaRef.h"
 #include "VariantBoolFlag.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObject.h"
@@ -45,7 +46,7 @@ class CGroupTree
       public Cloneable<CGroupTree,
                        IDispatchImpl<IVMXGroupTree, &IID_IVMXGroupTree, &LIBID_VelmoraDadidedLib, 13, 0>,
                        IVMXGroupTree>,
-      public IVXDebugInfo {
+      public IVXDebugInfoImpl {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -68,11 +69,6 @@ public:
     // A new, empty tree with no reference taken yet. E_POINTER for a null out.
     static HRESULT CreateGroupTree(CComObject<CGroupTree>** tree);
 
-    // For the import: the arena that holds the names and paths of the tree's nodes. The tree keeps
-    // a reference to it as long as it lives (the nodes keep their own).
-    void SetStringArena(const StringArenaRef& arena) noexcept { m_arena = arena; }
-    const StringArenaRef& Arena() const noexcept { return m_arena; }
-
     // IVMXGroupTree
     STDMETHOD(get_TreeRoot)(IVMXGroupTreeNode** pVal) override { return property_access::GetHeld(m_treeRoot, pVal); }
     STDMETHOD(put_TreeRoot)(IVMXGroupTreeNode* newVal) override { return property_access::PutHeld(m_treeRoot, newVal); }
@@ -89,24 +85,6 @@ public:
     STDMETHOD(FindSubtreeByArrayPathEx)(VARIANT GroupPath, IVMXGroupTree** ppSubtree,
                                         IVMXGroupTreeNode** parentNode) override;
     STDMETHOD(FindSubtreeByBSTRPath)(BSTR GroupPath, IVMXGroupTree** ppSubtree) override;
-
-    // IVXDebugInfo
-    STDMETHOD(getViewContext)(IVXViewContext** ppViewContext) override
-    {
-        return property_access::GetHeld(m_viewContext, ppViewContext);
-    }
-    STDMETHOD(setViewContext)(IVXViewContext* pViewContext) override
-    {
-        return property_access::PutHeld(m_viewContext, pViewContext);
-    }
-    STDMETHOD(getDebugInformation)(IVXDebugInformation** ppDebugInformation) override
-    {
-        return property_access::GetHeld(m_debugInformation, ppDebugInformation);
-    }
-    STDMETHOD(setDebugInformation)(IVXDebugInformation* pDebugInformation) override
-    {
-        return property_access::PutHeld(m_debugInformation, pDebugInformation);
-    }
 
     HRESULT CopyOrCompare(IVMXGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
     {
@@ -143,7 +121,4 @@ private:
 
     VARIANT_BOOL m_isHierarchicalTree = 0;
     CComPtr<IVMXGroupTreeNode> m_treeRoot;
-    CComPtr<IVXViewContext> m_viewContext;
-    CComPtr<IVXDebugInformation> m_debugInformation;
-    StringArenaRef m_arena;
 };

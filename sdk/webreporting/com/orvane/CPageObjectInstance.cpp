@@ -51,7 +51,7 @@ void CPageObjectInstance::Import(const ImportRecord& record, const StringArenaRe
     m_isLastPage = record.isLastPage ? 1 : 0;
     m_isPageComplete = record.isPageComplete ? 1 : 0;
     m_isLastPageKnown = record.isLastPageKnown ? 1 : 0;
-    m_arena = arena;
+    SetStringArena(arena);
 }
 
 HRESULT CPageObjectInstance::KeepFontColor(IVMXRuntimeFontColor* fontColor) noexcept

@@ -16,9 +16,10 @@
 //     page->put_IsShowGroupTree(flag);
 //     ... setViewContext / setDebugInformation through IVXDebugInfo, when the stream had them
 //
-// The page keeps the arena as long as it lives and gives it up after every child it holds: the
-// arena member is declared first. Children that point into the arena keep references of their own,
-// so a child that a client kept still reads its texts after the page has gone.
+// The page keeps the arena as long as it lives and gives it up after every child it holds (the
+// arena lives in the base IVXDebugInfoImpl, which goes after the page's members). Children that
+// point into the arena keep references of their own, so a child that a client kept still reads its
+// texts after the page has gone.
 //
 // The printer settings, IsLastPage, IsLastPageKnown, IsShowGroupTree, ReportTitle, the view
 // context, the debug information, the arena and the kept font colours are neither copied, compared
@@ -32,10 +33,10 @@
 
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
+#include "IVXDebugInfoImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
-#include "StringArenaRef.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -51,7 +52,7 @@ class CPageObjectInstance
       public Cloneable<CPageObjectInstance,
                        IDispatchImpl<IVMXPageObjectInstance, &IID_IVMXPageObjectInstance, &LIBID_VelmoraDadidedLib, 13, 0>,
                        IVMXPageObjectInstance>,
-      public IVXDebugInfo {
+      public IVXDebugInfoImpl {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -140,24 +141,6 @@ public:
     STDMETHOD(get_IsShowGroupTree)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isShowGroupTree, pVal); }
     STDMETHOD(put_IsShowGroupTree)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isShowGroupTree, newVal); }
 
-    // IVXDebugInfo
-    STDMETHOD(getViewContext)(IVXViewContext** ppViewContext) override
-    {
-        return property_access::GetHeld(m_viewContext, ppViewContext);
-    }
-    STDMETHOD(setViewContext)(IVXViewContext* pViewContext) override
-    {
-        return property_access::PutHeld(m_viewContext, pViewContext);
-    }
-    STDMETHOD(getDebugInformation)(IVXDebugInformation** ppDebugInformation) override
-    {
-        return property_access::GetHeld(m_debugInformation, ppDebugInformation);
-    }
-    STDMETHOD(setDebugInformation)(IVXDebugInformation* pDebugInformation) override
-    {
-        return property_access::PutHeld(m_debugInformation, pDebugInformation);
-    }
-
     HRESULT CopyOrCompare(IVMXPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
     {
         return WalkCopyOrCompare<IVMXPageObjectInstance>(*this, other, deep, result, mode);
@@ -203,8 +186,6 @@ private:
         VARIANT_BOOL useDefaultPrinterSettings = 0;
     };
 
-    // First: members are destroyed in reverse order, so the arena goes after every child.
-    StringArenaRef m_arena;
     long m_pageWidth = 0;
     long m_pageHeight = 0;
     long m_leftMargin = 0;
@@ -225,7 +206,5 @@ private:
     CComPtr<IVMXSubreportContext> m_subreportContext;
     CComBSTR m_reportName;
     CComBSTR m_reportTitle;
-    CComPtr<IVXViewContext> m_viewContext;
-    CComPtr<IVXDebugInformation> m_debugInformation;
     std::vector<CComPtr<IVMXRuntimeFontColor>> m_keptFontColors;
 };
