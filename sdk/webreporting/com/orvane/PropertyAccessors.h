@@ -48,6 +48,13 @@ inline HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
     return S_OK;
 }
 
+// Only VARIANT_TRUE itself sets the flag; 1 and every other value clear it.
+inline HRESULT PutFlagIfTrue(BYTE& flag, VARIANT_BOOL value) noexcept
+{
+    flag = value == VARIANT_TRUE ? 1 : 0;
+    return S_OK;
+}
+
 // A new BSTR copy of text for the caller, null when text is null.
 inline HRESULT CopyStringOut(const wchar_t* text, BSTR* out) noexcept
 {

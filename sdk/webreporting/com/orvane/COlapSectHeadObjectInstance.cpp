@@ -1,0 +1,26 @@
+#include "COlapSectHeadObjectInstance.h"
+
+#include "CReportObjectInstances.h"
+#include "ErrorBoundary.h"
+#include "ErrorReporting.h"
+#include "atl/CComObject.h"
+
+namespace {
+
+constexpr const wchar_t* kFile = L"OlapSectHeadObjectInstance";
+
+}  // namespace
+
+// The collection is made before the out pointer is looked at, so a read with a null pointer
+// leaves it held.
+STDMETHODIMP COlapSectHeadObjectInstance::get_InSectHeadObjectInstances(IVMXReportObjectInstances** pVal)
+{
+    return ComBoundary(kFile, 92, [&] {
+        if (!m_inSectHeadObjectInstances) {
+            CComObject<CReportObjectInstances>* created = nullptr;
+            CheckHResult(kFile, 92, CComObject<CReportObjectInstances>::CreateInstance(&created));
+            m_inSectHeadObjectInstances = created->GetMainInterface();
+        }
+        return property_access::GetHeld(m_inSectHeadObjectInstances, pVal);
+    });
+}
