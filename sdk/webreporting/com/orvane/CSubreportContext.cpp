@@ -16,11 +16,6 @@ BSTR CopyBstr(BSTR text) noexcept
 
 }  // namespace
 
-const wchar_t* CSubreportContext::XmlTypeName() noexcept
-{
-    return g_SubreportContextXmlTypeName.c_str();
-}
-
 STDMETHODIMP CSubreportContext::get_SubreportName(BSTR* pVal)
 {
     if (!pVal)
