@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectCreation.h"
 #include "CGroupTreeNode.h"
 #include "GroupTreeTestSupport.h"
 #include "StringArenaRef.h"
@@ -368,7 +369,8 @@ TEST(GroupTreeNode, SubgroupOperations)
     EXPECT_EQ(E_FAIL, node->AddSubgroup(child));
 }
 
-TEST(GroupTreeNode, GetGroupInfoSharesTheNodesPointers)
+// The path pointer is shared; a name the client set is copied (only an arena name is shared).
+TEST(GroupTreeNode, GetGroupInfoSharesThePathAndCopiesTheName)
 {
     CComPtr<IVMXGroupTreeNode> node = NewNode();
     CComPtr<IVMXGroupTreeNodeEx> ex = As<IVMXGroupTreeNodeEx>(node.p);
@@ -383,7 +385,8 @@ TEST(GroupTreeNode, GetGroupInfoSharesTheNodesPointers)
     CComPtr<IVMXGroupTreeNodeIDEx> idEx = As<IVMXGroupTreeNodeIDEx>(id.p);
     LPWSTR text = nullptr;
     EXPECT_EQ(S_OK, idEx->getGroupName(&text));
-    EXPECT_EQ(name, text);
+    EXPECT_NE(name, text);
+    EXPECT_STREQ(name, text);
     ULONG count = 0;
     ULONG* entries = nullptr;
     EXPECT_EQ(S_OK, idEx->getGroupPath(&count, &entries));
@@ -536,18 +539,17 @@ class ImportedNode : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(S_OK, CGroupTreeNode::CreateGroupTreeNode(&object));
+        ASSERT_EQ(S_OK, CreateObject<CGroupTreeNode>(object));
         ASSERT_TRUE(object);
         node = object->GetMainInterface();
     }
-    CComObject<CGroupTreeNode>* object = nullptr;
+    CComPtr<CComObject<CGroupTreeNode>> object;
     CComPtr<IVMXGroupTreeNode> node;
 };
 
 TEST_F(ImportedNode, CreatorMakesTheChildCollection)
 {
     EXPECT_EQ(0, LoadedCount(node));
-    EXPECT_EQ(E_POINTER, CGroupTreeNode::CreateGroupTreeNode(nullptr));
 }
 
 TEST_F(ImportedNode, PlaceSubgroupPadsUpToItsIndex)
@@ -582,8 +584,7 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
     ULONG* path = arena->AllocateRecords<ULONG>(2);
     path[0] = 3;
     path[1] = 1;
-    object->SetArenaGroupName(arena, name);
-    object->SetArenaPath(arena, path, 2);
+    object->Import({name, path, 2}, arena);
     CComPtr<IVMXGroupTreeNodeID> id;
     ASSERT_EQ(S_OK, node->GetGroupInfo(&id));
     StringArena* raw = arena.Get();
@@ -598,6 +599,7 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
         return equal;
     }());
     node.Release();  // the node goes; the node id still holds the arena
+    object.Release();
     EXPECT_EQ(2u, raw->AddRef() - 1);  // the node id's name and path
     raw->Release();
     CComBSTR idName;

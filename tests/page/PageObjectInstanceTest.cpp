@@ -16,6 +16,7 @@
 #include "CSectionInstance.h"
 #include "ComClient.h"
 #include "HostSaveContext.h"
+#include "ObjectCreation.h"
 #include "RegisteredClassFactory.h"
 #include "StringArenaRef.h"
 #include "VisitGuard.h"
@@ -638,8 +639,8 @@ TEST(PageObjectInstance, CycleThroughItsOwnSectionsFailsTheDeepWalks)
 // The import's side, on a page made by the class's creator inside this program.
 TEST(PageObjectInstance, ImportWritesTheMembersAndKeepsArenaAndFontColours)
 {
-    CComObject<CPageObjectInstance>* created = nullptr;
-    ASSERT_EQ(S_OK, CComObject<CPageObjectInstance>::CreateInstance(&created));
+    CComPtr<CComObject<CPageObjectInstance>> created;
+    ASSERT_EQ(S_OK, CreateObject<CPageObjectInstance>(created));
     CComPtr<P> page = created->GetMainInterface();
     CPageObjectInstance::ImportRecord record;
     record.pageWidth = 12240;
@@ -673,6 +674,7 @@ TEST(PageObjectInstance, ImportWritesTheMembersAndKeepsArenaAndFontColours)
     arena->Release();
 
     page.Release();
+    created.Release();
     fontColor.p->AddRef();
     EXPECT_EQ(1u, fontColor.p->Release());
     EXPECT_EQ(2u, arena->AddRef());
@@ -687,15 +689,19 @@ TEST(PageObjectInstance, AKeptSectionOutlivesThePageWithItsTexts)
     auto* name = static_cast<wchar_t*>(arena->Allocate(sizeof L"PageHeader"));
     wcscpy(name, L"PageHeader");
 
-    CComObject<CPageObjectInstance>* createdPage = nullptr;
-    ASSERT_EQ(S_OK, CComObject<CPageObjectInstance>::CreateInstance(&createdPage));
-    CComPtr<P> page = createdPage->GetMainInterface();
-    CComObject<CSectionInstance>* createdSection = nullptr;
-    ASSERT_EQ(S_OK, CComObject<CSectionInstance>::CreateInstance(&createdSection));
-    CComPtr<IVMXSectionInstance> section = createdSection->GetMainInterface();
-    createdSection->SetArenaNames(arena, name, nullptr);
-    SectionsOf(page)->Add(section);
-    createdPage->Import(CPageObjectInstance::ImportRecord{}, arena);
+    CComPtr<CComObject<CPageObjectInstance>> page;
+    ASSERT_EQ(S_OK, CreateObject<CPageObjectInstance>(page));
+    CComPtr<IVMXSectionInstance> section;
+    {
+        CComPtr<CComObject<CSectionInstance>> created;
+        ASSERT_EQ(S_OK, CreateObject<CSectionInstance>(created));
+        CSectionInstance::ImportRecord record;
+        record.sectionName = name;
+        created->Import(record, arena);
+        section = created->GetMainInterface();
+    }
+    SectionsOf(page->GetMainInterface())->Add(section);
+    page->Import(CPageObjectInstance::ImportRecord{}, arena);
     arena.Reset();  // the import lets go of the arena once the page holds it
 
     page.Release();

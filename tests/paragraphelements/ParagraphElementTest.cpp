@@ -467,7 +467,7 @@ TEST(ParagraphElement, RecordConversion)
         CComQIPtr<IVMXRuntimeParagraphTextElement> e(object->GetMainInterface());
         e->put_Kind(vxRuntimeParagraphElementKindInvalid);
         e->put_NeedsToJoinTheNext(CComVariant(1L));
-        ASSERT_EQ(S_OK, object->InitFromElementRecord(&record));
+        ASSERT_EQ(S_OK, object->Import(record, StringArenaRef()));
 
         VxRuntimeParagraphElementKindEnum kind{};
         e->get_Kind(&kind);
@@ -514,7 +514,7 @@ TEST(ParagraphElement, RecordConversion)
     CComQIPtr<IVMXRuntimeParagraphTextElement> e(object->GetMainInterface());
     e->put_Text(CComBSTR(L"old"));
     e->put_FontColor(fontColor);
-    ASSERT_EQ(S_OK, object->InitFromElementRecord(&bare));
+    ASSERT_EQ(S_OK, object->Import(bare, StringArenaRef()));
     EXPECT_EQ(L"<null>", TextOf(e));
     CComPtr<IVMXRuntimeFontColor> none;
     e->get_FontColor(&none);
@@ -537,7 +537,7 @@ TEST(ParagraphElement, RecordConversion)
         long line = 0;
         std::wstring file;
         try {
-            object->InitFromElementRecord(&bare);
+            object->Import(bare, StringArenaRef());
         } catch (const _com_error& error) {
             raised = error.Error();
             if (IRichErrorInfoPtr rich = RichOf(error)) {
@@ -559,7 +559,7 @@ TEST(ParagraphElement, RecordConversion)
     CComQIPtr<IVMXRuntimeParagraphTabElement> tab(tabObject->GetMainInterface());
     tab->put_Kind(vxRuntimeParagraphElementKindField);
     record.isTabElement = 1;
-    ASSERT_EQ(S_OK, tabObject->InitFromElementRecord(&record));
+    ASSERT_EQ(S_OK, tabObject->Import(record, StringArenaRef()));
     VxRuntimeParagraphElementKindEnum kind{};
     tab->get_Kind(&kind);
     EXPECT_EQ(vxRuntimeParagraphElementKindTab, kind);

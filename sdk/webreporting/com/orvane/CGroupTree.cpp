@@ -7,6 +7,7 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
+#include "ObjectCreation.h"
 #include "VisitGuard.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComVariant.h"
@@ -19,18 +20,6 @@ constexpr const wchar_t* kFile = L".\\GroupTree";
 struct GroupTreePathSearch;
 
 }  // namespace
-
-const wchar_t* CGroupTree::XmlTypeName() noexcept
-{
-    return g_GroupTreeXmlTypeName.c_str();
-}
-
-HRESULT CGroupTree::CreateGroupTree(CComObject<CGroupTree>** tree)
-{
-    if (!tree)
-        return E_POINTER;
-    return CComObject<CGroupTree>::CreateInstance(tree);
-}
 
 HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG* path, IVMXGroupTreeNode** found,
                                    IVMXGroupTreeNode** parent)
@@ -55,7 +44,7 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
                 return E_FAIL;
             CComPtr<IVMXGroupTreeNodeEx> childEx;
             unsigned char equal = 0;
-            HRESULT hr = child->QueryInterface(IID_IVMXGroupTreeNodeEx, reinterpret_cast<void**>(&childEx));
+            HRESULT hr = childEx.QueryFrom(child);
             if (SUCCEEDED(hr))
                 hr = childEx->IsEqualByPath(count, path, &equal);
             CheckHResult(kFile, 341, hr);
@@ -132,8 +121,8 @@ HRESULT CGroupTree::BuildSubtree(IVMXGroupTreeNode* found, IVMXGroupTree** subtr
     *subtree = nullptr;
     return ComBoundary(kFile, 297, [&] {
         CComPtr<IVMXGroupTree> self(GetMainInterface());
-        CComObject<CGroupTreeNode>* created = nullptr;
-        CheckHResult(kFile, 266, CGroupTreeNode::CreateGroupTreeNode(&created));
+        CComPtr<CComObject<CGroupTreeNode>> created;
+        CheckHResult(kFile, 266, CreateObject<CGroupTreeNode>(created));
         CComPtr<IVMXGroupTreeNode> root(created->GetMainInterface());
         created->setGroupName(const_cast<LPWSTR>(kSubtreeRootName));  // a constant, never owned
         created->put_IsVisible(VARIANT_TRUE);

@@ -5,38 +5,35 @@
 #include "CBoxObjectInstances.h"
 #include "CLineObjectInstances.h"
 #include "CSectionInstances.h"
-#include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\PageObjectInstance";
+// The source lines the error reports of this file carry.
+constexpr long kGetSectionInstancesMakeOnFirstReadLine = 268;
+constexpr long kGetSectionInstancesLine = 272;
+constexpr long kGetLineObjectInstancesMakeOnFirstReadLine = 297;
+constexpr long kGetLineObjectInstancesLine = 301;
+constexpr long kGetBoxObjectInstancesMakeOnFirstReadLine = 326;
+constexpr long kGetBoxObjectInstancesLine = 330;
 
-// A collection getter: the collection is made on first read (checked at createLine), before the
-// out pointer is tested (a null one reported at resultLine); then the held one with a reference.
+// A collection getter: the collection is made on first read, before the out pointer is tested (a
+// null one is reported at the getter's line); then the held one with a reference added.
 template <class Collection, class I>
-HRESULT GetCollection(CComPtr<I>& member, I** out, long createLine, long resultLine) noexcept
+HRESULT GetCollection(CComPtr<I>& member, I** out, long makeLine, long line) noexcept
 {
-    return ComBoundary(kFile, resultLine, [&]() -> HRESULT {
-        if (!member) {
-            CComObject<Collection>* created = nullptr;
-            CheckHResult(kFile, createLine, CComObject<Collection>::CreateInstance(&created));
-            member = created->GetMainInterface();
-        }
+    return ComBoundary(kFile, line, [&]() -> HRESULT {
+        CheckHResult(kFile, makeLine, MakeOnFirstRead<Collection>(member));
         if (!out)
-            CheckHResult(kFile, resultLine, E_POINTER);
+            CheckHResult(kFile, line, E_POINTER);
         return property_access::GetHeld(member, out);
     });
 }
 
 }  // namespace
-
-const wchar_t* CPageObjectInstance::XmlTypeName() noexcept
-{
-    return g_PageObjectInstanceXmlTypeName.c_str();
-}
 
 void CPageObjectInstance::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
@@ -68,17 +65,20 @@ HRESULT CPageObjectInstance::KeepFontColor(IVMXRuntimeFontColor* fontColor) noex
 
 STDMETHODIMP CPageObjectInstance::get_SectionInstances(IVMXSectionInstances** pVal)
 {
-    return GetCollection<CSectionInstances>(m_sectionInstances, pVal, 268, 272);
+    return GetCollection<CSectionInstances>(m_sectionInstances, pVal, kGetSectionInstancesMakeOnFirstReadLine,
+                                            kGetSectionInstancesLine);
 }
 
 STDMETHODIMP CPageObjectInstance::get_LineObjectInstances(IVMXLineObjectInstances** pVal)
 {
-    return GetCollection<CLineObjectInstances>(m_lineObjectInstances, pVal, 297, 301);
+    return GetCollection<CLineObjectInstances>(m_lineObjectInstances, pVal, kGetLineObjectInstancesMakeOnFirstReadLine,
+                                               kGetLineObjectInstancesLine);
 }
 
 STDMETHODIMP CPageObjectInstance::get_BoxObjectInstances(IVMXBoxObjectInstances** pVal)
 {
-    return GetCollection<CBoxObjectInstances>(m_boxObjectInstances, pVal, 326, 330);
+    return GetCollection<CBoxObjectInstances>(m_boxObjectInstances, pVal, kGetBoxObjectInstancesMakeOnFirstReadLine,
+                                              kGetBoxObjectInstancesLine);
 }
 
 STDMETHODIMP CPageObjectInstance::getPrinterInfo(LPWSTR* pDriverName, RdmPaperOrientation* pPaperOrientation,

@@ -5,8 +5,8 @@
 //
 // The import builds the page in C++ and through its interfaces:
 //
-//     CComObject<CPageObjectInstance>* page = nullptr;
-//     CheckHResult(file, line, CComObject<CPageObjectInstance>::CreateInstance(&page));
+//     CComPtr<CComObject<CPageObjectInstance>> page;
+//     CheckHResult(file, line, CreateObject<CPageObjectInstance>(page));
 //     CPageObjectInstance::ImportRecord record;   // sizes, margins, page numbers, the three flags
 //     ...
 //     page->Import(record, arena);              // arena: the StringArenaRef of the request
@@ -31,6 +31,8 @@
 
 #include <vector>
 
+#include "ClassKit.h"
+#include "ClassXmlTypeNames.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "IVXDebugInfoImpl.h"
@@ -41,16 +43,14 @@
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CPageObjectInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CPageObjectInstance, &CLSID_PageObjectInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXPageObjectInstance>,
-      public ISXmlSerializableImpl<CPageObjectInstance>,
-      public Cloneable<CPageObjectInstance,
-                       IDispatchImpl<IVMXPageObjectInstance, &IID_IVMXPageObjectInstance, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public ISXmlSerializableImpl<CPageObjectInstance, &g_PageObjectInstanceXmlTypeName>,
+      public Cloneable<CPageObjectInstance, ClassDispatch<IVMXPageObjectInstance, &IID_IVMXPageObjectInstance>,
                        IVMXPageObjectInstance>,
       public IVXDebugInfoImpl {
 public:
@@ -65,9 +65,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXPageObjectInstance)
-
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
 
     // What the import reads from the page record and writes straight into the members.
     struct ImportRecord {
@@ -141,15 +138,7 @@ public:
     STDMETHOD(get_IsShowGroupTree)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isShowGroupTree, pVal); }
     STDMETHOD(put_IsShowGroupTree)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isShowGroupTree, newVal); }
 
-    HRESULT CopyOrCompare(IVMXPageObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXPageObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXPageObjectInstance)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

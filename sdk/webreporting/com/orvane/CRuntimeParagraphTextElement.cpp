@@ -51,22 +51,15 @@ void TakeRecordFlags(CComVariant& member, const unsigned char* bytes, ULONG coun
 
 }  // namespace
 
-const wchar_t* CRuntimeParagraphTextElement::XmlTypeName() noexcept
+HRESULT CRuntimeParagraphTextElement::Import(const _VXParagraphElement& record, const StringArenaRef&)
 {
-    return g_RuntimeParagraphTextElementXmlTypeName.c_str();
-}
-
-HRESULT CRuntimeParagraphTextElement::InitFromElementRecord(const _VXParagraphElement* record)
-{
-    if (!record)
-        return E_POINTER;
-    InitElementFromRecord(*record);
-    TakeRecordText(m_text, record->pText);
-    m_rightToLeftReading = record->RightToLeftReading == 1 ? 1 : 0;
-    m_characterSpacing = static_cast<long>(record->CharacterSpacing);
-    TakeRecordText(m_embeddedHyperlink, record->pEmbeddedHyperlink);
-    TakeRecordFlags(m_needsToJoinTheNext, record->pNeedsToJoinTheNext, record->arraySize, 241);
-    TakeRecordFlags(m_isWhiteSpace, record->pIsWhiteSpace, record->arraySize, 242);
+    InitElementFromRecord(record);
+    TakeRecordText(m_text, record.pText);
+    m_rightToLeftReading = record.RightToLeftReading == 1 ? 1 : 0;
+    m_characterSpacing = static_cast<long>(record.CharacterSpacing);
+    TakeRecordText(m_embeddedHyperlink, record.pEmbeddedHyperlink);
+    TakeRecordFlags(m_needsToJoinTheNext, record.pNeedsToJoinTheNext, record.arraySize, 241);
+    TakeRecordFlags(m_isWhiteSpace, record.pIsWhiteSpace, record.arraySize, 242);
     return S_OK;
 }
 

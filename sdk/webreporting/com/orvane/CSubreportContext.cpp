@@ -10,11 +10,6 @@ constexpr const wchar_t* kFile = L".\\SubreportContext";
 
 }  // namespace
 
-const wchar_t* CSubreportContext::XmlTypeName() noexcept
-{
-    return g_SubreportContextXmlTypeName.c_str();
-}
-
 STDMETHODIMP CSubreportContext::MatchSubreport(IVMXSubreportContext* context, VARIANT_BOOL* pvbMatched)
 {
     if (!pvbMatched)

@@ -4,16 +4,11 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
-const wchar_t* CTextLine::XmlTypeName() noexcept
+void CTextLine::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    return g_TextLineXmlTypeName.c_str();
-}
-
-void CTextLine::SetArenaElements(const StringArenaRef& arena, _VXParagraphElement* first) noexcept
-{
-    m_elements = first;
+    m_elements = record.firstElement;
     m_elementsArena = arena;
 }
 
@@ -27,11 +22,7 @@ STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVa
 STDMETHODIMP CTextLine::get_TabUnits(IVMXTabUnits** pVal)
 {
     return ComBoundary(L"TextLine", 223, [&]() -> HRESULT {
-        if (!m_tabUnits) {
-            CComObject<CTabUnits>* created = nullptr;
-            CheckHResult(L"TextLine", 213, CComObject<CTabUnits>::CreateInstance(&created));
-            m_tabUnits = created->GetMainInterface();
-        }
+        CheckHResult(L"TextLine", 213, MakeOnFirstRead<CTabUnits>(m_tabUnits));
         if (!m_tabUnits)
             return E_FAIL;
         return property_access::GetHeld(m_tabUnits, pVal);

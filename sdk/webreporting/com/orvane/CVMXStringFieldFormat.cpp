@@ -4,22 +4,13 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
-
-const wchar_t* CVMXStringFieldFormat::XmlTypeName() noexcept
-{
-    return g_RuntimeStringFieldFormatXmlTypeName.c_str();
-}
+#include "ObjectCreation.h"
 
 STDMETHODIMP CVMXStringFieldFormat::get_IndentAndSpacingFormat(IVMXIndentAndSpacingFormat** pVal)
 {
     return ComBoundary(L"RuntimeStringFieldFormat", 110, [&]() -> HRESULT {
-        if (!m_indentAndSpacingFormat) {
-            CComObject<CVMXIndentAndSpacingFormat>* created = nullptr;
-            CheckHResult(L"RuntimeStringFieldFormat", 110,
-                         CComObject<CVMXIndentAndSpacingFormat>::CreateInstance(&created));
-            m_indentAndSpacingFormat = created->GetMainInterface();
-        }
+        CheckHResult(L"RuntimeStringFieldFormat", 110,
+                     MakeOnFirstRead<CVMXIndentAndSpacingFormat>(m_indentAndSpacingFormat));
         if (!pVal)
             return E_POINTER;
         *pVal = m_indentAndSpacingFormat;

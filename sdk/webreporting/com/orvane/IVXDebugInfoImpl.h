@@ -16,9 +16,7 @@
 
 class IVXDebugInfoImpl : public IVXDebugInfo {
 public:
-    // The arena the object's stream strings live in; the object keeps a reference to it as long as
-    // it lives (an empty holder keeps none).
-    void SetStringArena(const StringArenaRef& arena) noexcept { m_arena = arena; }
+    // The arena the object's stream strings live in (an empty holder when none was given).
     const StringArenaRef& Arena() const noexcept { return m_arena; }
 
     // IVXDebugInfo: the held object with a reference added (null when none); a setter replaces it.
@@ -38,6 +36,11 @@ public:
     {
         return property_access::PutHeld(m_debugInformation, pDebugInformation);
     }
+
+protected:
+    // For the deriving class's Import: the object keeps a reference to the arena as long as it
+    // lives (an empty holder keeps none).
+    void SetStringArena(const StringArenaRef& arena) noexcept { m_arena = arena; }
 
 private:
     StringArenaRef m_arena;

@@ -3,6 +3,7 @@
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
 #include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
+#include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
@@ -16,6 +17,7 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "COlapSectHeadObjectInstance.h"
 #include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -90,9 +92,9 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(GridAreaInstances, CGridAreaInstances)      // 35
     CLASS_ENTRY(GridLineInstance, CGridLineInstance)        // 36
     CLASS_ENTRY(GridLineInstances, CGridLineInstances)      // 37
-    CLASS_ENTRY_PENDING(CrossTabObjectInstance)             // 38
+    CLASS_ENTRY(CrossTabObjectInstance, CCrossTabObjectInstance) // 38
     CLASS_ENTRY_PENDING(OlapObjectInstance)                 // 39
-    CLASS_ENTRY_PENDING(OlapSectHeadObjectInstance)         // 40
+    CLASS_ENTRY(OlapSectHeadObjectInstance, COlapSectHeadObjectInstance) // 40
     CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
     CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
     CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43

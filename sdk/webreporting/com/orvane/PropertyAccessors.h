@@ -5,7 +5,12 @@
 //   time stamp): a new BSTR copy for the dispatch getter, the pointer itself for the Ex getter;
 // - a plain owned string (a CComBSTR member, null when empty): the dispatch getter hands out a
 //   copy, the dispatch setter stores a copy, and the Ex getter hands out the held text itself;
-// - a whole owned BSTR (the page's report name and title), copied out and in at its counted length;
+// - a whole owned BSTR (the page's report name and title, the subreport name), copied out and in at
+//   its counted length;
+// - a twin string (CurrentString): the dispatch getter hands out a copy of the current value
+//   (null for null), the dispatch setter makes an owned copy current (the owned string itself is
+//   made current without a new copy), the Ex getter hands out the current pointer and the Ex
+//   setter makes the caller's pointer current without copying it;
 // - a held child reference: the getter hands out the held pointer with an added reference (null
 //   when none is held), the setter takes a reference to the new object and releases the old one
 //   (the same pointer again changes nothing; null drops it).
@@ -14,6 +19,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "CurrentString.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
@@ -46,6 +52,13 @@ inline HRESULT GetFlag(BYTE flag, VARIANT_BOOL* out) noexcept
 inline HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
 {
     flag = value ? 1 : 0;
+    return S_OK;
+}
+
+// Only VARIANT_TRUE itself sets the flag; 1 and every other value clear it.
+inline HRESULT PutFlagIfTrue(BYTE& flag, VARIANT_BOOL value) noexcept
+{
+    flag = value == VARIANT_TRUE ? 1 : 0;
     return S_OK;
 }
 
@@ -123,6 +136,33 @@ inline HRESULT PutWholeBstr(CComBSTR& member, BSTR text) noexcept
     if (text && !(copy = SysAllocStringLen(text, SysStringLen(text))))
         return E_OUTOFMEMORY;
     member.Attach(copy);
+    return S_OK;
+}
+
+inline HRESULT GetTwin(const CurrentString& member, BSTR* out) noexcept
+{
+    return CopyStringOut(member.Current(), out);
+}
+
+// E_OUTOFMEMORY leaves the property null.
+inline HRESULT PutTwin(CurrentString& member, const wchar_t* text) noexcept
+{
+    if (text && text == member.Owned()) {
+        member.MakeOwnedCurrent();
+        return S_OK;
+    }
+    return member.SetCopy(text) ? S_OK : E_OUTOFMEMORY;
+}
+
+inline HRESULT GetTwinPointer(const CurrentString& member, LPWSTR* out) noexcept
+{
+    return PointerOut(member.Current(), out);
+}
+
+// The caller keeps the text alive as long as the object uses it.
+inline HRESULT SetTwinPointer(CurrentString& member, const wchar_t* text) noexcept
+{
+    member.SetPointer(text);
     return S_OK;
 }
 

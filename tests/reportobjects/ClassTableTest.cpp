@@ -1,19 +1,22 @@
-// The drawing objects (line, box, grid line) and the grid areas (row, column, label) as a client
-// sees them through the registered server, one table of cases for all six: the interfaces each
-// answers, its class name and defaults, values kept as put, clones and copies that compare equal,
-// every property taking part in Equals, and the XML form: element order, a load that compares
-// equal both ways, and a second save that writes the same text.
+// The report objects, the drawing objects (line, box, grid line) and the grid areas (row, column,
+// label) as a client sees them through the registered server, one table of cases for all: the
+// interfaces each answers, its class name and defaults, values kept as put, clones and copies that
+// compare equal, every property taking part in Equals, and the XML form: element order, a load
+// that compares equal both ways, and a second save that writes the same text.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <msxml2.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ComClient.h"
+#include "HostSaveContext.h"
 #include "LateBound.h"
 #include "Orvane.h"
+#include "RegisteredClassFactory.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
@@ -30,8 +33,9 @@ struct Property {
 
 struct ClassCase {
     const wchar_t* coclass;
-    std::vector<IID> interfaces;      // in the order of the class's interface table
-    std::vector<Property> properties;  // in the order of the XML elements
+    std::vector<IID> interfaces;       // in the order of the class's interface table
+    std::vector<Property> properties;  // the copied, compared and saved values, in XML order
+    std::vector<std::wstring> xmlTags;  // the elements of a save when they are more than the values
 };
 
 const CComVariant kTrue(true);
@@ -63,8 +67,54 @@ std::vector<Property> AreaProperties()
     };
 }
 
-template <class... More>
-std::vector<Property> With(std::vector<Property> base, More... more)
+// The common layer's values; Border and ReportPartBookmark are saved between StyleSheetName and
+// OverriddenInfo.
+std::vector<Property> CommonProperties()
+{
+    return {
+        {L"OffsetX", L"0", CComVariant(-3L), CComVariant(3L)},
+        {L"OffsetY", L"0", CComVariant(0x7FFFFFFFL), CComVariant(0L)},
+        {L"Width", L"0", CComVariant(static_cast<long>(0x80000000UL)), CComVariant(1L)},
+        {L"Height", L"0", CComVariant(720L), CComVariant(721L)},
+        {L"Visible", L"true", kFalse, kTrue},
+        {L"SplitAtTop", L"false", kTrue, kFalse},
+        {L"SplitAtBottom", L"false", kTrue, kFalse},
+        {L"Kind", L"", CComVariant(5L), CComVariant(6L)},  // stored as given, whatever the class
+        {L"HorizontalAlignment", L"0", CComVariant(5L), CComVariant(4L)},
+        {L"Rotation", L"0", CComVariant(2L), CComVariant(1L)},
+        {L"ReportObjectName", L"", CComVariant(L"Field1"), CComVariant(L"field1")},
+        {L"DataContext", L"", CComVariant(L"/Group[1]"), CComVariant(L"/Group[2]")},
+        {L"HyperLink", L"", CComVariant(L"http://example.org/a?b=1&c=<2>"), CComVariant(L"")},
+        {L"ToolTipText", L"", CComVariant(L"tip"), CComVariant(L"Tip")},
+        {L"StyleSheetName", L"", CComVariant(L"Heading 1"), CComVariant(L"Heading 2")},
+        {L"OverriddenInfo", L"0", CComVariant(-1L), CComVariant(0x20L)},
+        {L"Highlight", L"false", kTrue, kFalse},
+    };
+}
+
+std::vector<std::wstring> CommonTags()
+{
+    return {L"OffsetX", L"OffsetY", L"Width", L"Height", L"Visible", L"SplitAtTop", L"SplitAtBottom", L"Kind",
+            L"HorizontalAlignment", L"Rotation", L"ReportObjectName", L"DataContext", L"HyperLink", L"ToolTipText",
+            L"StyleSheetName", L"Border", L"ReportPartBookmark", L"OverriddenInfo", L"Highlight"};
+}
+
+std::vector<IID> ReportObjectInterfaces(const IID& main)
+{
+    return {main, IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml),
+            IID_ISupportErrorInfo};
+}
+
+// The common values with the class's kind as default.
+std::vector<Property> CommonPropertiesOfKind(const wchar_t* kind)
+{
+    std::vector<Property> properties = CommonProperties();
+    properties[7].initial = kind;
+    return properties;
+}
+
+template <class T, class... More>
+std::vector<T> With(std::vector<T> base, More... more)
 {
     (base.push_back(more), ...);
     return base;
@@ -73,6 +123,10 @@ std::vector<Property> With(std::vector<Property> base, More... more)
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
+        {L"CrossTabObjectInstance", ReportObjectInterfaces(IID_IVMXCrossTabObjectInstance), CommonPropertiesOfKind(L"15"),
+         With(CommonTags(), L"GridAreas", L"GridLines", L"InGridReportObjectInstances")},
+        {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
+         CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
         {L"LineObjectInstance",
          {IID_IVMXLineObjectInstance, IID_IVMXDrawingObjectInstance, IID_IDispatch, __uuidof(ISPersistXml),
           IID_ISupportErrorInfo},
@@ -159,21 +213,29 @@ std::wstring XmlOf(IXMLDOMElement* element)
     return text.m_str ? text.m_str : L"";
 }
 
+// A load context whose factory makes the nested objects from the registered classes.
+CComPtr<IUnknown> LoadContext()
+{
+    CComPtr<HostSaveContext> context;
+    context.Attach(HostSaveContext::Create());
+    context->factory.Attach(new RegisteredClassFactory);
+    return CComPtr<IUnknown>(static_cast<IXmlSaveContext*>(context));
+}
+
 std::vector<IID> RefusedBy(const ClassCase& own)
 {
-    std::vector<IID> refused = {IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx};
+    std::vector<IID> refused;
     for (const ClassCase& c : Cases())
-        if (c.interfaces[0] != own.interfaces[0] && c.interfaces[1] != own.interfaces[1])
-            refused.push_back(c.interfaces[1]);
-    for (const ClassCase& c : Cases())
-        if (c.interfaces[0] != own.interfaces[0])
-            refused.push_back(c.interfaces[0]);
+        for (const IID& iid : c.interfaces)
+            if (std::find(own.interfaces.begin(), own.interfaces.end(), iid) == own.interfaces.end() &&
+                std::find(refused.begin(), refused.end(), iid) == refused.end())
+                refused.push_back(iid);
     return refused;
 }
 
 }  // namespace
 
-TEST(PlainClasses, InterfacesClassNameAndDefaults)
+TEST(ClassTable, InterfacesClassNameAndDefaults)
 {
     for (const ClassCase& c : Cases()) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.coclass)));
@@ -186,7 +248,7 @@ TEST(PlainClasses, InterfacesClassNameAndDefaults)
     }
 }
 
-TEST(PlainClasses, ValuesCloneCopyAndEquals)
+TEST(ClassTable, ValuesCloneCopyAndEquals)
 {
     for (const ClassCase& c : Cases()) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.coclass)));
@@ -218,30 +280,34 @@ TEST(PlainClasses, ValuesCloneCopyAndEquals)
     }
 }
 
-TEST(PlainClasses, XmlOrderRoundTripAndSecondSave)
+TEST(ClassTable, XmlOrderRoundTripAndSecondSave)
 {
     for (const ClassCase& c : Cases()) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.coclass)));
         CComPtr<IDispatch> source = Create(c);
         PutSample(source, c);
+        // A compare reads the collections made on first read, so that the source holds them when
+        // it is saved, as the loaded object does once it has been compared.
+        EXPECT_TRUE(Equal(source, CloneOf(source, true)));
         CComPtr<IXMLDOMElement> element = Saved(source);
-        std::vector<std::wstring> tags;
-        for (const Property& p : c.properties)
-            tags.push_back(p.name);
+        std::vector<std::wstring> tags = c.xmlTags;
+        if (tags.empty())
+            for (const Property& p : c.properties)
+                tags.push_back(p.name);
         EXPECT_EQ(tags, ChildTags(element));
         EXPECT_EQ(std::vector<std::wstring>{L"version"}, AttributeNames(element));
 
         CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Object");
         ASSERT_TRUE(parsed);
         CComPtr<IDispatch> loaded = Create(c);
-        ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
+        ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, LoadContext()));
         EXPECT_TRUE(Equal(source, loaded));
         EXPECT_TRUE(Equal(loaded, source));
         EXPECT_EQ(XmlOf(element), XmlOf(Saved(loaded)));
     }
 }
 
-TEST(PlainClasses, OddValuesInXml)
+TEST(ClassTable, OddValuesInXml)
 {
     // An unknown line-style or grid-line word keeps the loading object's value; a nil string loads
     // as null; an absent number loads as 0 and an absent flag as false, whatever the default.
@@ -273,7 +339,7 @@ TEST(PlainClasses, OddValuesInXml)
     EXPECT_TRUE(FAILED(PersistOf(label)->LoadXml(bad, nullptr)));
 }
 
-TEST(PlainClasses, FlagsCompareAsTruthValues)
+TEST(ClassTable, FlagsCompareAsTruthValues)
 {
     CComPtr<IVMXBoxObjectInstance> one = CreateAs<IVMXBoxObjectInstance>(L"VelmoraDadided.BoxObjectInstance");
     CComPtr<IVMXBoxObjectInstance> minusOne = CreateAs<IVMXBoxObjectInstance>(L"VelmoraDadided.BoxObjectInstance");
@@ -303,7 +369,7 @@ TEST(PlainClasses, FlagsCompareAsTruthValues)
     EXPECT_EQ(E_POINTER, empty->get_StartX(nullptr));
 }
 
-TEST(PlainClasses, OtherClassesOfAFamilyAreNeitherEqualNorCopied)
+TEST(ClassTable, OtherClassesOfAFamilyAreNeitherEqualNorCopied)
 {
     CComPtr<IVMXGridAreaInstance> row = CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridRowInstance");
     CComPtr<IVMXGridAreaInstance> column = CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridColumnInstance");
@@ -315,4 +381,43 @@ TEST(PlainClasses, OtherClassesOfAFamilyAreNeitherEqualNorCopied)
     long width = 0;
     column->get_Width(&width);
     EXPECT_EQ(5, width);
+}
+
+namespace {
+
+const wchar_t* const kDrawingProgIds[] = {L"VelmoraDadided.LineObjectInstance", L"VelmoraDadided.BoxObjectInstance",
+                                          L"VelmoraDadided.GridLineInstance"};
+
+// A C++ caller may hand a drawing object of another class through this class's interface pointer
+// (their vtables begin alike): copy refuses it and compare answers false, without calling into
+// the slots the other object does not have.
+template <class I>
+void ExpectOtherDrawingClassesRefused(const wchar_t* progId)
+{
+    CComPtr<I> self = CreateAs<I>(progId);
+    ASSERT_TRUE(self);
+    for (const wchar_t* otherId : kDrawingProgIds) {
+        if (std::wstring(otherId) == progId)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(std::wstring(progId) + L" with " + otherId));
+        CComPtr<IVMXDrawingObjectInstance> other = CreateAs<IVMXDrawingObjectInstance>(otherId);
+        other->put_StartX(4);
+        I* passedAsMine = reinterpret_cast<I*>(other.p);
+        VARIANT_BOOL equal = VARIANT_TRUE;
+        EXPECT_EQ(S_OK, self->Equals(passedAsMine, &equal));
+        EXPECT_EQ(VARIANT_FALSE, equal);
+        EXPECT_EQ(E_NOINTERFACE, self->CopyTo(passedAsMine, VARIANT_TRUE));
+        long startX = 0;
+        other->get_StartX(&startX);
+        EXPECT_EQ(4, startX);
+    }
+}
+
+}  // namespace
+
+TEST(ClassTable, DrawingObjectsAskTheOtherObjectForTheirInterface)
+{
+    ExpectOtherDrawingClassesRefused<IVMXLineObjectInstance>(kDrawingProgIds[0]);
+    ExpectOtherDrawingClassesRefused<IVMXBoxObjectInstance>(kDrawingProgIds[1]);
+    ExpectOtherDrawingClassesRefused<IVMXGridLineInstance>(kDrawingProgIds[2]);
 }
