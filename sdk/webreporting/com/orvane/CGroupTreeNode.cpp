@@ -8,6 +8,7 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
+#include "IsSameObject.h"
 #include "ObjectCreation.h"
 
 namespace {
@@ -197,6 +198,8 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(IVMXGroupTreeNode* GroupTreeNode)
 {
     if (!m_subGroupNodes)
         return E_FAIL;
+    if (IsSameObject(GetMainInterface(), GroupTreeNode))
+        return E_INVALIDARG;  // a node is never its own child
     return m_subGroupNodes->Add(GroupTreeNode);
 }
 
