@@ -524,6 +524,17 @@ TEST(PageObjectInstance, CopyAndCompareRefuseBadArguments)
     EXPECT_EQ(S_OK, page->Equals(page, &equal));
     EXPECT_EQ(VARIANT_TRUE, equal);
     EXPECT_EQ(S_OK, page->CopyTo(page, VARIANT_TRUE));  // onto itself: nothing to do
+
+    // A C++ caller may pass any object as a page: it is asked for the page's interface first.
+    auto section = CreateAs<IVMXSectionInstance>(L"VelmoraDadided.SectionInstance");
+    auto* notAPage = reinterpret_cast<P*>(section.p);
+    equal = 0x1234;
+    EXPECT_EQ(S_OK, page->Equals(notAPage, &equal));
+    EXPECT_EQ(VARIANT_FALSE, equal);
+    EXPECT_EQ(E_NOINTERFACE, page->CopyTo(notAPage, VARIANT_TRUE));
+    long width = -1;
+    section->get_Width(&width);
+    EXPECT_EQ(0, width);
 }
 
 TEST(PageObjectInstance, XmlFormRoundTrip)
