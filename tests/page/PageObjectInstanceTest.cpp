@@ -129,40 +129,20 @@ std::wstring ReportTitleOf(P* page)
     return page->get_ReportTitle(&title) == S_OK ? Text(title) : L"<failed>";
 }
 
-CComPtr<IVMXSectionInstances> SectionsOf(P* page)
+// What one of the page's child getters answers (null when it fails).
+template <class I>
+CComPtr<I> Read(P* page, HRESULT (STDMETHODCALLTYPE P::*get)(I**))
 {
-    CComPtr<IVMXSectionInstances> sections;
-    page->get_SectionInstances(&sections);
-    return sections;
+    CComPtr<I> child;
+    (page->*get)(&child);
+    return child;
 }
 
-CComPtr<IVMXLineObjectInstances> LinesOf(P* page)
-{
-    CComPtr<IVMXLineObjectInstances> lines;
-    page->get_LineObjectInstances(&lines);
-    return lines;
-}
-
-CComPtr<IVMXBoxObjectInstances> BoxesOf(P* page)
-{
-    CComPtr<IVMXBoxObjectInstances> boxes;
-    page->get_BoxObjectInstances(&boxes);
-    return boxes;
-}
-
-CComPtr<IVMXGroupTreeNodeID> DrillDownOf(P* page)
-{
-    CComPtr<IVMXGroupTreeNodeID> id;
-    page->get_DrillDownContext(&id);
-    return id;
-}
-
-CComPtr<IVMXSubreportContext> SubreportOf(P* page)
-{
-    CComPtr<IVMXSubreportContext> context;
-    page->get_SubreportContext(&context);
-    return context;
-}
+CComPtr<IVMXSectionInstances> SectionsOf(P* page) { return Read(page, &P::get_SectionInstances); }
+CComPtr<IVMXLineObjectInstances> LinesOf(P* page) { return Read(page, &P::get_LineObjectInstances); }
+CComPtr<IVMXBoxObjectInstances> BoxesOf(P* page) { return Read(page, &P::get_BoxObjectInstances); }
+CComPtr<IVMXGroupTreeNodeID> DrillDownOf(P* page) { return Read(page, &P::get_DrillDownContext); }
+CComPtr<IVMXSubreportContext> SubreportOf(P* page) { return Read(page, &P::get_SubreportContext); }
 
 // A line or a box of the server, named name.
 CComPtr<IVMXLineObjectInstance> Line(const wchar_t* name)
@@ -386,7 +366,9 @@ TEST(PageObjectInstance, PrinterInfoKeepsACopyOfTheDriverName)
     }
 }
 
-TEST(PageObjectInstance, DebugInfoHoldsTheAttachedObjects)
+// The attachment itself is the group tree's too (tested there); here: the page holds what was
+// attached, and a copy carries none of it.
+TEST(PageObjectInstance, DebugInfoHoldsTheAttachedObjectsWhichCopiesLeaveBehind)
 {
     auto page = NewPage();
     auto info = As<IVXDebugInfo>(page.p);
@@ -394,29 +376,21 @@ TEST(PageObjectInstance, DebugInfoHoldsTheAttachedObjects)
     auto context = CreateAs<IVXViewContext>(L"VelmoraDadided.ViewContext");
     auto debug = CreateAs<IVXDebugInformation>(L"VelmoraDadided.DebugInformation");
     ASSERT_TRUE(context && debug);
-    CComPtr<IVXViewContext> gotContext;
-    CComPtr<IVXDebugInformation> gotDebug;
-    EXPECT_EQ(S_OK, info->getViewContext(&gotContext));
-    EXPECT_EQ(S_OK, info->getDebugInformation(&gotDebug));
-    EXPECT_FALSE(gotContext || gotDebug);
-    EXPECT_EQ(E_POINTER, info->getViewContext(nullptr));
-    EXPECT_EQ(E_POINTER, info->getDebugInformation(nullptr));
-
     ASSERT_EQ(S_OK, info->setViewContext(context));
     ASSERT_EQ(S_OK, info->setDebugInformation(debug));
-    EXPECT_EQ(S_OK, info->getViewContext(&gotContext));
-    EXPECT_EQ(S_OK, info->getDebugInformation(&gotDebug));
-    EXPECT_EQ(context.p, gotContext.p);
-    EXPECT_EQ(debug.p, gotDebug.p);
-
-    // Neither travels with a copy.
-    CComPtr<P> clone;
-    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
-    CComPtr<IVXViewContext> cloneContext;
-    CComPtr<IVXDebugInformation> cloneDebug;
-    EXPECT_EQ(S_OK, As<IVXDebugInfo>(clone.p)->getViewContext(&cloneContext));
-    EXPECT_EQ(S_OK, As<IVXDebugInfo>(clone.p)->getDebugInformation(&cloneDebug));
-    EXPECT_FALSE(cloneContext || cloneDebug);
+    for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+        CComPtr<P> clone;
+        ASSERT_EQ(S_OK, page->Clone(deep, &clone));
+        CComPtr<IVXDebugInfo> cloneInfo = As<IVXDebugInfo>(clone.p);
+        for (auto [holder, expected] : {std::pair{info.p, true}, std::pair{cloneInfo.p, false}}) {
+            CComPtr<IVXViewContext> gotContext;
+            CComPtr<IVXDebugInformation> gotDebug;
+            EXPECT_EQ(S_OK, holder->getViewContext(&gotContext));
+            EXPECT_EQ(S_OK, holder->getDebugInformation(&gotDebug));
+            EXPECT_EQ(expected ? context.p : nullptr, gotContext.p) << deep;
+            EXPECT_EQ(expected ? debug.p : nullptr, gotDebug.p) << deep;
+        }
+    }
 }
 
 TEST(PageObjectInstance, DeepCopyClonesTheChildrenShallowSharesThem)
