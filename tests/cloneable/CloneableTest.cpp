@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "TestClasses.h"
 #include "VisitGuard.h"
 
@@ -72,13 +73,6 @@ bool Same(IUnknown* a, IUnknown* b)
     a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&x));
     b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&y));
     return x.p == y.p;
-}
-
-VARIANT_BOOL EqualsOf(ITestNode* a, ITestNode* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 const std::vector<std::wstring> kGetters = {L"get_Count", L"get_Ratio", L"get_Shape", L"get_Visible", L"get_Name",

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "ObjectCreation.h"
 #include "CGroupTreeNode.h"
 #include "GroupTreeTestSupport.h"
@@ -45,13 +46,6 @@ long LoadedCount(IVMXGroupTreeNode* node)
     long count = -1;
     EXPECT_EQ(S_OK, node->GetNumberOfLoadedSubgroups(&count));
     return count;
-}
-
-VARIANT_BOOL EqualsOf(IVMXGroupTreeNode* a, IVMXGroupTreeNode* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 // A node named name, with every value set away from its default and two children.
