@@ -16,6 +16,7 @@
 #include "CSectionInstance.h"
 #include "ComClient.h"
 #include "HostSaveContext.h"
+#include "ObjectChecks.h"
 #include "ObjectCreation.h"
 #include "RegisteredClassFactory.h"
 #include "StringArenaRef.h"
@@ -41,13 +42,6 @@ CComPtr<I> As(From* object)
 }
 
 std::wstring Text(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : L"<null>"; }
-
-VARIANT_BOOL Equal(P* a, P* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    HRESULT hr = a->Equals(b, &equal);
-    return hr == S_OK ? equal : static_cast<VARIANT_BOOL>(0x4321);
-}
 
 CComPtr<IXmlSaveContext> LoadContext()
 {
@@ -218,6 +212,9 @@ TEST(PageObjectInstance, NewPageAnswersItsInterfacesAndDefaults)
     ExpectInterfaceTable(page, {IID_IVMXPageObjectInstance, IID_IVXDebugInfo, IID_IDispatch, __uuidof(ISPersistXml),
                                 IID_ISupportErrorInfo},
                          {__uuidof(IVMXObject), IID_IVMXSectionInstance});
+    ExpectInterfaceIds(page, {IID_IVMXPageObjectInstance, IID_IVXDebugInfo, IID_IDispatch, __uuidof(ISPersistXml),
+                              IID_ISupportErrorInfo},
+                       IID_IVMXPageObjectInstance);
     for (const auto& p : kLongs) {
         EXPECT_EQ(0, LongOf(page, p)) << p.name;
         EXPECT_EQ(E_POINTER, (page->*p.get)(nullptr)) << p.name;
@@ -399,8 +396,8 @@ TEST(PageObjectInstance, DeepCopyClonesTheChildrenShallowSharesThem)
     for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
         CComPtr<P> copy;
         ASSERT_EQ(S_OK, page->Clone(deep, &copy));
-        EXPECT_EQ(VARIANT_TRUE, Equal(page, copy)) << deep;
-        EXPECT_EQ(VARIANT_TRUE, Equal(copy, page)) << deep;
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, copy)) << deep;
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(copy, page)) << deep;
         for (const auto& p : kLongs)
             EXPECT_EQ(LongOf(page, p), LongOf(copy, p)) << p.name;
         EXPECT_EQ(L"Orders", ReportNameOf(copy));
@@ -423,7 +420,7 @@ TEST(PageObjectInstance, DeepCopyClonesTheChildrenShallowSharesThem)
     SectionsOf(target)->get_Count(&count);
     EXPECT_EQ(0, count);
     EXPECT_FALSE(DrillDownOf(target));
-    EXPECT_EQ(VARIANT_TRUE, Equal(bare, target));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(bare, target));
 }
 
 TEST(PageObjectInstance, EachCopiedPropertyCountsAndTheOthersDoNot)
@@ -450,12 +447,12 @@ TEST(PageObjectInstance, EachCopiedPropertyCountsAndTheOthersDoNot)
         CComPtr<P> other;
         ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &other));
         ASSERT_EQ(S_OK, compared[i](other)) << i;
-        EXPECT_EQ(VARIANT_FALSE, Equal(page, other)) << i;
-        EXPECT_EQ(VARIANT_FALSE, Equal(other, page)) << i;
+        EXPECT_EQ(VARIANT_FALSE, EqualsOf(page, other)) << i;
+        EXPECT_EQ(VARIANT_FALSE, EqualsOf(other, page)) << i;
         // A copy carries the change over.
         CComPtr<P> target = NewPage();
         ASSERT_EQ(S_OK, other->CopyTo(target, VARIANT_TRUE));
-        EXPECT_EQ(VARIANT_TRUE, Equal(other, target)) << i;
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(other, target)) << i;
     }
 
     wchar_t driver[] = L"winspool";
@@ -470,7 +467,7 @@ TEST(PageObjectInstance, EachCopiedPropertyCountsAndTheOthersDoNot)
         CComPtr<P> other;
         ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &other));
         ASSERT_EQ(S_OK, ignored[i](other)) << i;
-        EXPECT_EQ(VARIANT_TRUE, Equal(page, other)) << i;
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, other)) << i;
         CComPtr<P> copy;
         ASSERT_EQ(S_OK, other->Clone(VARIANT_FALSE, &copy));
         for (const auto& f : kFlags) {
@@ -521,7 +518,7 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     page->put_IsLastPage(VARIANT_TRUE);
 
     auto root = NewRoot();
-    ASSERT_EQ(S_OK, As<ISPersistXml>(page.p)->SaveXml(root, TRUE, nullptr));
+    ASSERT_EQ(S_OK, PersistOf(page.p)->SaveXml(root, TRUE, nullptr));
     auto parsed = Reparse(root);
     EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
     const std::vector<std::wstring> order = {
@@ -536,9 +533,9 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     EXPECT_EQ(L"Orders", TextOf(Child(parsed, L"ReportName")));
 
     auto loaded = NewPage();
-    ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->LoadXml(parsed, LoadContext()));
-    EXPECT_EQ(VARIANT_TRUE, Equal(page, loaded));
-    EXPECT_EQ(VARIANT_TRUE, Equal(loaded, page));
+    ASSERT_EQ(S_OK, PersistOf(loaded.p)->LoadXml(parsed, LoadContext()));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page));
     EXPECT_EQ(7, LongOf(loaded, kLongs[7]));
     EXPECT_EQ(300, LongOf(loaded, kLongs[3]));
     EXPECT_EQ(L"<null>", ReportTitleOf(loaded));
@@ -548,7 +545,7 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     EXPECT_EQ(1, count);
 
     auto again = NewRoot();
-    ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->SaveXml(again, TRUE, nullptr));
+    ASSERT_EQ(S_OK, PersistOf(loaded.p)->SaveXml(again, TRUE, nullptr));
     CComBSTR first, second;
     ASSERT_EQ(S_OK, parsed->get_xml(&first));
     ASSERT_EQ(S_OK, Reparse(again)->get_xml(&second));
@@ -560,7 +557,7 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
     // A collection never read is saved as a null object.
     auto bare = NewPage();
     auto root = NewRoot();
-    ASSERT_EQ(S_OK, As<ISPersistXml>(bare.p)->SaveXml(root, TRUE, nullptr));
+    ASSERT_EQ(S_OK, PersistOf(bare.p)->SaveXml(root, TRUE, nullptr));
     EXPECT_FALSE(HasChildNodes(Child(root, L"SectionInstances")));
 
     // A subreport context where the drill-down node id belongs, a section collection where the
@@ -570,7 +567,7 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
     page->put_DrillDownContext(reinterpret_cast<IVMXGroupTreeNodeID*>(SubreportOf(page).p));
     page->put_LineObjectInstances(reinterpret_cast<IVMXLineObjectInstances*>(SectionsOf(page).p));
     auto hostile = NewRoot();
-    ASSERT_EQ(S_OK, As<ISPersistXml>(page.p)->SaveXml(hostile, TRUE, nullptr));
+    ASSERT_EQ(S_OK, PersistOf(page.p)->SaveXml(hostile, TRUE, nullptr));
     auto parsed = Reparse(hostile);
     // Values that are missing load as 0.
     CComPtr<IXMLDOMNode> gone;
@@ -578,7 +575,7 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
 
     auto loaded = NewPage();
     loaded->put_PageHeight(5);
-    ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->LoadXml(parsed, LoadContext()));
+    ASSERT_EQ(S_OK, PersistOf(loaded.p)->LoadXml(parsed, LoadContext()));
     EXPECT_FALSE(DrillDownOf(loaded));
     long count = -1;
     ASSERT_TRUE(LinesOf(loaded));
@@ -591,7 +588,7 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
     auto broken = Reparse(hostile);
     CComPtr<IXMLDOMElement> width = Child(broken, L"PageWidth");
     width->put_text(CComBSTR(L"wide"));
-    EXPECT_TRUE(FAILED(As<ISPersistXml>(NewPage().p)->LoadXml(broken, LoadContext())));
+    EXPECT_TRUE(FAILED(PersistOf(NewPage().p)->LoadXml(broken, LoadContext())));
 }
 
 // A page that reaches itself through a child: the deep walks stop with the framework's cycle
@@ -611,7 +608,7 @@ TEST(PageObjectInstance, CycleThroughItsOwnSectionsFailsTheDeepWalks)
     EXPECT_NE(L"", ErrorLocation());
     VARIANT_BOOL equal = 0x1234;
     EXPECT_EQ(kCyclicObjectGraph, page->Equals(other, &equal));
-    EXPECT_EQ(kCyclicObjectGraph, As<ISPersistXml>(page.p)->SaveXml(NewRoot(), TRUE, nullptr));
+    EXPECT_EQ(kCyclicObjectGraph, PersistOf(page.p)->SaveXml(NewRoot(), TRUE, nullptr));
     // A shallow copy does not follow children.
     EXPECT_EQ(S_OK, page->Clone(VARIANT_FALSE, &clone));
     EXPECT_EQ(SectionsOf(page).p, SectionsOf(clone).p);
@@ -653,15 +650,13 @@ TEST(PageObjectInstance, ImportWritesTheMembersAndKeepsArenaAndFontColours)
     ASSERT_TRUE(fontColor);
     EXPECT_EQ(S_OK, created->KeepFontColor(fontColor));
     EXPECT_EQ(E_POINTER, created->KeepFontColor(nullptr));
-    fontColor.p->AddRef();
-    EXPECT_EQ(2u, fontColor.p->Release());  // this holder's and the page's
-    EXPECT_EQ(3u, arena->AddRef());        // this holder's, the page's and the one just taken
+    ExpectRefCount(fontColor, 2u);  // this holder's and the page's
+    EXPECT_EQ(3u, arena->AddRef());  // this holder's, the page's and the one just taken
     arena->Release();
 
     page.Release();
     created.Release();
-    fontColor.p->AddRef();
-    EXPECT_EQ(1u, fontColor.p->Release());
+    ExpectRefCount(fontColor, 1u);
     EXPECT_EQ(2u, arena->AddRef());
     arena->Release();
 }
