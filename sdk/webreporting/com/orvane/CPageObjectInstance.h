@@ -164,7 +164,7 @@ public:
     }
 
 private:
-    // The printer settings as setPrinterInfo gave them, the driver name as a copy of the page's own.
+    // The printer settings as setPrinterInfo gave them; the driver name is the page's own copy.
     struct PrinterInfo {
         CComBSTR driverName;
         RdmPaperOrientation paperOrientation = static_cast<RdmPaperOrientation>(0);
