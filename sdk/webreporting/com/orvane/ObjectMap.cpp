@@ -1,15 +1,24 @@
 // The classes of the server, in map order: registration and DllGetClassObject walk them in this
 // order. A class not built yet has a pending entry (registered, no class object); when the class
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
+#include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
+#include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
+#include "CGridColumnInstance.h"
+#include "CGridLabelInstance.h"
+#include "CGridLineInstance.h"
 #include "CGridLineInstances.h"
+#include "CGridRowInstance.h"
 #include "CGroupTree.h"
 #include "CGroupTreeNode.h"
 #include "CGroupTreeNodeID.h"
 #include "CGroupTreeNodes.h"
+#include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "COlapSectHeadObjectInstance.h"
+#include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
 #include "CRuntimeParagraphElements.h"
@@ -67,25 +76,25 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
-    CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
+    CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
     CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
-    CLASS_ENTRY_PENDING(LineObjectInstance)                 // 26
-    CLASS_ENTRY_PENDING(BoxObjectInstance)                  // 27
+    CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
+    CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
     CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
     CLASS_ENTRY_PENDING(OleObjectInstance)                  // 29
     CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
     CLASS_ENTRY_PENDING(BlobFieldObjectInstance)            // 31
-    CLASS_ENTRY_PENDING(GridRowInstance)                    // 32
-    CLASS_ENTRY_PENDING(GridColumnInstance)                 // 33
-    CLASS_ENTRY_PENDING(GridLabelInstance)                  // 34
+    CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
+    CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33
+    CLASS_ENTRY(GridLabelInstance, CGridLabelInstance)      // 34
     CLASS_ENTRY(GridAreaInstances, CGridAreaInstances)      // 35
-    CLASS_ENTRY_PENDING(GridLineInstance)                   // 36
+    CLASS_ENTRY(GridLineInstance, CGridLineInstance)        // 36
     CLASS_ENTRY(GridLineInstances, CGridLineInstances)      // 37
-    CLASS_ENTRY_PENDING(CrossTabObjectInstance)             // 38
+    CLASS_ENTRY(CrossTabObjectInstance, CCrossTabObjectInstance) // 38
     CLASS_ENTRY_PENDING(OlapObjectInstance)                 // 39
-    CLASS_ENTRY_PENDING(OlapSectHeadObjectInstance)         // 40
+    CLASS_ENTRY(OlapSectHeadObjectInstance, COlapSectHeadObjectInstance) // 40
     CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
     CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
     CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43
