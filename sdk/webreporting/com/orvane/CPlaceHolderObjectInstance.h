@@ -21,7 +21,6 @@
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CPlaceHolderObjectInstance
@@ -29,10 +28,9 @@ class CPlaceHolderObjectInstance
       public CComCoClass<CPlaceHolderObjectInstance, &CLSID_PlaceHolderObjectInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXPlaceHolderObjectInstance>,
       public IVMXPlaceHolderObjectInstanceEx,
-      public ISXmlSerializableImpl<CPlaceHolderObjectInstance>,
+      public ISXmlSerializableImpl<CPlaceHolderObjectInstance, &g_PlaceHolderObjectInstanceXmlTypeName>,
       public Cloneable<CPlaceHolderObjectInstance,
-                       IDispatchImpl<IVMXPlaceHolderObjectInstance, &IID_IVMXPlaceHolderObjectInstance,
-                                     &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXPlaceHolderObjectInstance, &IID_IVMXPlaceHolderObjectInstance>,
                        IVMXPlaceHolderObjectInstance> {
 public:
     DECLARE_NO_REGISTRY()
@@ -46,7 +44,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXPlaceHolderObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_PlaceHolderObjectInstanceXmlTypeName.c_str(); }
 
     // What the import writes into a new place-holder: the tool tip points into the arena (or is
     // null) and is kept without a copy; the place-holder keeps the arena alive.
@@ -76,34 +73,14 @@ public:
     STDMETHOD(put_Width)(long newVal) override { return property_access::PutValue(m_width, newVal); }
     STDMETHOD(get_Height)(long* pVal) override { return property_access::GetValue(m_height, pVal); }
     STDMETHOD(put_Height)(long newVal) override { return property_access::PutValue(m_height, newVal); }
-    STDMETHOD(get_ToolTipText)(BSTR* pVal) override { return property_access::CopyStringOut(m_toolTipText.Current(), pVal); }
-    STDMETHOD(put_ToolTipText)(BSTR newVal) override
-    {
-        if (newVal && newVal == m_toolTipText.Owned()) {
-            m_toolTipText.MakeOwnedCurrent();
-            return S_OK;
-        }
-        return m_toolTipText.SetCopy(newVal) ? S_OK : E_OUTOFMEMORY;
-    }
+    STDMETHOD(get_ToolTipText)(BSTR* pVal) override { return property_access::GetTwin(m_toolTipText, pVal); }
+    STDMETHOD(put_ToolTipText)(BSTR newVal) override { return property_access::PutTwin(m_toolTipText, newVal); }
 
     // IVMXPlaceHolderObjectInstanceEx
-    STDMETHOD(getToolTipText)(LPWSTR* pVal) override { return property_access::PointerOut(m_toolTipText.Current(), pVal); }
-    STDMETHOD(setToolTipText)(LPWSTR newVal) override
-    {
-        m_toolTipText.SetPointer(newVal);
-        return S_OK;
-    }
+    STDMETHOD(getToolTipText)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_toolTipText, pVal); }
+    STDMETHOD(setToolTipText)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_toolTipText, newVal); }
 
-    HRESULT CopyOrCompare(IVMXPlaceHolderObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          long mode) override
-    {
-        return WalkCopyOrCompare<IVMXPlaceHolderObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXPlaceHolderObjectInstance)
 
     template <class Walker>
     void WalkProperties(Walker& w)
@@ -113,7 +90,7 @@ public:
         w.Value(L"OffsetY", m_offsetY, &I::get_OffsetY, &I::put_OffsetY);
         w.Value(L"Width", m_width, &I::get_Width, &I::put_Width);
         w.Value(L"Height", m_height, &I::get_Height, &I::put_Height);
-        w.String(L"ToolTipText", m_toolTipText, &I::get_ToolTipText, &I::put_ToolTipText);
+        w.Twin(L"ToolTipText", m_toolTipText, &I::get_ToolTipText, &I::put_ToolTipText);
     }
 
 private:
