@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "CRuntimeParagraphTabElement.h"
 #include "CRuntimeParagraphTextElement.h"
 #include "HostSaveContext.h"
@@ -33,20 +34,6 @@ CComPtr<IVMXRuntimeParagraphTabElement> NewTab() { return CreateRegistered<IVMXR
 CComPtr<IVMXRuntimeFontColor> NewFontColor()
 {
     return CreateRegistered<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-VARIANT_BOOL EqualsOf(IVMXRuntimeParagraphElement* a, IVMXRuntimeParagraphElement* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 std::wstring Str(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : L"<null>"; }

@@ -8,13 +8,23 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
+#include "IsSameObject.h"
 #include "ObjectCreation.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTreeNode";
-constexpr long kLineGetGroupInfo = 312;
-constexpr long kLineCreateNodeID = 301;
+// The source lines the error reports of this file carry.
+constexpr long kIsEqualByPathSafeArrayGetLBoundLine = 343;
+constexpr long kIsEqualByPathSafeArrayGetUBoundLine = 344;
+constexpr long kIsEqualByPathAccessDataLine = 357;
+constexpr long kIsEqualByPathLine = 375;
+constexpr long kGetNumberOfLoadedSubgroupsLine = 407;
+constexpr long kGetNthSubgroupLine = 426;
+constexpr long kGetLastSubgroupGetCountLine = 446;
+constexpr long kGetLastSubgroupLine = 451;
+constexpr long kGetGroupInfoLine = 312;
+constexpr long kGetGroupInfoCreateObjectLine = 301;
 
 // Case is ignored as the C runtime does in the process's locale.
 bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
@@ -98,9 +108,9 @@ STDMETHODIMP CGroupTreeNode::GetGroupInfo(IVMXGroupTreeNodeID** ppNodeID)
     if (!ppNodeID)
         return E_POINTER;
     *ppNodeID = nullptr;
-    return ComBoundary(kFile, kLineGetGroupInfo, [&] {
+    return ComBoundary(kFile, kGetGroupInfoLine, [&] {
         CComPtr<CComObject<CGroupTreeNodeID>> created;
-        CheckHResult(kFile, kLineCreateNodeID, CreateObject<CGroupTreeNodeID>(created));
+        CheckHResult(kFile, kGetGroupInfoCreateObjectLine, CreateObject<CGroupTreeNodeID>(created));
         // The node id shares this node's path pointer and the arena behind it; the name only when
         // it is the import's arena string, else the node id keeps a copy of its own.
         CGroupTreeNodeID::ImportRecord path;
@@ -109,9 +119,9 @@ STDMETHODIMP CGroupTreeNode::GetGroupInfo(IVMXGroupTreeNodeID** ppNodeID)
         created->Import(path, m_path.Arena());
         created->put_GroupLevel(m_groupLevel);
         const bool arenaName = m_groupName.Current() != m_groupName.Owned();
-        CheckHResult(kFile, kLineGetGroupInfo,
+        CheckHResult(kFile, kGetGroupInfoLine,
                      created->AdoptGroupName(m_groupName.Current(), arenaName ? m_groupNameArena : StringArenaRef()));
-        CheckHResult(kFile, kLineGetGroupInfo, CComPtr<IVMXGroupTreeNodeID>(created->GetMainInterface()).CopyTo(ppNodeID));
+        CheckHResult(kFile, kGetGroupInfoLine, CComPtr<IVMXGroupTreeNodeID>(created->GetMainInterface()).CopyTo(ppNodeID));
     });
 }
 
@@ -123,16 +133,16 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT GroupPath, VARIANT_BOOL* pvbE
     SAFEARRAY* array = group_path::ArrayOf(GroupPath);
     if (!array)
         return E_FAIL;
-    return ComBoundary(kFile, 375, [&]() -> HRESULT {
+    return ComBoundary(kFile, kIsEqualByPathLine, [&]() -> HRESULT {
         long lower = 0, upper = 0;
-        CheckHResult(kFile, 343, SafeArrayGetLBound(array, 1, &lower));
-        CheckHResult(kFile, 344, SafeArrayGetUBound(array, 1, &upper));
+        CheckHResult(kFile, kIsEqualByPathSafeArrayGetLBoundLine, SafeArrayGetLBound(array, 1, &lower));
+        CheckHResult(kFile, kIsEqualByPathSafeArrayGetUBoundLine, SafeArrayGetUBound(array, 1, &upper));
         const LONGLONG count = static_cast<LONGLONG>(upper) - lower + 1;
         if (count <= 0)
             return E_FAIL;
         if (count != m_groupLevel)
             return S_OK;
-        group_path::ElementAccess access(array, kFile, 357);
+        group_path::ElementAccess access(array, kFile, kIsEqualByPathAccessDataLine);
         *pvbEqual = m_path.Matches(m_groupLevel, access.Entries()) ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     });
@@ -156,7 +166,7 @@ STDMETHODIMP CGroupTreeNode::GetNumberOfLoadedSubgroups(long* pnCount)
     *pnCount = 0;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 407, [&] { CheckHResult(kFile, 407, m_subGroupNodes->get_Count(pnCount)); });
+    return ComBoundary(kFile, kGetNumberOfLoadedSubgroupsLine, [&] { CheckHResult(kFile, kGetNumberOfLoadedSubgroupsLine, m_subGroupNodes->get_Count(pnCount)); });
 }
 
 STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNode)
@@ -166,7 +176,7 @@ STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNo
     *ppNode = nullptr;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 426, [&] { CheckHResult(kFile, 426, m_subGroupNodes->get_Item(Index, ppNode)); });
+    return ComBoundary(kFile, kGetNthSubgroupLine, [&] { CheckHResult(kFile, kGetNthSubgroupLine, m_subGroupNodes->get_Item(Index, ppNode)); });
 }
 
 STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
@@ -176,11 +186,11 @@ STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
     *ppNode = nullptr;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 451, [&] {
+    return ComBoundary(kFile, kGetLastSubgroupLine, [&] {
         long count = 0;
-        CheckHResult(kFile, 446, m_subGroupNodes->get_Count(&count));
+        CheckHResult(kFile, kGetLastSubgroupGetCountLine, m_subGroupNodes->get_Count(&count));
         if (count > 0)
-            CheckHResult(kFile, 451, m_subGroupNodes->get_Item(count - 1, ppNode));
+            CheckHResult(kFile, kGetLastSubgroupLine, m_subGroupNodes->get_Item(count - 1, ppNode));
     });
 }
 
@@ -188,6 +198,8 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(IVMXGroupTreeNode* GroupTreeNode)
 {
     if (!m_subGroupNodes)
         return E_FAIL;
+    if (IsSameObject(GetMainInterface(), GroupTreeNode))
+        return E_INVALIDARG;  // a node is never its own child
     return m_subGroupNodes->Add(GroupTreeNode);
 }
 

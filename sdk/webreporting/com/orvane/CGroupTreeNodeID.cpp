@@ -9,6 +9,10 @@
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTreeNodeID";
+// The source lines the error reports of this file carry.
+constexpr long kMatchIDGetGroupLevelLine = 156;
+constexpr long kMatchIDGetGroupPathLine = 166;
+constexpr long kMatchIDLine = 187;
 
 }  // namespace
 
@@ -50,9 +54,9 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL
     if (!nodeID || !pvbMatched)
         return E_POINTER;
     *pvbMatched = VARIANT_FALSE;
-    return ComBoundary(kFile, 187, [&]() -> HRESULT {
+    return ComBoundary(kFile, kMatchIDLine, [&]() -> HRESULT {
         ULONG level = 0;
-        CheckHResult(kFile, 156, nodeID->get_GroupLevel(&level));
+        CheckHResult(kFile, kMatchIDGetGroupLevelLine, nodeID->get_GroupLevel(&level));
         if (level != m_groupLevel || level == 0)
             return S_OK;
         CComPtr<IVMXGroupTreeNodeIDEx> other;
@@ -61,7 +65,7 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL
             return hr;
         ULONG count = 0;
         ULONG* path = nullptr;
-        CheckHResult(kFile, 166, other->getGroupPath(&count, &path));
+        CheckHResult(kFile, kMatchIDGetGroupPathLine, other->getGroupPath(&count, &path));
         // The other's path counts only as far as it says it reaches.
         if (count >= level && m_path.Matches(level, path))
             *pvbMatched = VARIANT_TRUE;

@@ -10,6 +10,10 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"RuntimeParagraph";
+// The source lines the error reports of this file carry.
+constexpr long kGetTextLinesLine = 129;
+constexpr long kGetTextLinesNullOutLine = 133;
+constexpr long kGetTabStopsLine = 158;
 
 }  // namespace
 
@@ -21,10 +25,10 @@ void CRuntimeParagraph::Import(const ImportRecord& record, const StringArenaRef&
 
 STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 {
-    return ComBoundary(kFile, 129, [&]() -> HRESULT {
-        CheckHResult(kFile, 129, MakeOnFirstRead<CTextLines>(m_textLines));
+    return ComBoundary(kFile, kGetTextLinesLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTextLinesLine, MakeOnFirstRead<CTextLines>(m_textLines));
         // The null out pointer is reported with error information, unlike get_TabStops.
-        CheckHResult(kFile, 133, pVal ? S_OK : E_POINTER);
+        CheckHResult(kFile, kGetTextLinesNullOutLine, pVal ? S_OK : E_POINTER);
         *pVal = m_textLines;
         (*pVal)->AddRef();
         return S_OK;
@@ -33,8 +37,8 @@ STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 
 STDMETHODIMP CRuntimeParagraph::get_TabStops(IVMXTabStops** pVal)
 {
-    return ComBoundary(kFile, 158, [&]() -> HRESULT {
-        CheckHResult(kFile, 158, MakeOnFirstRead<CRuntimeTabStops>(m_tabStops));
+    return ComBoundary(kFile, kGetTabStopsLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTabStopsLine, MakeOnFirstRead<CRuntimeTabStops>(m_tabStops));
         if (!pVal)
             return E_POINTER;
         *pVal = m_tabStops;

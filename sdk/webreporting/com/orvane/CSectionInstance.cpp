@@ -9,6 +9,10 @@
 namespace {
 
 constexpr const wchar_t* kFile = L".\\SectionInstance";
+// The source lines the error reports of this file carry.
+constexpr long kGetReportObjectInstancesMakeOnFirstReadLine = 256;
+constexpr long kGetReportObjectInstancesNullOutLine = 263;
+constexpr long kGetReportObjectInstancesLine = 266;
 
 }  // namespace
 
@@ -29,12 +33,12 @@ void CSectionInstance::Import(const ImportRecord& record, const StringArenaRef& 
 
 STDMETHODIMP CSectionInstance::get_ReportObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return ComBoundary(kFile, 266, [&]() -> HRESULT {
-        CheckHResult(kFile, 256, MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
+    return ComBoundary(kFile, kGetReportObjectInstancesLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetReportObjectInstancesMakeOnFirstReadLine, MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
         if (!m_reportObjectInstances)
             return E_FAIL;
         if (!pVal)
-            CheckHResult(kFile, 263, E_POINTER);
+            CheckHResult(kFile, kGetReportObjectInstancesNullOutLine, E_POINTER);
         return property_access::GetHeld(m_reportObjectInstances, pVal);
     });
 }

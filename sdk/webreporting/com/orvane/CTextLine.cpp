@@ -6,6 +6,15 @@
 #include "ErrorReporting.h"
 #include "ObjectCreation.h"
 
+namespace {
+
+constexpr const wchar_t* kFile = L"TextLine";
+// The source lines the error reports of this file carry.
+constexpr long kGetTabUnitsMakeOnFirstReadLine = 213;
+constexpr long kGetTabUnitsLine = 223;
+
+}  // namespace
+
 void CTextLine::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
     m_elements = record.firstElement;
@@ -21,8 +30,8 @@ STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVa
 
 STDMETHODIMP CTextLine::get_TabUnits(IVMXTabUnits** pVal)
 {
-    return ComBoundary(L"TextLine", 223, [&]() -> HRESULT {
-        CheckHResult(L"TextLine", 213, MakeOnFirstRead<CTabUnits>(m_tabUnits));
+    return ComBoundary(kFile, kGetTabUnitsLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTabUnitsMakeOnFirstReadLine, MakeOnFirstRead<CTabUnits>(m_tabUnits));
         if (!m_tabUnits)
             return E_FAIL;
         return property_access::GetHeld(m_tabUnits, pVal);

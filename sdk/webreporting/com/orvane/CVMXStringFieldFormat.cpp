@@ -6,10 +6,18 @@
 #include "ErrorReporting.h"
 #include "ObjectCreation.h"
 
+namespace {
+
+constexpr const wchar_t* kFile = L"RuntimeStringFieldFormat";
+// The source lines the error reports of this file carry.
+constexpr long kGetIndentAndSpacingFormatLine = 110;
+
+}  // namespace
+
 STDMETHODIMP CVMXStringFieldFormat::get_IndentAndSpacingFormat(IVMXIndentAndSpacingFormat** pVal)
 {
-    return ComBoundary(L"RuntimeStringFieldFormat", 110, [&]() -> HRESULT {
-        CheckHResult(L"RuntimeStringFieldFormat", 110,
+    return ComBoundary(kFile, kGetIndentAndSpacingFormatLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetIndentAndSpacingFormatLine,
                      MakeOnFirstRead<CVMXIndentAndSpacingFormat>(m_indentAndSpacingFormat));
         if (!pVal)
             return E_POINTER;
