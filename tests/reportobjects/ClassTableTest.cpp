@@ -125,6 +125,8 @@ const std::vector<ClassCase>& Cases()
     static const std::vector<ClassCase> cases = {
         {L"CrossTabObjectInstance", ReportObjectInterfaces(IID_IVMXCrossTabObjectInstance), CommonPropertiesOfKind(L"15"),
          With(CommonTags(), L"GridAreas", L"GridLines", L"InGridReportObjectInstances")},
+        {L"OlapObjectInstance", ReportObjectInterfaces(IID_IVMXOlapObjectInstance), CommonPropertiesOfKind(L"16"),
+         With(CommonTags(), L"SectionHeadingInstance", L"GridObjectInstance")},
         {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
          CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
         {L"LineObjectInstance",

@@ -21,6 +21,7 @@ End Function
 Dim kinds, name, obj, clone, border
 Set kinds = CreateObject("Scripting.Dictionary")
 kinds.Add "CrossTabObjectInstance", 15
+kinds.Add "OlapObjectInstance", 16
 kinds.Add "OlapSectHeadObjectInstance", 17
 For Each name In kinds.Keys
     Set obj = Create(name)
@@ -56,10 +57,32 @@ Dim head
 Set head = Create("OlapSectHeadObjectInstance")
 Check head.InSectHeadObjectInstances Is head.InSectHeadObjectInstances, "section heading's objects kept"
 
+' The OLAP grid holds the two children it was given.
+Dim olap
+Set olap = Create("OlapObjectInstance")
+Check olap.SectionHeadingInstance Is Nothing And olap.GridObjectInstance Is Nothing, "OLAP grid without children"
+Set olap.GridObjectInstance = obj
+Set olap.SectionHeadingInstance = head
+Check olap.GridObjectInstance Is obj, "OLAP grid keeps its grid"
+Set clone = olap.Clone()
+Check Not clone.GridObjectInstance Is obj And clone.GridObjectInstance.Equals(obj), "deep clone clones the grid"
+Check clone.Equals(olap), "deep clone of the OLAP grid equal"
+Set clone = olap.Clone(False)
+Check clone.SectionHeadingInstance Is head, "shallow clone shares the heading"
+
 ' Two grid kinds: not equal, not copied. VBScript reports E_NOINTERFACE as its error 430.
 Function IsNoInterface(number)
     IsNoInterface = (number = 430 Or number = &H80004002)
 End Function
+Check Not obj.Equals(olap) And Not olap.Equals(obj), "cross-tab and OLAP grid unequal"
+On Error Resume Next
+olap.CopyTo obj
+Check IsNoInterface(Err.Number), "OLAP grid onto cross-tab raises E_NOINTERFACE (" & Hex(Err.Number) & ")"
+Err.Clear
+obj.CopyTo olap
+Check IsNoInterface(Err.Number), "cross-tab onto OLAP grid raises E_NOINTERFACE (" & Hex(Err.Number) & ")"
+Err.Clear
+On Error GoTo 0
 
 Check Not obj.Equals(head) And Not head.Equals(obj), "cross-tab and section heading unequal"
 On Error Resume Next
