@@ -3,7 +3,9 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "CommonByteArray.h"
 #include "RichErrorObject.h"
+#include "TSLVReader.h"
 #include "atl/CComModule.h"
 #include "atl/ObjectMap.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 BEGIN_OBJECT_MAP(ObjectMap)
     OBJECT_ENTRY(CLSID_RichErrorObject, CRichErrorObject)
+    OBJECT_ENTRY(CLSID_TSLVReader, CTSLVReader)
+    OBJECT_ENTRY(CLSID_CommonByteArray, CCommonByteArray)
 END_OBJECT_MAP()
 
 // The classes' keys under HKCR\CLSID: a name and the in-process server, threading model "Both".
@@ -23,6 +27,20 @@ struct ClassKey {
 };
 const ClassKey classKeys[] = {
     {&CLSID_RichErrorObject, L"RichErrorObject"},
+    {&CLSID_TSLVReader, L"TSLVReader"},
+    {&CLSID_CommonByteArray, L"CommonByteArray"},
+};
+
+// ProgIDs under HKCR, each with its CLSID: the versioned and the version-independent one.
+struct ProgIdKey {
+    const wchar_t* progId;
+    const CLSID* clsid;
+};
+const ProgIdKey progIdKeys[] = {
+    {L"VxComponents.TSLVReader.1", &CLSID_TSLVReader},
+    {L"VxComponents.TSLVReader", &CLSID_TSLVReader},
+    {L"VxComponents.CommonByteArray.1", &CLSID_CommonByteArray},
+    {L"VxComponents.CommonByteArray", &CLSID_CommonByteArray},
 };
 
 HINSTANCE moduleInstance = nullptr;
@@ -62,6 +80,16 @@ HRESULT RegisterClassKey(const ClassKey& entry, const wchar_t* serverPath)
     return HRESULT_FROM_WIN32(status);
 }
 
+HRESULT RegisterProgIdKey(const ProgIdKey& entry)
+{
+    wchar_t clsid[40];
+    StringFromGUID2(*entry.clsid, clsid, 40);
+    wchar_t path[96];
+    lstrcpyW(path, entry.progId);
+    lstrcatW(path, L"\\CLSID");
+    return HRESULT_FROM_WIN32(SetValue(HKEY_CLASSES_ROOT, path, nullptr, clsid));
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
@@ -97,11 +125,21 @@ STDAPI DllRegisterServer()
         if (FAILED(hr))
             return hr;
     }
+    for (const ProgIdKey& entry : progIdKeys) {
+        const HRESULT hr = RegisterProgIdKey(entry);
+        if (FAILED(hr))
+            return hr;
+    }
     return S_OK;
 }
 
 STDAPI DllUnregisterServer()
 {
+    for (const ProgIdKey& entry : progIdKeys) {
+        const LONG status = RegDeleteTreeW(HKEY_CLASSES_ROOT, entry.progId);
+        if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+            return HRESULT_FROM_WIN32(status);
+    }
     for (const ClassKey& entry : classKeys) {
         wchar_t path[64];
         ClassKeyPath(*entry.clsid, path);
