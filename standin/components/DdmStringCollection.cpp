@@ -73,48 +73,73 @@ STDMETHODIMP CDdmStringCollection::Add(BSTR Value)
     COM_BOUNDARY_CATCH
 }
 
-HRESULT CDdmStringCollection::CopyOnto(IDdmStringCollection* target)
+namespace {
+
+// A copy of each string; E_OUTOFMEMORY when one cannot be made.
+HRESULT CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept
 {
-    CComPtr<IDdmStringCollectionStrings> strings;
-    if (FAILED(target->QueryInterface(__uuidof(IDdmStringCollectionStrings), reinterpret_cast<void**>(&strings))) ||
-        !strings)
-        return E_NOINTERFACE;
     try {
         std::vector<CComBSTR> copy;
-        copy.reserve(m_strings.size());
-        for (const CComBSTR& text : m_strings) {
+        copy.reserve(from.size());
+        for (const CComBSTR& text : from) {
             copy.emplace_back(text);
             if (text.m_str && !copy.back().m_str)
                 return E_OUTOFMEMORY;
         }
-        strings->Strings()->swap(copy);
+        to.swap(copy);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     return S_OK;
 }
 
-HRESULT CDdmStringCollection::CompareWith(IDdmStringCollection* other, bool* differ)
+}  // namespace
+
+HRESULT CDdmStringCollection::StringsEntry::Get(Value& out) const noexcept
+{
+    return CopyStrings(self.m_strings, out);
+}
+
+HRESULT CDdmStringCollection::StringsEntry::GetFrom(IDdmStringCollection* other, Value& out) noexcept
 {
     long count = 0;
     HRESULT hr = other->get_Count(&count);
     if (FAILED(hr))
         return hr;
-    if (static_cast<std::size_t>(count) != m_strings.size()) {
-        *differ = true;
-        return S_OK;
-    }
-    for (long i = 0; i < count; ++i) {
-        CComBSTR theirs;
-        hr = other->get_Item(i, &theirs);
-        if (FAILED(hr))
-            return hr;
-        if (!CompareStrings(m_strings[i].m_str, theirs.m_str)) {
-            *differ = true;
-            return S_OK;
+    try {
+        out.clear();
+        out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+        for (long i = 0; i < count; ++i) {
+            CComBSTR theirs;
+            hr = other->get_Item(i, &theirs);
+            if (FAILED(hr))
+                return hr;
+            out.push_back(std::move(theirs));
         }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
     }
     return S_OK;
+}
+
+HRESULT CDdmStringCollection::StringsEntry::PutTo(IDdmStringCollection* target, const Value& strings) noexcept
+{
+    CComPtr<IDdmStringCollectionStrings> held;
+    if (FAILED(target->QueryInterface(__uuidof(IDdmStringCollectionStrings), reinterpret_cast<void**>(&held))) ||
+        !held)
+        return E_NOINTERFACE;
+    return CopyStrings(strings, *held->Strings());
+}
+
+bool CDdmStringCollection::StringsEntry::Equal(const Value& mine, const Value& theirs) noexcept
+{
+    if (mine.size() != theirs.size())
+        return false;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        if (!CompareStrings(mine[i].m_str, theirs[i].m_str))
+            return false;
+    }
+    return true;
 }
 
 void CDdmStringCollection::SerializeStrings(IXMLDOMElement* element, bool load, IUnknown* context)

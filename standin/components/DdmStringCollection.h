@@ -57,25 +57,23 @@ public:
     template <class Walker>
     void WalkProperties(Walker& w)
     {
-        if constexpr (Walker::kKind == PropertyWalkKind::Copy)
-            w.Record(CopyOnto(w.Target()));
-        else if constexpr (Walker::kKind == PropertyWalkKind::Compare)
-            CompareWith(w);
-        else
-            SerializeStrings(w.Element(), Walker::kKind == PropertyWalkKind::XmlLoad, w.Context());
+        StringsEntry entry{*this};
+        w.Custom(entry);
     }
 
 private:
-    HRESULT CopyOnto(IDdmStringCollection* target);
-    template <class Walker>
-    void CompareWith(Walker& w)
-    {
-        bool differ = false;
-        w.Record(CompareWith(w.Other(), &differ));
-        if (differ)
-            w.Differ();
-    }
-    HRESULT CompareWith(IDdmStringCollection* other, bool* differ);
+    struct StringsEntry {
+        using Value = std::vector<CComBSTR>;
+        CDdmStringCollection& self;
+
+        HRESULT Get(Value& out) const noexcept;
+        static HRESULT GetFrom(IDdmStringCollection* other, Value& out) noexcept;
+        static HRESULT PutTo(IDdmStringCollection* target, const Value& strings) noexcept;
+        static bool Equal(const Value& mine, const Value& theirs) noexcept;
+        void Save(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, false, context); }
+        void Load(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, true, context); }
+    };
+
     void SerializeStrings(IXMLDOMElement* element, bool load, IUnknown* context);
 
     std::vector<CComBSTR> m_strings;
