@@ -13,6 +13,8 @@
 // objects are.
 #pragma once
 
+inline constexpr unsigned kMaxNestingDepth = 256;
+
 #include <windows.h>
 #include <unknwn.h>
 

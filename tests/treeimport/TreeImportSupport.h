@@ -1,0 +1,102 @@
+// The group-tree import as a client sees it: the registered factory, group-tree streams from the
+// writer's record layer, and the shape of an imported tree as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <functional>
+#include <string>
+
+#include "ComClient.h"
+#include "Orvane.h"
+#include "StreamRecords.h"
+#include "TestStreamWriter.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+
+inline CComPtr<IVMXETFFactory> NewFactory()
+{
+    CComPtr<IVMXETFFactory> factory = CreateAs<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+    EXPECT_TRUE(factory);
+    return factory;
+}
+
+// The stream the build function writes, ended by a record of tag 0.
+inline StreamBytes TreeStream(const std::function<void(TestStreamWriter&)>& build)
+{
+    TestStreamWriter w;
+    build(w);
+    stream_records::End(w);
+    return w.Bytes();
+}
+
+// The tree the factory makes of the bytes; hr receives the answer (null tree on failure).
+inline CComPtr<IVMXGroupTree> Import(IVMXETFFactory* factory, const StreamBytes& bytes, HRESULT* hr = nullptr)
+{
+    CComPtr<IVMXGroupTree> tree;
+    const HRESULT result = factory->GetGroupTree(TestStreamWriter::ByteArrayVariant(bytes), &tree);
+    if (hr)
+        *hr = result;
+    else
+        EXPECT_EQ(S_OK, result);
+    if (FAILED(result))
+        EXPECT_FALSE(tree);
+    return tree;
+}
+
+inline std::wstring NameOf(IVMXGroupTreeNode* node)
+{
+    CComBSTR name;
+    EXPECT_EQ(S_OK, node->get_GroupName(&name));
+    return name.m_str ? std::wstring(name.m_str) : L"";
+}
+
+// name{child,child} with "-" for a placeholder, "'" after an invisible node.
+inline std::wstring Shape(IVMXGroupTreeNode* node)
+{
+    if (!node)
+        return L"-";
+    std::wstring text = NameOf(node);
+    VARIANT_BOOL visible = VARIANT_TRUE;
+    node->get_IsVisible(&visible);
+    if (!visible)
+        text += L"'";
+    long count = 0;
+    EXPECT_EQ(S_OK, node->GetNumberOfLoadedSubgroups(&count));
+    if (count == 0)
+        return text;
+    text += L"{";
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXGroupTreeNode> child;
+        EXPECT_EQ(S_OK, node->GetNthSubgroup(i, &child));
+        text += (i ? L"," : L"") + Shape(child);
+    }
+    return text + L"}";
+}
+
+inline CComPtr<IVMXGroupTreeNode> RootOf(IVMXGroupTree* tree)
+{
+    CComPtr<IVMXGroupTreeNode> root;
+    EXPECT_EQ(S_OK, tree->get_TreeRoot(&root));
+    return root;
+}
+
+inline CComPtr<IVMXGroupTreeNode> ChildAt(IVMXGroupTreeNode* node, long index)
+{
+    CComPtr<IVMXGroupTreeNode> child;
+    EXPECT_EQ(S_OK, node->GetNthSubgroup(index, &child));
+    return child;
+}
+
+inline std::wstring ErrorDescription()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return L"";
+    CComBSTR text;
+    info->GetDescription(&text);
+    return text.m_str ? std::wstring(text.m_str) : L"";
+}
