@@ -8,6 +8,7 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "ModelImport.h"
+#include "ObjectCreation.h"
 #include "RecordReads.h"
 #include "VisitGuard.h"
 #include "components/ComponentClassIds.h"
@@ -26,22 +27,6 @@ constexpr USHORT kClearOptionsTag = 403;
 constexpr USHORT kViewContextTag = 404;
 constexpr USHORT kDebugInformationTag = 405;
 
-// The byte array a request VARIANT holds: a one-dimensional array of unsigned bytes, directly or
-// by reference; anything else is refused before anything is read.
-SAFEARRAY* RequestBytes(const VARIANT& data)
-{
-    SAFEARRAY* array = nullptr;
-    if (data.vt == (VT_ARRAY | VT_UI1))
-        array = data.parray;
-    else if (data.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && data.pparray)
-        array = *data.pparray;
-    else if (data.vt == (VT_BYREF | VT_VARIANT) && data.pvarVal && data.pvarVal->vt != (VT_BYREF | VT_VARIANT))
-        return RequestBytes(*data.pvarVal);  // a script's variable, passed by reference
-    if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
-        RaiseError(kUserLanguage, E_INVALIDARG, L"The group-tree data is not a one-dimensional array of bytes", kFile,
-                   179, nullptr);
-    return array;
-}
 
 [[noreturn]] void RaiseTooDeep(long line)
 {
@@ -98,7 +83,8 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
         return E_POINTER;
     *ppGroupTree = nullptr;
     return ComBoundary(kFile, 215, [&] {
-        SAFEARRAY* bytes = RequestBytes(etfData);
+        SAFEARRAY* bytes = model_import::RequestBytes(
+            etfData, {kFile, 179, L"The group-tree data is not a one-dimensional array of bytes"});
         StartRequest();
 
         CComPtr<ICommonByteArray> byteArray;
@@ -112,8 +98,8 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
 
         CheckHResult(kFile, 190, ReadTreeStream(stream));
 
-        CComObject<CGroupTree>* created = nullptr;
-        CheckHResult(kFile, 193, CGroupTree::CreateGroupTree(&created));
+        CComPtr<CComObject<CGroupTree>> created;
+        CheckHResult(kFile, 193, CreateObject<CGroupTree>(created));
         CComPtr<IVMXGroupTree> tree(created->GetMainInterface());
         const StringArenaRef arena = std::move(m_arena);  // the tree owns it from now on
         model_import::GiveTreeArena(*created, arena);
@@ -429,20 +415,6 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FinishTreeRoot()
 
 HRESULT CETFFactory::AttachViewContext(IVMXGroupTree* tree, const StringArenaRef& arena)
 {
-    if (!m_viewContext && !m_debugInformation)
-        return S_OK;
-    return ComBoundary(kFile, 162, [&] {
-        CComPtr<IVXDebugInfo> debugInfo;
-        CheckHResult(kFile, 148, tree->QueryInterface(IID_IVXDebugInfo, reinterpret_cast<void**>(&debugInfo)));
-        if (m_viewContext) {
-            CComPtr<IVXViewContext> context;
-            CheckHResult(kFile, 150, m_viewContext->CreateComObject(arena, &context));
-            CheckHResult(kFile, 152, debugInfo->setViewContext(context));
-        }
-        if (m_debugInformation) {
-            CComPtr<IVXDebugInformation> information;
-            CheckHResult(kFile, 158, m_debugInformation->CreateComObject(arena, &information));
-            CheckHResult(kFile, 160, debugInfo->setDebugInformation(information));
-        }
-    });
+    return model_import::AttachViewContext(tree, m_viewContext.get(), m_debugInformation.get(), arena,
+                                           {kFile, 150, 152, 160});
 }

@@ -1,5 +1,9 @@
 #include "ModelImport.h"
 
+#include "ErrorBoundary.h"
+#include "ErrorReporting.h"
+#include "ObjectCreation.h"
+
 #include "CDebugInformation.h"
 #include "CGroupTree.h"
 #include "CGroupTreeNode.h"
@@ -15,7 +19,7 @@ constexpr const wchar_t* kRootName = L"Velmora Report Group Root";
 
 void FillViewContext(CViewContext& object, const CEPFViewContext& record, const StringArenaRef& arena)
 {
-    CViewContext::Values values;
+    CViewContext::ImportRecord values;
     values.groupPath = record.GroupPath;
     values.groupName = record.GroupName;
     values.reportName = record.ReportName;
@@ -30,7 +34,7 @@ void FillViewContext(CViewContext& object, const CEPFViewContext& record, const 
 
 void FillDebugInformation(CDebugInformation& object, const CEPFDebugInformation& record, const StringArenaRef& arena)
 {
-    CDebugInformation::Values values;
+    CDebugInformation::ImportRecord values;
     values.printJobID = record.PrintJobID;
     values.processID = record.ProcessID;
     values.debugRecordID = record.DebugRecordID;
@@ -38,16 +42,55 @@ void FillDebugInformation(CDebugInformation& object, const CEPFDebugInformation&
     object.Import(values, arena);
 }
 
+SAFEARRAY* RequestBytes(const VARIANT& data, const RequestRefusal& refusal)
+{
+    SAFEARRAY* array = nullptr;
+    if (data.vt == (VT_ARRAY | VT_UI1))
+        array = data.parray;
+    else if (data.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && data.pparray)
+        array = *data.pparray;
+    else if (data.vt == (VT_BYREF | VT_VARIANT) && data.pvarVal && data.pvarVal->vt != (VT_BYREF | VT_VARIANT))
+        return RequestBytes(*data.pvarVal, refusal);
+    if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
+        RaiseError(1024, E_INVALIDARG, refusal.message, refusal.file, refusal.line, nullptr);
+    return array;
+}
+
+HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
+                          const CEPFDebugInformation* debugInformation, const StringArenaRef& arena,
+                          const AttachLines& lines)
+{
+    if (!viewContext && !debugInformation)
+        return S_OK;
+    return ComBoundary(lines.file, lines.setDebugInformation, [&] {
+        CComPtr<IVXDebugInfo> debugInfo;
+        CheckHResult(lines.file, lines.createViewContext, debugInfo.QueryFrom(target));
+        if (viewContext) {
+            CComPtr<IVXViewContext> context;
+            CheckHResult(lines.file, lines.createViewContext, viewContext->CreateComObject(arena, &context));
+            CheckHResult(lines.file, lines.setViewContext, debugInfo->setViewContext(context));
+        }
+        if (debugInformation) {
+            CComPtr<IVXDebugInformation> information;
+            debugInformation->CreateComObject(arena, &information);
+            CheckHResult(lines.file, lines.setDebugInformation, debugInfo->setDebugInformation(information));
+        }
+    });
+}
+
 void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena)
 {
-    tree.SetStringArena(arena);
+    tree.Import(CGroupTree::ImportRecord{}, arena);
 }
 
 HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node)
 {
-    const HRESULT hr = CGroupTreeNode::CreateGroupTreeNode(created);
-    if (SUCCEEDED(hr))
-        node = (*created)->GetMainInterface();
+    CComPtr<CComObject<CGroupTreeNode>> holder;
+    const HRESULT hr = CreateObject<CGroupTreeNode>(holder);
+    if (SUCCEEDED(hr)) {
+        *created = holder;
+        node = holder->GetMainInterface();
+    }
     return hr;
 }
 
@@ -63,12 +106,20 @@ void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren)
 
 void SetTreeNodeName(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name)
 {
-    node.SetArenaGroupName(arena, name);
+    CGroupTreeNode::ImportRecord record;
+    record.groupName = name;
+    node.Import(record, arena);
 }
 
 void SetTreeNodePath(CGroupTreeNode& node, const StringArenaRef& arena, const ULONG* path, ULONG level)
 {
-    node.SetArenaPath(arena, path, level);
+    CGroupTreeNode::ImportRecord record;
+    LPWSTR name = nullptr;
+    node.getGroupName(&name);
+    record.groupName = name;
+    record.path = path;
+    record.pathLength = level;
+    node.Import(record, arena);
 }
 
 }  // namespace model_import

@@ -22,6 +22,32 @@ namespace model_import {
 void FillViewContext(CViewContext& object, const CEPFViewContext& record, const StringArenaRef& arena);
 void FillDebugInformation(CDebugInformation& object, const CEPFDebugInformation& record, const StringArenaRef& arena);
 
+// Where and how a refused request VARIANT is reported.
+struct RequestRefusal {
+    const wchar_t* file;
+    long line;
+    const wchar_t* message;
+};
+// The byte array a request VARIANT holds: a one-dimensional array of unsigned bytes, directly or
+// by reference (also a script's variable passed by reference); anything else is raised as
+// E_INVALIDARG before anything is read.
+SAFEARRAY* RequestBytes(const VARIANT& data, const RequestRefusal& refusal);
+
+// The places an attachment's errors report: the source file and the lines of the view context's
+// creation and attachment and of the debug information's attachment.
+struct AttachLines {
+    const wchar_t* file;
+    long createViewContext;
+    long setViewContext;
+    long setDebugInformation;
+};
+// Attaches the view context and the debug information read from a stream (each when read) to a
+// page or group tree through its IVXDebugInfo; their strings live in arena. A debug information
+// that cannot be made is attached as none.
+HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
+                          const CEPFDebugInformation* debugInformation, const StringArenaRef& arena,
+                          const AttachLines& lines);
+
 // The tree takes the request's arena.
 void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena);
 
