@@ -227,6 +227,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 50:
     case 60:
     case 47:
+    case 86:
         if (tag == 47)
             m_currentSection = nullptr;
         after = After::SkipRest;
@@ -316,7 +317,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
     case 42: case 45: case 48: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
     case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
-    case 85: case 86: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
+    case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
