@@ -11,6 +11,7 @@
 
 #include "CPlaceHolderObjectInstance.h"
 #include "ComClient.h"
+#include "ObjectChecks.h"
 #include "Orvane.h"
 #include "ReportObjectTestSupport.h"
 #include "StringArenaRef.h"
@@ -55,6 +56,10 @@ TEST(PlaceHolder, MadeInsideOnlyWithEmptyClassName)
                          {IID_IVMXPlaceHolderObjectInstance, IID_IVMXPlaceHolderObjectInstanceEx, IID_IDispatch,
                           __uuidof(ISPersistXml), IID_ISupportErrorInfo},
                          {IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx});
+    ExpectInterfaceIds(object,
+                       {IID_IVMXPlaceHolderObjectInstance, IID_IVMXPlaceHolderObjectInstanceEx, IID_IDispatch,
+                        __uuidof(ISPersistXml), IID_ISupportErrorInfo},
+                       IID_IVMXPlaceHolderObjectInstance);
     long values[4] = {1, 1, 1, 1};
     object->get_OffsetX(&values[0]);
     object->get_OffsetY(&values[1]);
