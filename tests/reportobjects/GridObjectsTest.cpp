@@ -73,7 +73,7 @@ const CollectionOf kCollections[] = {
 // Whether the saved element holds the collection (a typed element) or a null object.
 bool SavesCollection(IUnknown* object, const wchar_t* tag)
 {
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(object)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(object, L"Object");
     CComPtr<IXMLDOMElement> child = Child(element, tag);
     EXPECT_TRUE(child) << tag;
     return child && AttributeOf(child, L"xsi:type") != L"<none>";
@@ -180,7 +180,7 @@ TEST(GridObjects, NullCollectionsInXml)
     // A new object saves null collections; loading them gives null members that the getters turn
     // into empty collections.
     CComPtr<IVMXCrossTabObjectInstance> source = NewCrossTab();
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(source)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
     CComPtr<IVMXCrossTabObjectInstance> loaded = NewCrossTab();
     for (const CollectionOf& c : kCollections)
         c.get(loaded);
@@ -194,7 +194,7 @@ TEST(GridObjects, NullCollectionsInXml)
     source->get_GridAreas(&areas);
     areas->Add(CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridLabelInstance"));
     areas->Add(CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridColumnInstance"));
-    element = Child(Reparse(SavedElement(source)), L"Object");
+    element = SavedAndParsed(source, L"Object");
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, source));
@@ -332,4 +332,82 @@ TEST(GridObjects, ImportedTextsOutliveTheArenaHolder)
     copy.Empty();
     clone->get_ToolTipText(&copy);
     EXPECT_STREQ(L"Tip", copy);
+}
+
+TEST(GridObjects, OlapGridChildren)
+{
+    CComPtr<IVMXOlapObjectInstance> olap = CreateAs<IVMXOlapObjectInstance>(L"VelmoraDadided.OlapObjectInstance");
+    CComPtr<IVMXCrossTabObjectInstance> grid;
+    CComPtr<IVMXOlapSectHeadObjectInstance> head;
+    EXPECT_EQ(S_OK, olap->get_GridObjectInstance(&grid));
+    EXPECT_EQ(S_OK, olap->get_SectionHeadingInstance(&head));
+    EXPECT_EQ(nullptr, grid.p);
+    EXPECT_EQ(nullptr, head.p);
+    EXPECT_EQ(E_POINTER, olap->get_GridObjectInstance(nullptr));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(olap, CreateAs<IVMXReportObjectInstance>(L"VelmoraDadided.OlapObjectInstance")));
+
+    grid = NewCrossTab();
+    grid->put_Width(77);
+    CComPtr<IVMXGridLineInstances> lines;
+    grid->get_GridLines(&lines);
+    lines->Add(CreateAs<IVMXGridLineInstance>(L"VelmoraDadided.GridLineInstance"));
+    head = NewSectionHead();
+    head->put_ToolTipText(CComBSTR(L"Heading"));
+    ASSERT_EQ(S_OK, olap->put_GridObjectInstance(grid));
+    ASSERT_EQ(S_OK, olap->put_SectionHeadingInstance(head));
+    CComPtr<IVMXCrossTabObjectInstance> held;
+    olap->get_GridObjectInstance(&held);
+    EXPECT_EQ(grid.p, held.p);
+
+    // Shallow copies share the children, deep copies hold equal clones.
+    for (VARIANT_BOOL deep : {VARIANT_FALSE, VARIANT_TRUE}) {
+        SCOPED_TRACE(deep);
+        CComPtr<IVMXReportObjectInstance> made;
+        ASSERT_EQ(S_OK, olap->Clone(deep, &made));
+        CComPtr<IVMXOlapObjectInstance> clone;
+        ASSERT_EQ(S_OK, made->QueryInterface(IID_IVMXOlapObjectInstance, reinterpret_cast<void**>(&clone)));
+        CComPtr<IVMXCrossTabObjectInstance> cloneGrid;
+        CComPtr<IVMXOlapSectHeadObjectInstance> cloneHead;
+        clone->get_GridObjectInstance(&cloneGrid);
+        clone->get_SectionHeadingInstance(&cloneHead);
+        ASSERT_TRUE(cloneGrid && cloneHead);
+        EXPECT_EQ(deep == VARIANT_FALSE, cloneGrid.p == grid.p);
+        EXPECT_EQ(deep == VARIANT_FALSE, cloneHead.p == head.p);
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(grid, cloneGrid));
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(olap, clone));
+    }
+
+    // The XML holds the children's own elements; a load gives equal children.
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(olap, L"Object");
+    CComPtr<IXMLDOMElement> gridElement = Child(element, L"GridObjectInstance");
+    ASSERT_TRUE(gridElement);
+    EXPECT_EQ(L"VelmoraDadided13.CrossTabObjectInstance", AttributeOf(gridElement, L"xsi:type"));
+    EXPECT_EQ(L"77", TextOf(Child(gridElement, L"Width")));
+    EXPECT_TRUE(Child(gridElement, L"GridLines"));
+    EXPECT_EQ(L"Heading", TextOf(Child(Child(element, L"SectionHeadingInstance"), L"ToolTipText")));
+    CComPtr<IVMXOlapObjectInstance> loaded = CreateAs<IVMXOlapObjectInstance>(L"VelmoraDadided.OlapObjectInstance");
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(olap, loaded));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, olap));
+
+    // A different grid makes them unequal; a child of the wrong class in the XML is dropped.
+    grid->put_Width(78);
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(olap, loaded));
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    CComPtr<IXMLDOMElement> wrong = AppendElement(AppendElement(root, L"Object", nullptr), L"GridObjectInstance", nullptr);
+    wrong->setAttribute(CComBSTR(L"xsi:type"), CComVariant(L"VelmoraDadided13.OlapSectHeadObjectInstance"));
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(Child(Reparse(root), L"Object"), RegisteredLoadContext()));
+    held.Release();
+    loaded->get_GridObjectInstance(&held);
+    EXPECT_EQ(nullptr, held.p);
+
+    // An OLAP grid inside its own grid fails a deep clone and a save, and a shallow clone is fine.
+    CComPtr<IVMXReportObjectInstances> inGrid;
+    grid->get_InGridReportObjectInstances(&inGrid);
+    inGrid->Add(olap);
+    CComPtr<IVMXReportObjectInstance> clone;
+    EXPECT_EQ(kCyclicObjectGraph, olap->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(S_OK, olap->Clone(VARIANT_FALSE, &clone));
+    EXPECT_EQ(kCyclicObjectGraph, PersistOf(olap)->SaveXml(AppendElement(NewRoot(), L"Object", nullptr), TRUE, nullptr));
+    inGrid->RemoveAll();
 }

@@ -10,6 +10,7 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
 {
     static const std::vector<ReportObjectCase> cases = {
         {L"VelmoraDadided.CrossTabObjectInstance", vxObjectInstanceKindCrossTabObject},
+        {L"VelmoraDadided.OlapObjectInstance", vxObjectInstanceKindOlapObject},
         {L"VelmoraDadided.OlapSectHeadObjectInstance", vxObjectInstanceKindOlapSectionHead},
     };
     return cases;
@@ -27,27 +28,6 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object)
     CComPtr<IVMXReportObjectInstanceEx> ex;
     EXPECT_EQ(S_OK, object->QueryInterface(IID_IVMXReportObjectInstanceEx, reinterpret_cast<void**>(&ex)));
     return ex;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-VARIANT_BOOL EqualsOf(IVMXReportObjectInstance* a, IVMXReportObjectInstance* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-CComPtr<IXMLDOMElement> SavedElement(IUnknown* object)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, nullptr));
-    return element;
 }
 
 CComPtr<IUnknown> RegisteredLoadContext()

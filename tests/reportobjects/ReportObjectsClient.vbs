@@ -1,17 +1,6 @@
 ' The report objects, the drawing objects and the grid areas from a late-bound client: each class
 ' created by ProgID with its defaults and class name; borders cloned by a deep clone and shared by
 ' a shallow one; objects of two grid kinds neither equal nor copied onto each other.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Function Create(name)
     Set Create = CreateObject("VelmoraDadided." & name)
     Check Create.ClassName = "VelmoraDadided13." & name, name & " class name"
@@ -21,6 +10,7 @@ End Function
 Dim kinds, name, obj, clone, border
 Set kinds = CreateObject("Scripting.Dictionary")
 kinds.Add "CrossTabObjectInstance", 15
+kinds.Add "OlapObjectInstance", 16
 kinds.Add "OlapSectHeadObjectInstance", 17
 For Each name In kinds.Keys
     Set obj = Create(name)
@@ -56,10 +46,32 @@ Dim head
 Set head = Create("OlapSectHeadObjectInstance")
 Check head.InSectHeadObjectInstances Is head.InSectHeadObjectInstances, "section heading's objects kept"
 
+' The OLAP grid holds the two children it was given.
+Dim olap
+Set olap = Create("OlapObjectInstance")
+Check olap.SectionHeadingInstance Is Nothing And olap.GridObjectInstance Is Nothing, "OLAP grid without children"
+Set olap.GridObjectInstance = obj
+Set olap.SectionHeadingInstance = head
+Check olap.GridObjectInstance Is obj, "OLAP grid keeps its grid"
+Set clone = olap.Clone()
+Check Not clone.GridObjectInstance Is obj And clone.GridObjectInstance.Equals(obj), "deep clone clones the grid"
+Check clone.Equals(olap), "deep clone of the OLAP grid equal"
+Set clone = olap.Clone(False)
+Check clone.SectionHeadingInstance Is head, "shallow clone shares the heading"
+
 ' Two grid kinds: not equal, not copied. VBScript reports E_NOINTERFACE as its error 430.
 Function IsNoInterface(number)
     IsNoInterface = (number = 430 Or number = &H80004002)
 End Function
+Check Not obj.Equals(olap) And Not olap.Equals(obj), "cross-tab and OLAP grid unequal"
+On Error Resume Next
+olap.CopyTo obj
+Check IsNoInterface(Err.Number), "OLAP grid onto cross-tab raises E_NOINTERFACE (" & Hex(Err.Number) & ")"
+Err.Clear
+obj.CopyTo olap
+Check IsNoInterface(Err.Number), "cross-tab onto OLAP grid raises E_NOINTERFACE (" & Hex(Err.Number) & ")"
+Err.Clear
+On Error GoTo 0
 
 Check Not obj.Equals(head) And Not head.Equals(obj), "cross-tab and section heading unequal"
 On Error Resume Next
@@ -67,6 +79,23 @@ obj.CopyTo head
 Check IsNoInterface(Err.Number), "CopyTo another kind raises E_NOINTERFACE (" & Hex(Err.Number) & ")"
 Err.Clear
 On Error GoTo 0
+
+' An object of the wrong class is refused before it reaches a property; the property keeps its value.
+Dim areas
+Set areas = obj.GridAreas
+On Error Resume Next
+Set obj.GridAreas = obj.GridLines
+Check Err.Number <> 0, "grid lines refused as grid areas"
+Err.Clear
+Set olap.GridObjectInstance = head
+Check Err.Number <> 0, "section heading refused as the OLAP grid's grid"
+Err.Clear
+Set obj.Border = head
+Check Err.Number <> 0, "report object refused as a border"
+Err.Clear
+On Error GoTo 0
+Check obj.GridAreas Is areas, "grid areas kept"
+Check olap.GridObjectInstance Is obj, "OLAP grid keeps its grid"
 
 ' Drawing objects and grid areas.
 Dim line, box, gridLine, row, column, label
@@ -98,7 +127,4 @@ box.ObjectName = "Box 1"
 Set clone = box.Clone(False)
 Check clone.Equals(box) And clone.ObjectName = "Box 1", "box clone"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish
