@@ -42,7 +42,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXSubreportContext)
 
-
     // IVMXSubreportContext
     STDMETHOD(get_SubreportName)(BSTR* pVal) override { return property_access::GetWholeBstr(m_subreportName, pVal); }
     STDMETHOD(put_SubreportName)(BSTR newVal) override { return property_access::PutWholeBstr(m_subreportName, newVal); }
