@@ -1,15 +1,6 @@
 ' A late-bound client of the page: the defaults by name, the collections made once on first read
 ' and shared by a shallow copy only, a deep clone with sections that compares equal, and an object
 ' of another class refused where a node id belongs.
-Option Explicit
-Dim failures : failures = 0
-Sub Check(ok, what)
-    If Not ok Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Dim p, c, s, number
 Set p = CreateObject("VelmoraDadided.PageObjectInstance")
 Check p.ClassName = "VelmoraDadided13.PageObjectInstance", "ClassName"
@@ -73,4 +64,4 @@ On Error GoTo 0
 Check number = 430, "an object of another class refused late-bound: " & number
 Check Not (p.DrillDownContext Is Nothing), "the node id stays"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
+Finish

@@ -517,9 +517,8 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     page->put_ReportTitle(CComBSTR(L"not saved"));
     page->put_IsLastPage(VARIANT_TRUE);
 
-    auto root = NewRoot();
-    ASSERT_EQ(S_OK, PersistOf(page.p)->SaveXml(root, TRUE, nullptr));
-    auto parsed = Reparse(root);
+    auto parsed = SavedAndParsed(page, L"Page");
+    ASSERT_TRUE(parsed);
     EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
     const std::vector<std::wstring> order = {
         L"SectionInstances", L"LineObjectInstances", L"BoxObjectInstances", L"PageWidth", L"PageHeight",
@@ -532,10 +531,9 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     EXPECT_EQ(L"false", TextOf(Child(parsed, L"IsPageComplete")));
     EXPECT_EQ(L"Orders", TextOf(Child(parsed, L"ReportName")));
 
+    // Loaded into a new page: equal both ways, the same text saved again.
     auto loaded = NewPage();
-    ASSERT_EQ(S_OK, PersistOf(loaded.p)->LoadXml(parsed, LoadContext()));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page));
+    ExpectRoundTrip(page.p, loaded.p, L"Page", LoadContext());
     EXPECT_EQ(7, LongOf(loaded, kLongs[7]));
     EXPECT_EQ(300, LongOf(loaded, kLongs[3]));
     EXPECT_EQ(L"<null>", ReportTitleOf(loaded));
@@ -543,13 +541,6 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     long count = 0;
     LinesOf(loaded)->get_Count(&count);
     EXPECT_EQ(1, count);
-
-    auto again = NewRoot();
-    ASSERT_EQ(S_OK, PersistOf(loaded.p)->SaveXml(again, TRUE, nullptr));
-    CComBSTR first, second;
-    ASSERT_EQ(S_OK, parsed->get_xml(&first));
-    ASSERT_EQ(S_OK, Reparse(again)->get_xml(&second));
-    EXPECT_EQ(Text(first), Text(second));
 }
 
 TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesGiveDefaults)
