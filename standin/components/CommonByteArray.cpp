@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "ComponentError.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComObject.h"
 #include "atl/CComVariant.h"
@@ -163,16 +164,7 @@ HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
 
 HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
 {
-    CComPtr<ICreateErrorInfo> create;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        create->SetGUID(IID_ICommonByteArray);
-        create->SetSource(const_cast<LPOLESTR>(kClassName));
-        create->SetDescription(const_cast<LPOLESTR>(what));
-        CComPtr<IErrorInfo> info;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))))
-            SetErrorInfo(0, info);
-    }
-    return hr;
+    return SetComponentError(hr, IID_ICommonByteArray, kClassName, what);
 }
 
 HRESULT CCommonByteArray::_InternalQueryInterface(REFIID iid, void** ppv)

@@ -58,7 +58,7 @@ TEST(ByteArray, LoadsOnlyOneDimensionalByteArrays)
     for (SAFEARRAY* refused : {twoDims, longs, static_cast<SAFEARRAY*>(nullptr)}) {
         SetErrorInfo(0, nullptr);
         EXPECT_EQ(E_INVALIDARG, array->LoadFromSafeArray(refused, VARIANT_TRUE));
-        EXPECT_NE(L"", ErrorDescription());
+        EXPECT_NE(L"", ThreadErrorDescription());
         EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));  // the caller still owns a refused array
     }
     SafeArrayDestroy(twoDims);

@@ -218,7 +218,7 @@ TEST(StreamReader, SubRecordHeadersOf0To6Bytes)
         if (size < 6) {
             EXPECT_EQ(kInvalidData, hr);
             EXPECT_EQ(size, BytesLeft(reader));
-            EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"record tag 50"));
+            EXPECT_NE(std::wstring::npos, ThreadErrorDescription().find(L"record tag 50"));
         } else {
             EXPECT_EQ(S_OK, hr);
             EXPECT_EQ(107, tag);
@@ -256,7 +256,7 @@ TEST(StreamReader, BrokenRecordHeadersFailWithoutMoving)
             SetErrorInfo(0, nullptr);
             EXPECT_EQ(kInvalidData, reader->NextRecord(&tag, &atEnd));
             EXPECT_FALSE(atEnd);
-            EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"byte offset 10")) << ErrorDescription();
+            EXPECT_NE(std::wstring::npos, ThreadErrorDescription().find(L"byte offset 10")) << ThreadErrorDescription();
             EXPECT_EQ(0u, BytesLeft(reader));
         }
     }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <string>
 #include <vector>
 
 #include "atl/CComPtr.h"
@@ -25,3 +26,6 @@ CComPtr<I> CreateAs(const wchar_t* progId)
 // Checks that object answers exactly the interfaces of table among the ones probed, that its
 // IUnknown is table[0]'s identity, and that ISupportErrorInfo answers S_OK for table[0] only.
 void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& table, const std::vector<IID>& refused);
+
+// The description of the thread's error information (empty when there is none).
+std::wstring ThreadErrorDescription();

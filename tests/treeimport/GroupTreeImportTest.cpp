@@ -10,7 +10,7 @@
 
 #include "HostSaveContext.h"
 #include "RegisteredClassFactory.h"
-#include "TreeImportSupport.h"
+#include "TreeImportClient.h"
 #include "XmlTestDocument.h"
 #include "atl/CComVariant.h"
 
@@ -26,27 +26,6 @@ CComPtr<I> As(From* object)
     CComPtr<I> typed;
     EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&typed)));
     return typed;
-}
-
-// Options for hierarchical groups, the hierarchy example (A 0, B 1, C 2, D 1, E 0), a node of
-// level 2 below E behind two placeholders, a node behind a placeholder at the top, and the view
-// context and debug information.
-StreamBytes SampleStream()
-{
-    return TreeStream([](TestStreamWriter& w) {
-        TreeHeader(w, {2, 0x3, 5});
-        TreeOptions(w, {7, 0x03});
-        TreeNode(w, {L"A", {0}, 2, 0});
-        TreeNode(w, {L"B", {1}, 1, 1});
-        TreeNode(w, {L"C", {2}, 0, 2});
-        TreeNode(w, {L"D", {3}, 0, 1});
-        TreeNode(w, {L"E", {4}, 1, 0});
-        TreeClearOptions(w);
-        TreeNode(w, {L"F", {4, 2}});
-        TreeNode(w, {L"G", {6}});
-        ViewContextRecord(w, kTreeViewContextTag, {L"\\A\\B", L"B", 65535, L"Sales", 3, L"\\X", L"X", -4, 9});
-        DebugInformationRecord(w, kTreeDebugInformationTag, {12, 345, L"2026-12-27", 0xFFFFFFFF});
-    });
 }
 
 std::vector<ULONG> PathOf(IVMXGroupTreeNode* node)
@@ -110,7 +89,7 @@ CComPtr<IVMXGroupTree> Loaded(IVMXGroupTree* tree)
 
 TEST(GroupTreeImport, BuildsTheTreeTheStreamDescribes)
 {
-    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleStream());
+    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleTreeStream());
     ASSERT_TRUE(tree);
     CComPtr<IVMXGroupTreeNode> root = RootOf(tree);
     EXPECT_EQ(kRoot + L"{A{B{C},D},E{F'},G}", Shape(root));
@@ -186,7 +165,7 @@ TEST(GroupTreeImport, SearchesByIndexPathNamePathAndNodeID)
     };
     for (const Search& s : searches) {
         SCOPED_TRACE(s.name);
-        CComPtr<IVMXGroupTree> tree = Import(factory, SampleStream());
+        CComPtr<IVMXGroupTree> tree = Import(factory, SampleTreeStream());
         CComPtr<IVMXGroupTree> result;
         EXPECT_EQ(S_OK, s.run(tree, &result));
         EXPECT_EQ(s.found, Found(result));
@@ -195,7 +174,7 @@ TEST(GroupTreeImport, SearchesByIndexPathNamePathAndNodeID)
 
 TEST(GroupTreeImport, ClonesComparesAndSavesTheImportedTree)
 {
-    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleStream());
+    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleTreeStream());
     CComPtr<IVMXGroupTree> clone;
     ASSERT_EQ(S_OK, tree->Clone(VARIANT_TRUE, &clone));
     EXPECT_NE(RootOf(tree), RootOf(clone));
@@ -214,7 +193,7 @@ TEST(GroupTreeImport, AKeptNodeOutlivesItsTree)
     CComPtr<IVMXGroupTreeNode> kept;
     {
         CComPtr<IVMXETFFactory> factory = NewFactory();
-        CComPtr<IVMXGroupTree> tree = Import(factory, SampleStream());
+        CComPtr<IVMXGroupTree> tree = Import(factory, SampleTreeStream());
         kept = ChildAt(ChildAt(RootOf(tree), 1), 0);  // F
     }
     EXPECT_EQ(L"F", NameOf(kept));
@@ -224,7 +203,7 @@ TEST(GroupTreeImport, AKeptNodeOutlivesItsTree)
 TEST(GroupTreeImport, TwoRequestsGiveIndependentTrees)
 {
     CComPtr<IVMXETFFactory> factory = NewFactory();
-    CComPtr<IVMXGroupTree> first = Import(factory, SampleStream());
+    CComPtr<IVMXGroupTree> first = Import(factory, SampleTreeStream());
     CComPtr<IVMXGroupTree> second = Import(factory, TreeStream([](TestStreamWriter& w) {
         TreeHeader(w, {1});
         TreeNode(w, {L"Only", {0}});

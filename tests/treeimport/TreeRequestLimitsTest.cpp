@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TreeImportSupport.h"
+#include "TreeImportClient.h"
 #include "VisitGuard.h"
 #include "XmlTestDocument.h"
 #include "atl/CComVariant.h"
@@ -24,7 +24,7 @@ void ExpectRefused(IVMXETFFactory* factory, const VARIANT& data, HRESULT expecte
     CComPtr<IVMXGroupTree> tree;
     EXPECT_EQ(expected, factory->GetGroupTree(data, &tree));
     EXPECT_FALSE(tree);
-    EXPECT_NE(L"", ErrorDescription());
+    EXPECT_NE(L"", ThreadErrorDescription());
 }
 
 // Siblings of the root whose hierarchy levels 0, 1, 2, ... nest each under the one before.
