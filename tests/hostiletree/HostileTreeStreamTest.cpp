@@ -150,20 +150,22 @@ TEST(HostileTreeStream, EveryRequestEndsWithAnAnswerAndTheServerUnloads)
             }
             for (std::size_t offset = 0; offset < f.bytes.size(); ++offset) {
                 for (std::uint16_t v : {std::uint16_t{0}, std::uint16_t{0xFFFF}})
-                    run.Request(With(f.bytes, offset, v), name + ", u16 " + std::to_string(v) + " at " + std::to_string(offset));
+                    run.Request(With(f.bytes, offset, v),
+                                name + ", u16 " + std::to_string(v) + " at " + std::to_string(offset));
                 for (std::uint32_t v : {0xFFFFFFFFu, 1u << 16})
-                    run.Request(With(f.bytes, offset, v), name + ", u32 " + std::to_string(v) + " at " + std::to_string(offset));
+                    run.Request(With(f.bytes, offset, v),
+                                name + ", u32 " + std::to_string(v) + " at " + std::to_string(offset));
             }
         }
         std::mt19937 random(g_seed);
         for (unsigned long i = 0; i < g_count; ++i) {
             const Fixture& f = fixtures[random() % fixtures.size()];
             StreamBytes bytes = f.bytes;
-            std::string what = std::string(f.name) + ", seed " + std::to_string(g_seed) + " mutation " + std::to_string(i);
+            std::string what =
+                std::string(f.name) + ", seed " + std::to_string(g_seed) + " mutation " + std::to_string(i);
             for (unsigned flips = 1 + random() % 4; flips > 0; --flips)
                 bytes[random() % bytes.size()] ^= static_cast<std::uint8_t>(1u << (random() % 8));
-            if (random() % 4 == 0)
-                bytes.resize(random() % bytes.size());
+            if (random() % 4 == 0) bytes.resize(random() % bytes.size());
             run.Request(bytes, what);
         }
         EXPECT_GT(run.Requests(), 1000u);

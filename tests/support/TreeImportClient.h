@@ -8,6 +8,7 @@
 #include <oleauto.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ComClient.h"
@@ -16,6 +17,7 @@
 #include "TestStreamWriter.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
 
 inline CComPtr<IVMXETFFactory> NewFactory()
 {
@@ -97,6 +99,19 @@ inline std::wstring Shape(IVMXGroupTreeNode* node)
         text += (i ? L"," : L"") + Shape(child);
     }
     return text + L"}";
+}
+
+// A group path as a client passes it: a VARIANT holding an array of 32-bit integers.
+inline CComVariant PathVariant(std::initializer_list<long> entries)
+{
+    SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(entries.size()));
+    long i = 0;
+    for (long e : entries)
+        SafeArrayPutElement(array, &i, &e), ++i;
+    CComVariant v;
+    v.vt = VT_ARRAY | VT_I4;
+    v.parray = array;
+    return v;
 }
 
 inline CComPtr<IVMXGroupTreeNode> RootOf(IVMXGroupTree* tree)

@@ -36,18 +36,6 @@ std::vector<ULONG> PathOf(IVMXGroupTreeNode* node)
     return entries ? std::vector<ULONG>(entries, entries + count) : std::vector<ULONG>{};
 }
 
-CComVariant PathVariant(std::initializer_list<long> entries)
-{
-    SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(entries.size()));
-    long i = 0;
-    for (long e : entries)
-        SafeArrayPutElement(array, &i, &e), ++i;
-    CComVariant v;
-    v.vt = VT_ARRAY | VT_I4;
-    v.parray = array;
-    return v;
-}
-
 // The subtree a search re-roots the tree to, as a shape ("" when nothing is found).
 std::wstring Found(IVMXGroupTree* result)
 {
@@ -86,6 +74,15 @@ CComPtr<IVMXGroupTree> Loaded(IVMXGroupTree* tree)
 }
 
 }  // namespace
+
+TEST(GroupTreeImport, FactoryInterfaces)
+{
+    ExpectInterfaceTable(NewFactory(), {__uuidof(IVMXETFFactory), IID_IDispatch},
+                         {__uuidof(ISPersistXml), __uuidof(IVMXObject), __uuidof(IVMXEPFFactory)});
+    CLSID clsid;
+    EXPECT_EQ(S_OK, CLSIDFromProgID(L"VelmoraDadided13.ETFFactory.1", &clsid));
+    EXPECT_EQ(CLSID_ETFFactory, clsid);
+}
 
 TEST(GroupTreeImport, BuildsTheTreeTheStreamDescribes)
 {
@@ -152,16 +149,26 @@ TEST(GroupTreeImport, SearchesByIndexPathNamePathAndNodeID)
         std::wstring found;
     };
     const std::vector<Search> searches = {
-        {"index path of a moved node", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({2}), r); }, L"C"},
-        {"index path two deep", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({4, 2}), r); }, L"F'"},
-        {"index path of a former placeholder", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({5}), r); }, L""},
-        {"name path", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"\\a\\B"), r); }, L"B{C}"},
-        {"name path not nested so", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"C"), r); }, L""},
-        {"node id", [](IVMXGroupTree* t, IVMXGroupTree** r) {
+        {"index path of a moved node",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({2}), r); }, L"C"},
+        {"index path two deep",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) {
+             return t->FindSubtreeByArrayPath(PathVariant({4, 2}), r);
+         },
+         L"F'"},
+        {"index path of a former placeholder",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({5}), r); }, L""},
+        {"name path",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"\\a\\B"), r); }, L"B{C}"},
+        {"name path not nested so",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"C"), r); }, L""},
+        {"node id",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) {
              CComPtr<IVMXGroupTreeNodeID> id = CreateAs<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
              EXPECT_EQ(S_OK, id->put_GroupPath(PathVariant({4, 2})));
              return t->FindSubtreeByNodeID(id, r);
-         }, L"F'"},
+         },
+         L"F'"},
     };
     for (const Search& s : searches) {
         SCOPED_TRACE(s.name);
@@ -343,7 +350,8 @@ TEST(GroupTreeImport, TheLastViewContextCountsAndDebugInformationComesAlone)
     context->get_GroupPath(&path);
     EXPECT_STREQ(L"second", path);
 
-    tree = Import(factory, TreeStream([](TestStreamWriter& w) { DebugInformationRecord(w, kTreeDebugInformationTag, {}); }));
+    tree = Import(factory,
+                  TreeStream([](TestStreamWriter& w) { DebugInformationRecord(w, kTreeDebugInformationTag, {}); }));
     context.Release();
     As<IVXDebugInfo>(tree.p)->getViewContext(&context);
     EXPECT_FALSE(context);

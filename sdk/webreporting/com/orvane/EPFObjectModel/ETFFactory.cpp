@@ -128,33 +128,35 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
 
 HRESULT CETFFactory::ReadTreeStream(IStream* stream)
 {
-    if (!m_reader)
-        ThrowIfFailed(kFile, 233,
-                      CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
-                                       reinterpret_cast<void**>(&m_reader)),
-                      L"TSLV");
-    AttachedReader attached(m_reader, stream);
-    for (;;) {
-        USHORT tag = 0;
-        VARIANT_BOOL atEnd = VARIANT_FALSE;
-        CheckHResult(kFile, 245, m_reader->NextRecord(&tag, &atEnd));
-        if (atEnd)
-            return S_OK;
-        After after = After::Next;
-        if (!HandleTreeRecord(tag, after)) {
-            wchar_t message[80];
-            _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
-            message[79] = L'\0';
-            RaiseError(kUserLanguage, E_FAIL, message, kFile, 190, nullptr);
+    return ComBoundary(kFile, 270, [&]() -> HRESULT {
+        if (!m_reader)
+            ThrowIfFailed(kFile, 233,
+                          CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
+                                           reinterpret_cast<void**>(&m_reader)),
+                          L"TSLV");
+        AttachedReader attached(m_reader, stream);
+        for (;;) {
+            USHORT tag = 0;
+            VARIANT_BOOL atEnd = VARIANT_FALSE;
+            CheckHResult(kFile, 245, m_reader->NextRecord(&tag, &atEnd));
+            if (atEnd)
+                return S_OK;
+            After after = After::Next;
+            if (!HandleTreeRecord(tag, after)) {
+                wchar_t message[80];
+                _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
+                message[79] = L'\0';
+                RaiseError(kUserLanguage, E_FAIL, message, kFile, 250, nullptr);
+            }
+            if (after == After::Stop)
+                return S_OK;
+            if (after == After::SkipRest) {
+                ULONG left = 0;
+                CheckHResult(kFile, 265, m_reader->GetBytesLeft(&left));
+                CheckHResult(kFile, 266, m_reader->Skip(left));
+            }
         }
-        if (after == After::Stop)
-            return S_OK;
-        if (after == After::SkipRest) {
-            ULONG left = 0;
-            CheckHResult(kFile, 265, m_reader->GetBytesLeft(&left));
-            CheckHResult(kFile, 266, m_reader->Skip(left));
-        }
-    }
+    });
 }
 
 bool CETFFactory::HandleTreeRecord(USHORT tag, After& after)
