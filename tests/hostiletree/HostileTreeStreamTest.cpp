@@ -170,11 +170,10 @@ TEST(HostileTreeStream, EveryRequestEndsWithAnAnswerAndTheServerUnloads)
         }
         EXPECT_GT(run.Requests(), 1000u);
     }
-    CoFreeUnusedLibraries();
+    // Everything is released: both DLLs, loaded by the requests, could be unloaded now.
     for (const wchar_t* dll : {L"VelmoraDadided.dll", L"VxComponents.dll"}) {
         HMODULE module = GetModuleHandleW(dll);
-        if (!module)
-            continue;  // unloaded already
+        ASSERT_TRUE(module) << dll;
         using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
         auto canUnload = reinterpret_cast<CanUnloadNow>(GetProcAddress(module, "DllCanUnloadNow"));
         ASSERT_TRUE(canUnload);

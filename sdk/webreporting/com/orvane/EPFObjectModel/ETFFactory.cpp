@@ -264,7 +264,6 @@ bool CETFFactory::ReadTreeNode()
     if (!read.String(name, 435))
         return false;
     CheckHResult(kFile, 438, node->put_GroupLevel(level));
-    model_import::SetTreeNodeName(*created, m_arena, name);
 
     ULONG* path = m_arena->AllocateRecords<ULONG>(level);
     if (!path)
@@ -279,7 +278,7 @@ bool CETFFactory::ReadTreeNode()
     CComPtr<IVMXGroupTreeNode> parent = FindParentByPath(level, path);
     if (!parent)
         return false;
-    model_import::SetTreeNodePath(*created, m_arena, path, level);
+    model_import::FillTreeNode(*created, m_arena, name, path, level);
 
     LONG children = 0;
     if (!read.Long(children, 470))

@@ -61,13 +61,10 @@ void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren)
     root.put_LevelInHierarchy(0);
 }
 
-void SetTreeNodeName(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name)
+void FillTreeNode(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name, const ULONG* path,
+                  ULONG level)
 {
     node.SetArenaGroupName(arena, name);
-}
-
-void SetTreeNodePath(CGroupTreeNode& node, const StringArenaRef& arena, const ULONG* path, ULONG level)
-{
     node.SetArenaPath(arena, path, level);
 }
 

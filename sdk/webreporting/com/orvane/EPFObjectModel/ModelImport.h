@@ -31,8 +31,8 @@ HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTr
 // The root of a group-tree stream: the constant root name, visible, no query or hierarchy flags,
 // the header's children count, LevelInHierarchy 0, GroupLevel 0 and no path.
 void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren);
-// A node's name and path (count level) as arena pointers; GroupLevel becomes level.
-void SetTreeNodeName(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name);
-void SetTreeNodePath(CGroupTreeNode& node, const StringArenaRef& arena, const ULONG* path, ULONG level);
+// A node's name and path (level entries) as pointers into the arena; GroupLevel becomes level.
+void FillTreeNode(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name, const ULONG* path,
+                  ULONG level);
 
 }  // namespace model_import
