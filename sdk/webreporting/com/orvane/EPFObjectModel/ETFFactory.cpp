@@ -1,6 +1,5 @@
 #include "ETFFactory.h"
 
-#include <new>
 #include <utility>
 
 #include "CGroupTree.h"
@@ -9,6 +8,7 @@
 #include "ErrorReporting.h"
 #include "ModelImport.h"
 #include "RecordReads.h"
+#include "StreamRequest.h"
 #include "VisitGuard.h"
 #include "components/ComponentClassIds.h"
 
@@ -26,23 +26,6 @@ constexpr USHORT kClearOptionsTag = 403;
 constexpr USHORT kViewContextTag = 404;
 constexpr USHORT kDebugInformationTag = 405;
 
-// The byte array a request VARIANT holds: a one-dimensional array of unsigned bytes, directly or
-// by reference; anything else is refused before anything is read.
-SAFEARRAY* RequestBytes(const VARIANT& data)
-{
-    SAFEARRAY* array = nullptr;
-    if (data.vt == (VT_ARRAY | VT_UI1))
-        array = data.parray;
-    else if (data.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && data.pparray)
-        array = *data.pparray;
-    else if (data.vt == (VT_BYREF | VT_VARIANT) && data.pvarVal && data.pvarVal->vt != (VT_BYREF | VT_VARIANT))
-        return RequestBytes(*data.pvarVal);  // a script's variable, passed by reference
-    if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
-        RaiseError(kUserLanguage, E_INVALIDARG, L"The group-tree data is not a one-dimensional array of bytes", kFile,
-                   179, nullptr);
-    return array;
-}
-
 [[noreturn]] void RaiseTooDeep(long line)
 {
     RaiseError(kUserLanguage, E_FAIL, L"The group tree nests deeper than 256 levels", kFile, line, nullptr);
@@ -52,21 +35,6 @@ VARIANT_BOOL Bool(bool value) noexcept
 {
     return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
-
-// Detaches the reader when a request ends, so the request's bytes do not outlive it.
-class AttachedReader {
-public:
-    AttachedReader(ITSLVReader* reader, IStream* stream) : m_reader(reader)
-    {
-        CheckHResult(kFile, 236, m_reader->Attach(stream));
-    }
-    ~AttachedReader() { m_reader->Attach(nullptr); }
-    AttachedReader(const AttachedReader&) = delete;
-    AttachedReader& operator=(const AttachedReader&) = delete;
-
-private:
-    ITSLVReader* m_reader;
-};
 
 }  // namespace
 
@@ -98,7 +66,7 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
         return E_POINTER;
     *ppGroupTree = nullptr;
     return ComBoundary(kFile, 215, [&] {
-        SAFEARRAY* bytes = RequestBytes(etfData);
+        SAFEARRAY* bytes = StreamBytesOf(etfData, kFile, 179);
         StartRequest();
 
         CComPtr<ICommonByteArray> byteArray;
@@ -134,7 +102,7 @@ HRESULT CETFFactory::ReadTreeStream(IStream* stream)
                           CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
                                            reinterpret_cast<void**>(&m_reader)),
                           L"TSLV");
-        AttachedReader attached(m_reader, stream);
+        AttachedReader attached(m_reader, stream, kFile, 236);
         for (;;) {
             USHORT tag = 0;
             VARIANT_BOOL atEnd = VARIANT_FALSE;
