@@ -85,6 +85,11 @@ TEST(ByteArray, ClonesShareTheBlockUntilOneLoadsAnother)
         EXPECT_FALSE(Equal(array, clone));
         EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));
     }
+    CComPtr<ICommonByteArray> target = NewByteArray();
+    ASSERT_EQ(S_OK, array->CopyTo(target, VARIANT_TRUE));
+    EXPECT_TRUE(Equal(target, array));
+    EXPECT_EQ(S_OK, array->CopyTo(array, VARIANT_TRUE));
+    EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));
     EXPECT_FALSE(Equal(array, ByteArrayOf({1, 2})));
     EXPECT_TRUE(Equal(ByteArrayOf({}), NewByteArray()));
 }
