@@ -24,7 +24,12 @@ void ViewContextRecord(TestStreamWriter& w, std::uint16_t tag, const ViewContext
 
 void DebugInformationRecord(TestStreamWriter& w, std::uint16_t tag, const DebugInformationFields& r)
 {
-    w.BeginRecord(tag).Index(r.printJobID).Long(r.processID).String(r.dataDateTimeStamp).UInt32(r.debugRecordID).EndRecord();
+    w.BeginRecord(tag)
+        .Index(r.printJobID)
+        .Long(r.processID)
+        .String(r.dataDateTimeStamp)
+        .UInt32(r.debugRecordID)
+        .EndRecord();
 }
 
 void TreeHeader(TestStreamWriter& w, const TreeHeaderRecord& r)

@@ -67,6 +67,15 @@ Next
 Check names = "Asia;Europe;", "children " & names
 Check tree.FindSubtreeByBSTRPath("europe").TreeRoot.GetNthSubgroup(0).GroupName = "Europe", "name search"
 
+' The same bytes through the components' byte array, late bound.
+Dim byteArray
+Set byteArray = CreateObject("VxComponents.CommonByteArray")
+byteArray.LoadFromSafeArray bytes, False
+Check byteArray.Size = 94, "byte array size " & byteArray.Size
+Check byteArray.Clone().Equals(byteArray), "byte array clone"
+Set tree = factory.GetGroupTree(byteArray.SaveToSafeArray())
+Check tree.TreeRoot.GetLastSubgroup().GroupName = "Europe", "tree from the byte array's bytes"
+
 On Error Resume Next
 Set tree = factory.GetGroupTree("not bytes")
 number = Err.Number

@@ -10,7 +10,7 @@
 
 #include "HostSaveContext.h"
 #include "RegisteredClassFactory.h"
-#include "TreeImportSupport.h"
+#include "TreeImportClient.h"
 #include "XmlTestDocument.h"
 #include "atl/CComVariant.h"
 
@@ -28,45 +28,12 @@ CComPtr<I> As(From* object)
     return typed;
 }
 
-// Options for hierarchical groups, the hierarchy example (A 0, B 1, C 2, D 1, E 0), a node of
-// level 2 below E behind two placeholders, a node behind a placeholder at the top, and the view
-// context and debug information.
-StreamBytes SampleStream()
-{
-    return TreeStream([](TestStreamWriter& w) {
-        TreeHeader(w, {2, 0x3, 5});
-        TreeOptions(w, {7, 0x03});
-        TreeNode(w, {L"A", {0}, 2, 0});
-        TreeNode(w, {L"B", {1}, 1, 1});
-        TreeNode(w, {L"C", {2}, 0, 2});
-        TreeNode(w, {L"D", {3}, 0, 1});
-        TreeNode(w, {L"E", {4}, 1, 0});
-        TreeClearOptions(w);
-        TreeNode(w, {L"F", {4, 2}});
-        TreeNode(w, {L"G", {6}});
-        ViewContextRecord(w, kTreeViewContextTag, {L"\\A\\B", L"B", 65535, L"Sales", 3, L"\\X", L"X", -4, 9});
-        DebugInformationRecord(w, kTreeDebugInformationTag, {12, 345, L"2026-12-27", 0xFFFFFFFF});
-    });
-}
-
 std::vector<ULONG> PathOf(IVMXGroupTreeNode* node)
 {
     ULONG count = 0;
     ULONG* entries = nullptr;
     EXPECT_EQ(S_OK, As<IVMXGroupTreeNodeEx>(node)->getGroupPath(&count, &entries));
     return entries ? std::vector<ULONG>(entries, entries + count) : std::vector<ULONG>{};
-}
-
-CComVariant PathVariant(std::initializer_list<long> entries)
-{
-    SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(entries.size()));
-    long i = 0;
-    for (long e : entries)
-        SafeArrayPutElement(array, &i, &e), ++i;
-    CComVariant v;
-    v.vt = VT_ARRAY | VT_I4;
-    v.parray = array;
-    return v;
 }
 
 // The subtree a search re-roots the tree to, as a shape ("" when nothing is found).
@@ -108,9 +75,18 @@ CComPtr<IVMXGroupTree> Loaded(IVMXGroupTree* tree)
 
 }  // namespace
 
+TEST(GroupTreeImport, FactoryInterfaces)
+{
+    ExpectInterfaceTable(NewFactory(), {__uuidof(IVMXETFFactory), IID_IDispatch},
+                         {__uuidof(ISPersistXml), __uuidof(IVMXObject), __uuidof(IVMXEPFFactory)});
+    CLSID clsid;
+    EXPECT_EQ(S_OK, CLSIDFromProgID(L"VelmoraDadided13.ETFFactory.1", &clsid));
+    EXPECT_EQ(CLSID_ETFFactory, clsid);
+}
+
 TEST(GroupTreeImport, BuildsTheTreeTheStreamDescribes)
 {
-    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleStream());
+    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleTreeStream());
     ASSERT_TRUE(tree);
     CComPtr<IVMXGroupTreeNode> root = RootOf(tree);
     EXPECT_EQ(kRoot + L"{A{B{C},D},E{F'},G}", Shape(root));
@@ -173,20 +149,30 @@ TEST(GroupTreeImport, SearchesByIndexPathNamePathAndNodeID)
         std::wstring found;
     };
     const std::vector<Search> searches = {
-        {"index path of a moved node", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({2}), r); }, L"C"},
-        {"index path two deep", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({4, 2}), r); }, L"F'"},
-        {"index path of a former placeholder", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({5}), r); }, L""},
-        {"name path", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"\\a\\B"), r); }, L"B{C}"},
-        {"name path not nested so", [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"C"), r); }, L""},
-        {"node id", [](IVMXGroupTree* t, IVMXGroupTree** r) {
+        {"index path of a moved node",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({2}), r); }, L"C"},
+        {"index path two deep",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) {
+             return t->FindSubtreeByArrayPath(PathVariant({4, 2}), r);
+         },
+         L"F'"},
+        {"index path of a former placeholder",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByArrayPath(PathVariant({5}), r); }, L""},
+        {"name path",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"\\a\\B"), r); }, L"B{C}"},
+        {"name path not nested so",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) { return t->FindSubtreeByBSTRPath(CComBSTR(L"C"), r); }, L""},
+        {"node id",
+         [](IVMXGroupTree* t, IVMXGroupTree** r) {
              CComPtr<IVMXGroupTreeNodeID> id = CreateAs<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
              EXPECT_EQ(S_OK, id->put_GroupPath(PathVariant({4, 2})));
              return t->FindSubtreeByNodeID(id, r);
-         }, L"F'"},
+         },
+         L"F'"},
     };
     for (const Search& s : searches) {
         SCOPED_TRACE(s.name);
-        CComPtr<IVMXGroupTree> tree = Import(factory, SampleStream());
+        CComPtr<IVMXGroupTree> tree = Import(factory, SampleTreeStream());
         CComPtr<IVMXGroupTree> result;
         EXPECT_EQ(S_OK, s.run(tree, &result));
         EXPECT_EQ(s.found, Found(result));
@@ -195,7 +181,7 @@ TEST(GroupTreeImport, SearchesByIndexPathNamePathAndNodeID)
 
 TEST(GroupTreeImport, ClonesComparesAndSavesTheImportedTree)
 {
-    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleStream());
+    CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleTreeStream());
     CComPtr<IVMXGroupTree> clone;
     ASSERT_EQ(S_OK, tree->Clone(VARIANT_TRUE, &clone));
     EXPECT_NE(RootOf(tree), RootOf(clone));
@@ -214,7 +200,7 @@ TEST(GroupTreeImport, AKeptNodeOutlivesItsTree)
     CComPtr<IVMXGroupTreeNode> kept;
     {
         CComPtr<IVMXETFFactory> factory = NewFactory();
-        CComPtr<IVMXGroupTree> tree = Import(factory, SampleStream());
+        CComPtr<IVMXGroupTree> tree = Import(factory, SampleTreeStream());
         kept = ChildAt(ChildAt(RootOf(tree), 1), 0);  // F
     }
     EXPECT_EQ(L"F", NameOf(kept));
@@ -224,7 +210,7 @@ TEST(GroupTreeImport, AKeptNodeOutlivesItsTree)
 TEST(GroupTreeImport, TwoRequestsGiveIndependentTrees)
 {
     CComPtr<IVMXETFFactory> factory = NewFactory();
-    CComPtr<IVMXGroupTree> first = Import(factory, SampleStream());
+    CComPtr<IVMXGroupTree> first = Import(factory, SampleTreeStream());
     CComPtr<IVMXGroupTree> second = Import(factory, TreeStream([](TestStreamWriter& w) {
         TreeHeader(w, {1});
         TreeNode(w, {L"Only", {0}});
@@ -364,7 +350,8 @@ TEST(GroupTreeImport, TheLastViewContextCountsAndDebugInformationComesAlone)
     context->get_GroupPath(&path);
     EXPECT_STREQ(L"second", path);
 
-    tree = Import(factory, TreeStream([](TestStreamWriter& w) { DebugInformationRecord(w, kTreeDebugInformationTag, {}); }));
+    tree = Import(factory,
+                  TreeStream([](TestStreamWriter& w) { DebugInformationRecord(w, kTreeDebugInformationTag, {}); }));
     context.Release();
     As<IVXDebugInfo>(tree.p)->getViewContext(&context);
     EXPECT_FALSE(context);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TreeImportSupport.h"
+#include "TreeImportClient.h"
 #include "VisitGuard.h"
 #include "XmlTestDocument.h"
 #include "atl/CComVariant.h"
@@ -24,7 +24,7 @@ void ExpectRefused(IVMXETFFactory* factory, const VARIANT& data, HRESULT expecte
     CComPtr<IVMXGroupTree> tree;
     EXPECT_EQ(expected, factory->GetGroupTree(data, &tree));
     EXPECT_FALSE(tree);
-    EXPECT_NE(L"", ErrorDescription());
+    EXPECT_NE(L"", ThreadErrorDescription());
 }
 
 // Siblings of the root whose hierarchy levels 0, 1, 2, ... nest each under the one before.
@@ -81,14 +81,27 @@ TEST(GroupTreeRequest, OnlyAOneDimensionalByteArrayIsTaken)
         ExpectRefused(factory, *data, E_INVALIDARG);
     }
 
+    // A VARIANT by reference to one of these, as a script passes its variable.
+    VARIANT refToText;
+    refToText.vt = VT_BYREF | VT_VARIANT;
+    refToText.pvarVal = &text;
+    ExpectRefused(factory, refToText, E_INVALIDARG);
+
     const StreamBytes stream = TreeStream([](TestStreamWriter& w) {
         TreeHeader(w, {1});
         TreeNode(w, {L"X", {0}});
     });
     ByRefByteArray byRef(stream);
-    CComPtr<IVMXGroupTree> tree;
-    ASSERT_EQ(S_OK, factory->GetGroupTree(byRef.Variant(), &tree));
-    EXPECT_EQ(L"Velmora Report Group Root{X}", Shape(RootOf(tree)));
+    CComVariant direct = TestStreamWriter::ByteArrayVariant(stream);
+    VARIANT refToBytes;
+    refToBytes.vt = VT_BYREF | VT_VARIANT;
+    refToBytes.pvarVal = &direct;
+    for (const VARIANT* data : {&byRef.Variant(), static_cast<const VARIANT*>(&refToBytes)}) {
+        SCOPED_TRACE(data->vt);
+        CComPtr<IVMXGroupTree> tree;
+        ASSERT_EQ(S_OK, factory->GetGroupTree(*data, &tree));
+        EXPECT_EQ(L"Velmora Report Group Root{X}", Shape(RootOf(tree)));
+    }
     EXPECT_EQ(E_POINTER, factory->GetGroupTree(byRef.Variant(), nullptr));
 }
 
@@ -218,5 +231,7 @@ TEST(GroupTreeRequest, TreesNestAtMostTheLimitDeep)
         EXPECT_EQ(S_OK, persist->SaveXml(NewRoot(), TRUE, nullptr));
         CComPtr<IVMXGroupTree> found;
         EXPECT_EQ(S_OK, tree->FindSubtreeByBSTRPath(CComBSTR(L"\\nothing"), &found));
+        EXPECT_EQ(S_OK, tree->FindSubtreeByArrayPath(PathVariant({9, 9}), &found));  // searches all of it
+        EXPECT_FALSE(found);
     }
 }

@@ -10,6 +10,7 @@
 #include "ErrorReporting.h"
 #include "ModelImport.h"
 #include "RecordReads.h"
+#include "StreamRequest.h"
 #include "components/ComponentClassIds.h"
 #include "zintra.h"
 
@@ -20,20 +21,6 @@ namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFactory";
 constexpr DWORD kContext = 0x17;  // in-process, handler, local and remote servers
 
-// Detaches the reader when a request ends, so the request's bytes do not outlive it.
-class AttachedReader {
-public:
-    AttachedReader(ITSLVReader* reader, IStream* stream) : m_reader(reader)
-    {
-        CheckHResult(kFile, 614, m_reader->Attach(stream));
-    }
-    ~AttachedReader() { m_reader->Attach(nullptr); }
-    AttachedReader(const AttachedReader&) = delete;
-    AttachedReader& operator=(const AttachedReader&) = delete;
-
-private:
-    ITSLVReader* m_reader;
-};
 
 template <class I>
 HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** out) noexcept
@@ -73,8 +60,7 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         return E_POINTER;
     *ppPageObject = nullptr;
     try {
-        SAFEARRAY* bytes = model_import::RequestBytes(
-            epfData, {kFile, 344, L"The page data is not a one-dimensional array of bytes"});
+        SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
         ResetFactoryState();
         CComPtr<ICommonByteArray> byteArray;
         CheckHResult(kFile, 346,
@@ -135,7 +121,7 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
                       CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
                                        reinterpret_cast<void**>(&m_reader)),
                       L"TSLV");
-    AttachedReader attached(m_reader, stream);
+    AttachedReader attached(m_reader, stream, kFile, 614);
     m_arena = StringArenaRef::Create();
     m_defaultNames.clear();
     for (;;) {

@@ -1,6 +1,5 @@
 #include "ETFFactory.h"
 
-#include <new>
 #include <utility>
 
 #include "CGroupTree.h"
@@ -10,6 +9,7 @@
 #include "ModelImport.h"
 #include "ObjectCreation.h"
 #include "RecordReads.h"
+#include "StreamRequest.h"
 #include "VisitGuard.h"
 #include "components/ComponentClassIds.h"
 
@@ -27,7 +27,6 @@ constexpr USHORT kClearOptionsTag = 403;
 constexpr USHORT kViewContextTag = 404;
 constexpr USHORT kDebugInformationTag = 405;
 
-
 [[noreturn]] void RaiseTooDeep(long line)
 {
     RaiseError(kUserLanguage, E_FAIL, L"The group tree nests deeper than 256 levels", kFile, line, nullptr);
@@ -37,21 +36,6 @@ VARIANT_BOOL Bool(bool value) noexcept
 {
     return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
-
-// Detaches the reader when a request ends, so the request's bytes do not outlive it.
-class AttachedReader {
-public:
-    AttachedReader(ITSLVReader* reader, IStream* stream) : m_reader(reader)
-    {
-        CheckHResult(kFile, 236, m_reader->Attach(stream));
-    }
-    ~AttachedReader() { m_reader->Attach(nullptr); }
-    AttachedReader(const AttachedReader&) = delete;
-    AttachedReader& operator=(const AttachedReader&) = delete;
-
-private:
-    ITSLVReader* m_reader;
-};
 
 }  // namespace
 
@@ -83,8 +67,7 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
         return E_POINTER;
     *ppGroupTree = nullptr;
     return ComBoundary(kFile, 215, [&] {
-        SAFEARRAY* bytes = model_import::RequestBytes(
-            etfData, {kFile, 179, L"The group-tree data is not a one-dimensional array of bytes"});
+        SAFEARRAY* bytes = StreamBytesOf(etfData, kFile, 179);
         StartRequest();
 
         CComPtr<ICommonByteArray> byteArray;
@@ -114,33 +97,35 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
 
 HRESULT CETFFactory::ReadTreeStream(IStream* stream)
 {
-    if (!m_reader)
-        ThrowIfFailed(kFile, 233,
-                      CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
-                                       reinterpret_cast<void**>(&m_reader)),
-                      L"TSLV");
-    AttachedReader attached(m_reader, stream);
-    for (;;) {
-        USHORT tag = 0;
-        VARIANT_BOOL atEnd = VARIANT_FALSE;
-        CheckHResult(kFile, 245, m_reader->NextRecord(&tag, &atEnd));
-        if (atEnd)
-            return S_OK;
-        After after = After::Next;
-        if (!HandleTreeRecord(tag, after)) {
-            wchar_t message[80];
-            _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
-            message[79] = L'\0';
-            RaiseError(kUserLanguage, E_FAIL, message, kFile, 190, nullptr);
+    return ComBoundary(kFile, 270, [&]() -> HRESULT {
+        if (!m_reader)
+            ThrowIfFailed(kFile, 233,
+                          CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
+                                           reinterpret_cast<void**>(&m_reader)),
+                          L"TSLV");
+        AttachedReader attached(m_reader, stream, kFile, 236);
+        for (;;) {
+            USHORT tag = 0;
+            VARIANT_BOOL atEnd = VARIANT_FALSE;
+            CheckHResult(kFile, 245, m_reader->NextRecord(&tag, &atEnd));
+            if (atEnd)
+                return S_OK;
+            After after = After::Next;
+            if (!HandleTreeRecord(tag, after)) {
+                wchar_t message[80];
+                _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
+                message[79] = L'\0';
+                RaiseError(kUserLanguage, E_FAIL, message, kFile, 250, nullptr);
+            }
+            if (after == After::Stop)
+                return S_OK;
+            if (after == After::SkipRest) {
+                ULONG left = 0;
+                CheckHResult(kFile, 265, m_reader->GetBytesLeft(&left));
+                CheckHResult(kFile, 266, m_reader->Skip(left));
+            }
         }
-        if (after == After::Stop)
-            return S_OK;
-        if (after == After::SkipRest) {
-            ULONG left = 0;
-            CheckHResult(kFile, 265, m_reader->GetBytesLeft(&left));
-            CheckHResult(kFile, 266, m_reader->Skip(left));
-        }
-    }
+    });
 }
 
 bool CETFFactory::HandleTreeRecord(USHORT tag, After& after)
@@ -248,7 +233,6 @@ bool CETFFactory::ReadTreeNode()
     if (!read.String(name, 435))
         return false;
     CheckHResult(kFile, 438, node->put_GroupLevel(level));
-    model_import::SetTreeNodeName(*created, m_arena, name);
 
     ULONG* path = m_arena->AllocateRecords<ULONG>(level);
     if (!path)
@@ -263,7 +247,7 @@ bool CETFFactory::ReadTreeNode()
     CComPtr<IVMXGroupTreeNode> parent = FindParentByPath(level, path);
     if (!parent)
         return false;
-    model_import::SetTreeNodePath(*created, m_arena, path, level);
+    model_import::FillTreeNode(*created, m_arena, name, path, level);
 
     LONG children = 0;
     if (!read.Long(children, 470))

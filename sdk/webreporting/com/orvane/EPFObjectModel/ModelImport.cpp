@@ -1,8 +1,8 @@
 #include "ModelImport.h"
 
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
 #include "ObjectCreation.h"
+
+#include "ErrorBoundary.h"
 
 #include "CDebugInformation.h"
 #include "CGroupTree.h"
@@ -40,20 +40,6 @@ void FillDebugInformation(CDebugInformation& object, const CEPFDebugInformation&
     values.debugRecordID = record.DebugRecordID;
     values.dataDateTimeStamp = record.DataDateTimeStamp;
     object.Import(values, arena);
-}
-
-SAFEARRAY* RequestBytes(const VARIANT& data, const RequestRefusal& refusal)
-{
-    SAFEARRAY* array = nullptr;
-    if (data.vt == (VT_ARRAY | VT_UI1))
-        array = data.parray;
-    else if (data.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && data.pparray)
-        array = *data.pparray;
-    else if (data.vt == (VT_BYREF | VT_VARIANT) && data.pvarVal && data.pvarVal->vt != (VT_BYREF | VT_VARIANT))
-        return RequestBytes(*data.pvarVal, refusal);
-    if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
-        RaiseError(1024, E_INVALIDARG, refusal.message, refusal.file, refusal.line, nullptr);
-    return array;
 }
 
 HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
@@ -104,18 +90,10 @@ void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren)
     root.put_LevelInHierarchy(0);
 }
 
-void SetTreeNodeName(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name)
+void FillTreeNode(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name, const ULONG* path,
+                  ULONG level)
 {
     CGroupTreeNode::ImportRecord record;
-    record.groupName = name;
-    node.Import(record, arena);
-}
-
-void SetTreeNodePath(CGroupTreeNode& node, const StringArenaRef& arena, const ULONG* path, ULONG level)
-{
-    CGroupTreeNode::ImportRecord record;
-    LPWSTR name = nullptr;
-    node.getGroupName(&name);
     record.groupName = name;
     record.path = path;
     record.pathLength = level;

@@ -22,17 +22,6 @@ namespace model_import {
 void FillViewContext(CViewContext& object, const CEPFViewContext& record, const StringArenaRef& arena);
 void FillDebugInformation(CDebugInformation& object, const CEPFDebugInformation& record, const StringArenaRef& arena);
 
-// Where and how a refused request VARIANT is reported.
-struct RequestRefusal {
-    const wchar_t* file;
-    long line;
-    const wchar_t* message;
-};
-// The byte array a request VARIANT holds: a one-dimensional array of unsigned bytes, directly or
-// by reference (also a script's variable passed by reference); anything else is raised as
-// E_INVALIDARG before anything is read.
-SAFEARRAY* RequestBytes(const VARIANT& data, const RequestRefusal& refusal);
-
 // The places an attachment's errors report: the source file and the lines of the view context's
 // creation and attachment and of the debug information's attachment.
 struct AttachLines {
@@ -57,8 +46,8 @@ HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTr
 // The root of a group-tree stream: the constant root name, visible, no query or hierarchy flags,
 // the header's children count, LevelInHierarchy 0, GroupLevel 0 and no path.
 void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren);
-// A node's name and path (count level) as arena pointers; GroupLevel becomes level.
-void SetTreeNodeName(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name);
-void SetTreeNodePath(CGroupTreeNode& node, const StringArenaRef& arena, const ULONG* path, ULONG level);
+// A node's name and path (level entries) as pointers into the arena; GroupLevel becomes level.
+void FillTreeNode(CGroupTreeNode& node, const StringArenaRef& arena, const wchar_t* name, const ULONG* path,
+                  ULONG level);
 
 }  // namespace model_import

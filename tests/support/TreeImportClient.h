@@ -8,6 +8,7 @@
 #include <oleauto.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "ComClient.h"
@@ -16,6 +17,7 @@
 #include "TestStreamWriter.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
 
 inline CComPtr<IVMXETFFactory> NewFactory()
 {
@@ -31,6 +33,28 @@ inline StreamBytes TreeStream(const std::function<void(TestStreamWriter&)>& buil
     build(w);
     stream_records::End(w);
     return w.Bytes();
+}
+
+// Options for hierarchical groups, the hierarchy example (A 0, B 1, C 2, D 1, E 0), a node of
+// level 2 below E behind two placeholders, a node behind a placeholder at the top, and the view
+// context and debug information.
+inline StreamBytes SampleTreeStream()
+{
+    using namespace stream_records;
+    return TreeStream([](TestStreamWriter& w) {
+        TreeHeader(w, {2, 0x3, 5});
+        TreeOptions(w, {7, 0x03});
+        TreeNode(w, {L"A", {0}, 2, 0});
+        TreeNode(w, {L"B", {1}, 1, 1});
+        TreeNode(w, {L"C", {2}, 0, 2});
+        TreeNode(w, {L"D", {3}, 0, 1});
+        TreeNode(w, {L"E", {4}, 1, 0});
+        TreeClearOptions(w);
+        TreeNode(w, {L"F", {4, 2}});
+        TreeNode(w, {L"G", {6}});
+        ViewContextRecord(w, kTreeViewContextTag, {L"\\A\\B", L"B", 65535, L"Sales", 3, L"\\X", L"X", -4, 9});
+        DebugInformationRecord(w, kTreeDebugInformationTag, {12, 345, L"2026-12-27", 0xFFFFFFFF});
+    });
 }
 
 // The tree the factory makes of the bytes; hr receives the answer (null tree on failure).
@@ -77,6 +101,19 @@ inline std::wstring Shape(IVMXGroupTreeNode* node)
     return text + L"}";
 }
 
+// A group path as a client passes it: a VARIANT holding an array of 32-bit integers.
+inline CComVariant PathVariant(std::initializer_list<long> entries)
+{
+    SAFEARRAY* array = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(entries.size()));
+    long i = 0;
+    for (long e : entries)
+        SafeArrayPutElement(array, &i, &e), ++i;
+    CComVariant v;
+    v.vt = VT_ARRAY | VT_I4;
+    v.parray = array;
+    return v;
+}
+
 inline CComPtr<IVMXGroupTreeNode> RootOf(IVMXGroupTree* tree)
 {
     CComPtr<IVMXGroupTreeNode> root;
@@ -89,14 +126,4 @@ inline CComPtr<IVMXGroupTreeNode> ChildAt(IVMXGroupTreeNode* node, long index)
     CComPtr<IVMXGroupTreeNode> child;
     EXPECT_EQ(S_OK, node->GetNthSubgroup(index, &child));
     return child;
-}
-
-inline std::wstring ErrorDescription()
-{
-    CComPtr<IErrorInfo> info;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return L"";
-    CComBSTR text;
-    info->GetDescription(&text);
-    return text.m_str ? std::wstring(text.m_str) : L"";
 }
