@@ -15,6 +15,7 @@
 #include "ComClient.h"
 #include "HostSaveContext.h"
 #include "LateBound.h"
+#include "ObjectChecks.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
 #include "XmlTestDocument.h"
@@ -194,13 +195,6 @@ bool Equal(IDispatch* a, IDispatch* b)
     return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
 }
 
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
 CComPtr<IXMLDOMElement> Saved(IUnknown* object)
 {
     CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
@@ -244,6 +238,7 @@ TEST(ClassTable, InterfacesClassNameAndDefaults)
         CComPtr<IDispatch> object = Create(c);
         ASSERT_TRUE(object);
         ExpectInterfaceTable(object, c.interfaces, RefusedBy(c));
+        ExpectInterfaceIds(object, c.interfaces, c.interfaces[0]);
         EXPECT_EQ(L"VelmoraDadided13." + std::wstring(c.coclass), TextOf(GetProperty(object, L"ClassName")));
         for (const Property& p : c.properties)
             EXPECT_EQ(p.initial, TextOf(GetProperty(object, p.name))) << p.name;

@@ -1,17 +1,6 @@
 ' The report objects, the drawing objects and the grid areas from a late-bound client: each class
 ' created by ProgID with its defaults and class name; borders cloned by a deep clone and shared by
 ' a shallow one; objects of two grid kinds neither equal nor copied onto each other.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Function Create(name)
     Set Create = CreateObject("VelmoraDadided." & name)
     Check Create.ClassName = "VelmoraDadided13." & name, name & " class name"
@@ -91,6 +80,23 @@ Check IsNoInterface(Err.Number), "CopyTo another kind raises E_NOINTERFACE (" & 
 Err.Clear
 On Error GoTo 0
 
+' An object of the wrong class is refused before it reaches a property; the property keeps its value.
+Dim areas
+Set areas = obj.GridAreas
+On Error Resume Next
+Set obj.GridAreas = obj.GridLines
+Check Err.Number <> 0, "grid lines refused as grid areas"
+Err.Clear
+Set olap.GridObjectInstance = head
+Check Err.Number <> 0, "section heading refused as the OLAP grid's grid"
+Err.Clear
+Set obj.Border = head
+Check Err.Number <> 0, "report object refused as a border"
+Err.Clear
+On Error GoTo 0
+Check obj.GridAreas Is areas, "grid areas kept"
+Check olap.GridObjectInstance Is obj, "OLAP grid keeps its grid"
+
 ' Drawing objects and grid areas.
 Dim line, box, gridLine, row, column, label
 Set line = Create("LineObjectInstance")
@@ -121,7 +127,4 @@ box.ObjectName = "Box 1"
 Set clone = box.Clone(False)
 Check clone.Equals(box) And clone.ObjectName = "Box 1", "box clone"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish
