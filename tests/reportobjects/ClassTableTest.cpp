@@ -121,6 +121,26 @@ std::vector<T> With(std::vector<T> base, More... more)
     return base;
 }
 
+// The interface table of a graphic class: its own interfaces, then the graphic layer's and the
+// common layer's.
+std::vector<IID> GraphicInterfaces(std::vector<IID> own)
+{
+    std::vector<IID> table = ReportObjectInterfaces(IID_IVMXGraphicObjectInstance);
+    table.insert(table.begin(), own.begin(), own.end());
+    return table;
+}
+
+// The graphic layer's value after the common ones; ImageByteArray is saved after it.
+std::vector<Property> GraphicProperties(const wchar_t* kind)
+{
+    return With(CommonPropertiesOfKind(kind), Property{L"ImageFormat", L"1", CComVariant(2L), CComVariant(4L)});
+}
+
+std::vector<std::wstring> GraphicTags()
+{
+    return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
+}
+
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
@@ -164,6 +184,12 @@ const std::vector<ClassCase>& Cases()
               Property{L"StartColumnNumber", L"0", CComVariant(-1L), CComVariant(0L)},
               Property{L"EndColumnNumber", L"0", CComVariant(0x7FFFFFFFL), CComVariant(8L)},
               Property{L"HasText", L"true", kFalse, kTrue})},
+        {L"OleObjectInstance", GraphicInterfaces({IID_IVMXOleObjectInstance}), GraphicProperties(L"10"), GraphicTags()},
+        {L"BlobFieldObjectInstance",
+         GraphicInterfaces({IID_IVMXBlobFieldObjectInstance, IID_IVMXFieldObjectInstanceEx}),
+         With(GraphicProperties(L"12"),
+              Property{L"FieldName", L"", CComVariant(L"{Images.Photo}"), CComVariant(L"{images.photo}")}),
+         With(GraphicTags(), L"FieldName")},
     };
     return cases;
 }

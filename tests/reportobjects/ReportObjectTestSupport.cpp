@@ -12,6 +12,8 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.CrossTabObjectInstance", vxObjectInstanceKindCrossTabObject},
         {L"VelmoraDadided.OlapObjectInstance", vxObjectInstanceKindOlapObject},
         {L"VelmoraDadided.OlapSectHeadObjectInstance", vxObjectInstanceKindOlapSectionHead},
+        {L"VelmoraDadided.OleObjectInstance", vxObjectInstanceKindOleObject},
+        {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
     };
     return cases;
 }

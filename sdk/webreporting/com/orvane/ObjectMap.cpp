@@ -1,6 +1,7 @@
 // The classes of the server, in map order: registration and DllGetClassObject walk them in this
 // order. A class not built yet has a pending entry (registered, no class object); when the class
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
+#include "CBlobFieldObjectInstance.h"
 #include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
 #include "CCrossTabObjectInstance.h"
@@ -18,6 +19,7 @@
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
 #include "COlapObjectInstance.h"
+#include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -83,9 +85,9 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
     CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
-    CLASS_ENTRY_PENDING(OleObjectInstance)                  // 29
+    CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
     CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
-    CLASS_ENTRY_PENDING(BlobFieldObjectInstance)            // 31
+    CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
     CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
     CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33
     CLASS_ENTRY(GridLabelInstance, CGridLabelInstance)      // 34
