@@ -136,6 +136,11 @@ std::vector<Property> GraphicProperties(const wchar_t* kind)
     return With(CommonPropertiesOfKind(kind), Property{L"ImageFormat", L"1", CComVariant(2L), CComVariant(4L)});
 }
 
+std::vector<Property> AnalysisProperties(const wchar_t* kind)
+{
+    return With(GraphicProperties(kind), Property{L"AnalysisGridType", L"0", CComVariant(2L), CComVariant(3L)});
+}
+
 std::vector<std::wstring> GraphicTags()
 {
     return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
@@ -190,6 +195,10 @@ const std::vector<ClassCase>& Cases()
          With(GraphicProperties(L"12"),
               Property{L"FieldName", L"", CComVariant(L"{Images.Photo}"), CComVariant(L"{images.photo}")}),
          With(GraphicTags(), L"FieldName")},
+        {L"ChartObjectInstance", GraphicInterfaces({IID_IVMXChartObjectInstance, IID_IVMXAnalysisObjectInstance}),
+         AnalysisProperties(L"11"), With(GraphicTags(), L"AnalysisGridType")},
+        {L"MapObjectInstance", GraphicInterfaces({IID_IVMXMapObjectInstance, IID_IVMXAnalysisObjectInstance}),
+         AnalysisProperties(L"13"), With(GraphicTags(), L"AnalysisGridType")},
     };
     return cases;
 }

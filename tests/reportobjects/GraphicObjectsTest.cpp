@@ -2,7 +2,7 @@
 // from a stream on global memory on first read (empty, small and large images), the failures of
 // that build, which leave no byte array behind, an image never read that copies and saves carry
 // all the same, compares that count a missing image as none, hostile XML, and the blob field's
-// name.
+// name, and the grid type of charts and maps.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -31,8 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 const wchar_t kLayerFile[] = L"sdk/webreporting/com/orvane/ivmxgraphicobjectinstanceimpl";
 
 // The graphic classes; each test runs over all of them.
-const wchar_t* const kGraphicProgIds[] = {L"VelmoraDadided.OleObjectInstance",
-                                          L"VelmoraDadided.BlobFieldObjectInstance"};
+const wchar_t* const kGraphicProgIds[] = {L"VelmoraDadided.OleObjectInstance", L"VelmoraDadided.BlobFieldObjectInstance",
+                                          L"VelmoraDadided.ChartObjectInstance", L"VelmoraDadided.MapObjectInstance"};
 
 CComPtr<IVMXGraphicObjectInstance> NewGraphic(const wchar_t* progId)
 {
@@ -334,4 +334,32 @@ TEST(GraphicObjects, BlobFieldNameAndStrings)
     cloneEx->getFieldName(&current);
     EXPECT_STREQ(second, current);
     EXPECT_NE(second, current);
+}
+
+TEST(GraphicObjects, OnlyAGroupGridDrillsDown)
+{
+    for (const wchar_t* progId : {L"VelmoraDadided.ChartObjectInstance", L"VelmoraDadided.MapObjectInstance"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(progId)));
+        CComPtr<IVMXAnalysisObjectInstance> object = CreateAs<IVMXAnalysisObjectInstance>(progId);
+        ASSERT_TRUE(object);
+        for (long type : {0L, 1L, 2L, 3L, 4L, -1L}) {
+            ASSERT_EQ(S_OK, object->put_AnalysisGridType(type));
+            VARIANT_BOOL drills = 0x1234;
+            EXPECT_EQ(S_OK, object->CanBeDrillDown(&drills));
+            EXPECT_EQ(type == 0 ? VARIANT_TRUE : VARIANT_FALSE, drills) << type;
+        }
+        EXPECT_EQ(E_POINTER, object->CanBeDrillDown(nullptr));
+        EXPECT_EQ(E_POINTER, object->get_AnalysisGridType(nullptr));
+
+        // A type without a tag word saves as nil and leaves the loading object's type as it was.
+        ASSERT_EQ(S_OK, object->put_AnalysisGridType(4));
+        CComPtr<IXMLDOMElement> element = SavedAndParsed(object, L"Object");
+        EXPECT_EQ(L"true", AttributeOf(Child(element, L"AnalysisGridType"), L"xsi:nil"));
+        CComPtr<IVMXAnalysisObjectInstance> loaded = CreateAs<IVMXAnalysisObjectInstance>(progId);
+        loaded->put_AnalysisGridType(2);
+        ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
+        long type = 0;
+        loaded->get_AnalysisGridType(&type);
+        EXPECT_EQ(2, type);
+    }
 }

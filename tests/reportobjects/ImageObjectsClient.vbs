@@ -38,6 +38,8 @@ Dim kinds, name, obj, border, image
 Set kinds = CreateObject("Scripting.Dictionary")
 kinds.Add "OleObjectInstance", 10
 kinds.Add "BlobFieldObjectInstance", 12
+kinds.Add "ChartObjectInstance", 11
+kinds.Add "MapObjectInstance", 13
 Set border = CreateObject("VelmoraDadided.RuntimeBorder")
 For Each name In kinds.Keys
     Set obj = Create(name)
@@ -67,5 +69,16 @@ Check blob.FieldName = "", "blob field without a name"
 blob.FieldName = "{Images.Photo}"
 Check blob.Clone().FieldName = "{Images.Photo}", "blob field name cloned"
 CheckNeitherEqualNorCopied Create("OleObjectInstance"), blob
+
+' Charts and maps: drawn on a group grid at first, which drills down; a chart is no map.
+Dim chart, map
+Set chart = Create("ChartObjectInstance")
+Set map = Create("MapObjectInstance")
+Check chart.AnalysisGridType = 0 And map.AnalysisGridType = 0, "group grid at first"
+chart.AnalysisGridType = 2
+Check chart.Clone().AnalysisGridType = 2, "grid type cloned"
+Check Not chart.Equals(Create("ChartObjectInstance")), "charts on other grids unequal"
+chart.AnalysisGridType = 0
+CheckNeitherEqualNorCopied chart, map
 
 Finish

@@ -14,6 +14,8 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.OlapSectHeadObjectInstance", vxObjectInstanceKindOlapSectionHead},
         {L"VelmoraDadided.OleObjectInstance", vxObjectInstanceKindOleObject},
         {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
+        {L"VelmoraDadided.ChartObjectInstance", vxObjectInstanceKindChartObject, true},
+        {L"VelmoraDadided.MapObjectInstance", vxObjectInstanceKindMapObject, true},
     };
     return cases;
 }

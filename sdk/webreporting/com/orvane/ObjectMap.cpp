@@ -4,6 +4,7 @@
 #include "CBlobFieldObjectInstance.h"
 #include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
+#include "CChartObjectInstance.h"
 #include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
@@ -18,6 +19,7 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "CMapObjectInstance.h"
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
@@ -64,7 +66,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
     CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
-    CLASS_ENTRY_PENDING(ChartObjectInstance)                // 8
+    CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
     CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
     CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
     CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
@@ -84,7 +86,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
     CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
-    CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
+    CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
     CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
     CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
     CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
