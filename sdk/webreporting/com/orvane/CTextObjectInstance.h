@@ -1,0 +1,50 @@
+// The report object of a text box: the common layer and the text layer, nothing of its own.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+#include "ClassXmlTypeNames.h"
+#include "Cloneable.h"
+#include "ISXmlSerializableImpl.h"
+#include "IVMXTextObjectInstanceImpl.h"
+#include "Orvane.h"
+#include "PropertyWalk.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CTextObjectInstance
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CTextObjectInstance, &CLSID_TextObjectInstance>,
+      public ISupportErrorInfoImpl<&IID_IVMXTextObjectInstance>,
+      public Cloneable<CTextObjectInstance,
+                       IVMXTextObjectInstanceImpl<CTextObjectInstance, vxObjectInstanceKindTextObject,
+                                                  IVMXTextObjectInstance, &IID_IVMXTextObjectInstance>,
+                       IVMXReportObjectInstance>,
+      public ISXmlSerializableImpl<CTextObjectInstance> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CTextObjectInstance)
+        COM_INTERFACE_ENTRY(IVMXTextObjectInstance)
+        COM_INTERFACE_ENTRY(IVMXReportObjectInstance)
+        COM_INTERFACE_ENTRY(IVMXReportObjectInstanceEx)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXTextObjectInstance)
+        COM_INTERFACE_ENTRY(ISPersistXml)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
+    static const wchar_t* XmlTypeName() noexcept { return g_TextObjectInstanceXmlTypeName.c_str(); }
+
+    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
+    {
+        return WalkCopyOrCompare<IVMXTextObjectInstance>(*this, other, deep, result, mode);
+    }
+
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
+    {
+        WalkSerializeXml(*this, element, load, context);
+    }
+};
