@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -28,29 +29,6 @@ CComPtr<IVMXIndentAndSpacingFormat> NewSpacing()
 CComPtr<IVMXStringFieldFormat> NewStringFormat()
 {
     return CreateRegistered<IVMXStringFieldFormat>(L"VelmoraDadided.RuntimeStringFieldFormat");
-}
-
-template <class I>
-VARIANT_BOOL EqualsOf(I* a, I* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-// The object saved into a new element <tag>, read back from the document's text.
-CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag, IUnknown* context = nullptr)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, context));
-    return Child(Reparse(element), tag);
 }
 
 struct Spacing {

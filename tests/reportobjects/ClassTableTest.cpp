@@ -177,6 +177,8 @@ const std::vector<ClassCase>& Cases()
     static const std::vector<ClassCase> cases = {
         {L"CrossTabObjectInstance", ReportObjectInterfaces(IID_IVMXCrossTabObjectInstance), CommonPropertiesOfKind(L"15"),
          With(CommonTags(), L"GridAreas", L"GridLines", L"InGridReportObjectInstances")},
+        {L"OlapObjectInstance", ReportObjectInterfaces(IID_IVMXOlapObjectInstance), CommonPropertiesOfKind(L"16"),
+         With(CommonTags(), L"SectionHeadingInstance", L"GridObjectInstance")},
         {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
          CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
         {L"TextObjectInstance", ReportObjectInterfaces(IID_IVMXTextObjectInstance), TextProperties(L"5"), TextTags()},
@@ -446,4 +448,43 @@ TEST(ClassTable, OtherClassesOfAFamilyAreNeitherEqualNorCopied)
     long width = 0;
     column->get_Width(&width);
     EXPECT_EQ(5, width);
+}
+
+namespace {
+
+const wchar_t* const kDrawingProgIds[] = {L"VelmoraDadided.LineObjectInstance", L"VelmoraDadided.BoxObjectInstance",
+                                          L"VelmoraDadided.GridLineInstance"};
+
+// A C++ caller may hand a drawing object of another class through this class's interface pointer
+// (their vtables begin alike): copy refuses it and compare answers false, without calling into
+// the slots the other object does not have.
+template <class I>
+void ExpectOtherDrawingClassesRefused(const wchar_t* progId)
+{
+    CComPtr<I> self = CreateAs<I>(progId);
+    ASSERT_TRUE(self);
+    for (const wchar_t* otherId : kDrawingProgIds) {
+        if (std::wstring(otherId) == progId)
+            continue;
+        SCOPED_TRACE(testing::PrintToString(std::wstring(progId) + L" with " + otherId));
+        CComPtr<IVMXDrawingObjectInstance> other = CreateAs<IVMXDrawingObjectInstance>(otherId);
+        other->put_StartX(4);
+        I* passedAsMine = reinterpret_cast<I*>(other.p);
+        VARIANT_BOOL equal = VARIANT_TRUE;
+        EXPECT_EQ(S_OK, self->Equals(passedAsMine, &equal));
+        EXPECT_EQ(VARIANT_FALSE, equal);
+        EXPECT_EQ(E_NOINTERFACE, self->CopyTo(passedAsMine, VARIANT_TRUE));
+        long startX = 0;
+        other->get_StartX(&startX);
+        EXPECT_EQ(4, startX);
+    }
+}
+
+}  // namespace
+
+TEST(ClassTable, DrawingObjectsAskTheOtherObjectForTheirInterface)
+{
+    ExpectOtherDrawingClassesRefused<IVMXLineObjectInstance>(kDrawingProgIds[0]);
+    ExpectOtherDrawingClassesRefused<IVMXBoxObjectInstance>(kDrawingProgIds[1]);
+    ExpectOtherDrawingClassesRefused<IVMXGridLineInstance>(kDrawingProgIds[2]);
 }

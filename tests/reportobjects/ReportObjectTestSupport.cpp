@@ -10,6 +10,7 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
 {
     static const std::vector<ReportObjectCase> cases = {
         {L"VelmoraDadided.CrossTabObjectInstance", vxObjectInstanceKindCrossTabObject},
+        {L"VelmoraDadided.OlapObjectInstance", vxObjectInstanceKindOlapObject},
         {L"VelmoraDadided.OlapSectHeadObjectInstance", vxObjectInstanceKindOlapSectionHead},
     };
     return cases;

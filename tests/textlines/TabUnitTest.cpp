@@ -78,7 +78,7 @@ struct Imported {
         order[0] = 2, order[1] = 0, order[2] = 1;
         run = arena->AllocateRecords<_VXParagraphElement>(1);
         *run = _VXParagraphElement{};
-        object->SetArenaRuns(arena, 3, order, run);
+        object->Import({3, order, run}, arena);
     }
     StringArenaRef arena = StringArenaRef::Create();
     CComObject<CTabUnit>* object = nullptr;

@@ -123,7 +123,7 @@ TEST(TextLine, ImportedRunsKeepTheirArenaAlive)
     StringArenaRef arena = StringArenaRef::Create();
     auto* record = arena->AllocateRecords<_VXParagraphElement>(1);
     *record = _VXParagraphElement{};
-    object->SetArenaElements(arena, record);
+    object->Import({record}, arena);
     EXPECT_EQ(record, ElementsOf(line));
 
     StringArena* raw = arena.Get();

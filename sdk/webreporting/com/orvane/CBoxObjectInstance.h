@@ -21,7 +21,7 @@ class CBoxObjectInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CBoxObjectInstance, &CLSID_BoxObjectInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXBoxObjectInstance>,
-      public ISXmlSerializableImpl<CBoxObjectInstance>,
+      public ISXmlSerializableImpl<CBoxObjectInstance, &g_BoxObjectInstanceXmlTypeName>,
       public Cloneable<CBoxObjectInstance, IVMXDrawingObjectInstanceImpl<IVMXBoxObjectInstance, &IID_IVMXBoxObjectInstance>,
                        IVMXBoxObjectInstance> {
 public:
@@ -36,7 +36,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXBoxObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_BoxObjectInstanceXmlTypeName.c_str(); }
 
     // IVMXBoxObjectInstance
     STDMETHOD(get_FillColor)(OLE_COLOR* pVal) override { return property_access::GetValue(m_fillColor, pVal); }
@@ -52,15 +51,7 @@ public:
     STDMETHOD(get_HasDropShadow)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_hasDropShadow, pVal); }
     STDMETHOD(put_HasDropShadow)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_hasDropShadow, newVal); }
 
-    HRESULT CopyOrCompare(IVMXBoxObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXBoxObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXBoxObjectInstance)
 
     // The drawing part, then the class's own members.
     template <class Walker>

@@ -5,7 +5,7 @@
 #include "CReportObjectInstances.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ HRESULT GetCollection(CComPtr<I>& member, I** out, long line) noexcept
         return E_POINTER;
     *out = nullptr;
     return ComBoundary(kFile, line, [&] {
-        if (!member) {
-            CComObject<C>* created = nullptr;
-            CheckHResult(kFile, line, CComObject<C>::CreateInstance(&created));
-            member = created->GetMainInterface();
-        }
+        CheckHResult(kFile, line, MakeOnFirstRead<C>(member));
         return property_access::GetHeld(member, out);
     });
 }

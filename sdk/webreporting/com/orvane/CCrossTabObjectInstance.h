@@ -26,7 +26,7 @@ class CCrossTabObjectInstance
                        IVMXReportObjectInstanceImpl<CCrossTabObjectInstance, vxObjectInstanceKindCrossTabObject,
                                                     IVMXCrossTabObjectInstance, &IID_IVMXCrossTabObjectInstance>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CCrossTabObjectInstance> {
+      public ISXmlSerializableImpl<CCrossTabObjectInstance, &g_CrossTabObjectInstanceXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -40,7 +40,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_CrossTabObjectInstanceXmlTypeName.c_str(); }
 
     // IVMXCrossTabObjectInstance
     STDMETHOD(get_GridAreas)(IVMXGridAreaInstances** pVal) override;
@@ -53,15 +52,7 @@ public:
         return property_access::PutHeld(m_inGridReportObjectInstances, newVal);
     }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXCrossTabObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXCrossTabObjectInstance)
 
     // The common part, then the three collections.
     template <class Walker>

@@ -20,7 +20,7 @@ class CGridColumnInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGridColumnInstance, &CLSID_GridColumnInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXGridColumnInstance>,
-      public ISXmlSerializableImpl<CGridColumnInstance>,
+      public ISXmlSerializableImpl<CGridColumnInstance, &g_GridColumnInstanceXmlTypeName>,
       public Cloneable<CGridColumnInstance, IVMXGridAreaInstanceImpl<IVMXGridColumnInstance, &IID_IVMXGridColumnInstance>,
                        IVMXGridAreaInstance> {
 public:
@@ -35,7 +35,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridColumnInstanceXmlTypeName.c_str(); }
 
     // IVMXGridColumnInstance
     STDMETHOD(get_ColumnNumber)(long* pVal) override { return property_access::GetValue(m_columnNumber, pVal); }
@@ -43,15 +42,7 @@ public:
     STDMETHOD(get_IsGrandTotalColumn)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isGrandTotalColumn, pVal); }
     STDMETHOD(put_IsGrandTotalColumn)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isGrandTotalColumn, newVal); }
 
-    HRESULT CopyOrCompare(IVMXGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGridColumnInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGridColumnInstance)
 
     // The area's part, then the class's own members.
     template <class Walker>

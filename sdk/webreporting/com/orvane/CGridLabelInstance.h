@@ -20,7 +20,7 @@ class CGridLabelInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGridLabelInstance, &CLSID_GridLabelInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXGridLabelInstance>,
-      public ISXmlSerializableImpl<CGridLabelInstance>,
+      public ISXmlSerializableImpl<CGridLabelInstance, &g_GridLabelInstanceXmlTypeName>,
       public Cloneable<CGridLabelInstance, IVMXGridAreaInstanceImpl<IVMXGridLabelInstance, &IID_IVMXGridLabelInstance>,
                        IVMXGridAreaInstance> {
 public:
@@ -35,7 +35,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridLabelInstanceXmlTypeName.c_str(); }
 
     // IVMXGridLabelInstance
     STDMETHOD(get_StartRowNumber)(long* pVal) override { return property_access::GetValue(m_startRowNumber, pVal); }
@@ -49,15 +48,7 @@ public:
     STDMETHOD(get_HasText)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_hasText, pVal); }
     STDMETHOD(put_HasText)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_hasText, newVal); }
 
-    HRESULT CopyOrCompare(IVMXGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGridLabelInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGridLabelInstance)
 
     // The area's part, then the class's own members.
     template <class Walker>

@@ -21,7 +21,7 @@ class CGridLineInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGridLineInstance, &CLSID_GridLineInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXGridLineInstance>,
-      public ISXmlSerializableImpl<CGridLineInstance>,
+      public ISXmlSerializableImpl<CGridLineInstance, &g_GridLineInstanceXmlTypeName>,
       public Cloneable<CGridLineInstance, IVMXDrawingObjectInstanceImpl<IVMXGridLineInstance, &IID_IVMXGridLineInstance>,
                        IVMXGridLineInstance> {
 public:
@@ -36,21 +36,12 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridLineInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridLineInstanceXmlTypeName.c_str(); }
 
     // IVMXGridLineInstance
     STDMETHOD(get_GridLineType)(VxGridLineEnum* pVal) override { return property_access::GetValue(m_gridLineType, pVal); }
     STDMETHOD(put_GridLineType)(VxGridLineEnum newVal) override { return property_access::PutValue(m_gridLineType, newVal); }
 
-    HRESULT CopyOrCompare(IVMXGridLineInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGridLineInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGridLineInstance)
 
     // The drawing part, then the class's own members.
     template <class Walker>

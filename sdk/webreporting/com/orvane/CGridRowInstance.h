@@ -20,7 +20,7 @@ class CGridRowInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGridRowInstance, &CLSID_GridRowInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXGridRowInstance>,
-      public ISXmlSerializableImpl<CGridRowInstance>,
+      public ISXmlSerializableImpl<CGridRowInstance, &g_GridRowInstanceXmlTypeName>,
       public Cloneable<CGridRowInstance, IVMXGridAreaInstanceImpl<IVMXGridRowInstance, &IID_IVMXGridRowInstance>,
                        IVMXGridAreaInstance> {
 public:
@@ -35,7 +35,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridRowInstanceXmlTypeName.c_str(); }
 
     // IVMXGridRowInstance
     STDMETHOD(get_RowNumber)(long* pVal) override { return property_access::GetValue(m_rowNumber, pVal); }
@@ -43,15 +42,7 @@ public:
     STDMETHOD(get_IsGrandTotalRow)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isGrandTotalRow, pVal); }
     STDMETHOD(put_IsGrandTotalRow)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isGrandTotalRow, newVal); }
 
-    HRESULT CopyOrCompare(IVMXGridAreaInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGridRowInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGridRowInstance)
 
     // The area's part, then the class's own members.
     template <class Walker>

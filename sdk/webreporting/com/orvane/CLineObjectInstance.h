@@ -20,7 +20,7 @@ class CLineObjectInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CLineObjectInstance, &CLSID_LineObjectInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXLineObjectInstance>,
-      public ISXmlSerializableImpl<CLineObjectInstance>,
+      public ISXmlSerializableImpl<CLineObjectInstance, &g_LineObjectInstanceXmlTypeName>,
       public Cloneable<CLineObjectInstance, IVMXDrawingObjectInstanceImpl<IVMXLineObjectInstance, &IID_IVMXLineObjectInstance>,
                        IVMXLineObjectInstance> {
 public:
@@ -35,17 +35,8 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXLineObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_LineObjectInstanceXmlTypeName.c_str(); }
 
-    HRESULT CopyOrCompare(IVMXLineObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXLineObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXLineObjectInstance)
 
     // The drawing part; a line adds nothing of its own.
     template <class Walker>

@@ -3,7 +3,7 @@
 #include "CReportObjectInstances.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
@@ -16,11 +16,7 @@ constexpr const wchar_t* kFile = L"OlapSectHeadObjectInstance";
 STDMETHODIMP COlapSectHeadObjectInstance::get_InSectHeadObjectInstances(IVMXReportObjectInstances** pVal)
 {
     return ComBoundary(kFile, 92, [&] {
-        if (!m_inSectHeadObjectInstances) {
-            CComObject<CReportObjectInstances>* created = nullptr;
-            CheckHResult(kFile, 92, CComObject<CReportObjectInstances>::CreateInstance(&created));
-            m_inSectHeadObjectInstances = created->GetMainInterface();
-        }
+        CheckHResult(kFile, 92, MakeOnFirstRead<CReportObjectInstances>(m_inSectHeadObjectInstances));
         return property_access::GetHeld(m_inSectHeadObjectInstances, pVal);
     });
 }

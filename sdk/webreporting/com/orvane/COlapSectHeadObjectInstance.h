@@ -25,7 +25,7 @@ class COlapSectHeadObjectInstance
                        IVMXReportObjectInstanceImpl<COlapSectHeadObjectInstance, vxObjectInstanceKindOlapSectionHead,
                                                     IVMXOlapSectHeadObjectInstance, &IID_IVMXOlapSectHeadObjectInstance>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<COlapSectHeadObjectInstance> {
+      public ISXmlSerializableImpl<COlapSectHeadObjectInstance, &g_OlapSectHeadObjectInstanceXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -39,7 +39,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_OlapSectHeadObjectInstanceXmlTypeName.c_str(); }
 
     // IVMXOlapSectHeadObjectInstance
     STDMETHOD(get_InSectHeadObjectInstances)(IVMXReportObjectInstances** pVal) override;
@@ -48,15 +47,7 @@ public:
         return property_access::PutHeld(m_inSectHeadObjectInstances, newVal);
     }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXOlapSectHeadObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXOlapSectHeadObjectInstance)
 
     // The common part, then the collection.
     template <class Walker>

@@ -23,7 +23,7 @@ class CStringFieldObjectInstance
                        IVMXStringFieldObjectInstanceImpl<CStringFieldObjectInstance, vxObjectInstanceKindStringFieldObject,
                                                   IVMXStringFieldObjectInstance, &IID_IVMXStringFieldObjectInstance>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CStringFieldObjectInstance> {
+      public ISXmlSerializableImpl<CStringFieldObjectInstance, &g_StringFieldObjectInstanceXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -39,15 +39,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_StringFieldObjectInstanceXmlTypeName.c_str(); }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXStringFieldObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXStringFieldObjectInstance)
 };

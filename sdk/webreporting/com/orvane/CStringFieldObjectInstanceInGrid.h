@@ -28,7 +28,7 @@ class CStringFieldObjectInstanceInGrid
                                                              &IID_IVMXStringFieldObjectInstanceInGrid>,
                                   IVMXStringFieldObjectInstanceInGrid>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CStringFieldObjectInstanceInGrid> {
+      public ISXmlSerializableImpl<CStringFieldObjectInstanceInGrid, &g_StringFieldObjectInstanceInGridXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -44,15 +44,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_StringFieldObjectInstanceInGridXmlTypeName.c_str(); }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXStringFieldObjectInstanceInGrid>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXStringFieldObjectInstanceInGrid)
 };

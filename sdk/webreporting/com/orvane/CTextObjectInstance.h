@@ -22,7 +22,7 @@ class CTextObjectInstance
                        IVMXTextObjectInstanceImpl<CTextObjectInstance, vxObjectInstanceKindTextObject,
                                                   IVMXTextObjectInstance, &IID_IVMXTextObjectInstance>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CTextObjectInstance> {
+      public ISXmlSerializableImpl<CTextObjectInstance, &g_TextObjectInstanceXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -36,15 +36,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_TextObjectInstanceXmlTypeName.c_str(); }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXTextObjectInstance>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXTextObjectInstance)
 };

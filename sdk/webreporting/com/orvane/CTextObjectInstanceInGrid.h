@@ -27,7 +27,7 @@ class CTextObjectInstanceInGrid
                                                              &IID_IVMXTextObjectInstanceInGrid>,
                                   IVMXTextObjectInstanceInGrid>,
                        IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CTextObjectInstanceInGrid> {
+      public ISXmlSerializableImpl<CTextObjectInstanceInGrid, &g_TextObjectInstanceInGridXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -42,15 +42,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
-    static const wchar_t* XmlTypeName() noexcept { return g_TextObjectInstanceInGridXmlTypeName.c_str(); }
 
-    HRESULT CopyOrCompare(IVMXReportObjectInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXTextObjectInstanceInGrid>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXTextObjectInstanceInGrid)
 };

@@ -11,7 +11,7 @@
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
 #include "ItemsEqual.h"
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
 #include "StringHelpers.h"
 #include "VariantUtil.h"
 #include "atl/CComBSTR.h"
@@ -21,7 +21,6 @@
 template <class Own>
 class CompareWalker {
 public:
-    static constexpr PropertyWalkKind kKind = PropertyWalkKind::Compare;
 
     CompareWalker(Own* self, Own* other, VARIANT_BOOL* result) noexcept : self_(self), other_(other), result_(result) {}
 
@@ -71,9 +70,23 @@ public:
     }
 
     template <class Itf>
-    void String(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
+    void Twin(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
     {
         CompareText(member.Current(), get);
+    }
+    void Twin(const wchar_t*, CurrentString&) noexcept {}
+
+    template <class Entry>
+    void Custom(Entry& entry)
+    {
+        if (!Active())
+            return;
+        typename Entry::Value mine{}, theirs{};
+        hr_ = entry.Get(mine);
+        if (Active())
+            hr_ = entry.GetFrom(other_, theirs);
+        if (Active() && !entry.Equal(mine, theirs))
+            Differ();
     }
 
     template <class Itf>

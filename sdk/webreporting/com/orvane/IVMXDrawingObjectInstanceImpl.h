@@ -16,14 +16,14 @@
 #include <oleauto.h>
 
 #include "EnumTagMaps.h"
+#include "ClassKit.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "atl/CComBSTR.h"
-#include "atl/IDispatchImpl.h"
 
 // I: the class's dispatch interface (derived from IVMXDrawingObjectInstance) with its IID.
 template <class I, const IID* piid>
-class IVMXDrawingObjectInstanceImpl : public IDispatchImpl<I, piid, &LIBID_VelmoraDadidedLib, 13, 0> {
+class IVMXDrawingObjectInstanceImpl : public ClassDispatch<I, piid> {
 public:
     // IVMXDrawingObjectInstance
     STDMETHOD(get_StartX)(long* pVal) override { return property_access::GetValue(m_startX, pVal); }

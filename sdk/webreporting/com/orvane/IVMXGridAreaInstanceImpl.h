@@ -14,13 +14,13 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "ClassKit.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
-#include "atl/IDispatchImpl.h"
 
 // I: the class's dispatch interface (derived from IVMXGridAreaInstance) with its IID.
 template <class I, const IID* piid>
-class IVMXGridAreaInstanceImpl : public IDispatchImpl<I, piid, &LIBID_VelmoraDadidedLib, 13, 0> {
+class IVMXGridAreaInstanceImpl : public ClassDispatch<I, piid> {
 public:
     // IVMXGridAreaInstance
     STDMETHOD(get_OffsetX)(long* pVal) override { return property_access::GetValue(m_offsetX, pVal); }

@@ -23,17 +23,16 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "ClassKit.h"
 #include "CurrentString.h"
 #include "EnumTagMaps.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
-#include "PropertyWalkKind.h"
 #include "StringArenaRef.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 
 // IVMXReportObjectInstance and IVMXReportObjectInstanceEx both declare GetObjectText with the
 // same C++ signature (BSTR and LPWSTR are one pointer type), yet the dispatch form hands out a copy
@@ -57,11 +56,10 @@ protected:
 };
 
 // T: the class; kKind: its kind; I: its main dual interface (derived from
-// IVMXReportObjectInstance) with its IID; plibid: the type library.
-template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid,
-          const GUID* plibid = &LIBID_VelmoraDadidedLib>
+// IVMXReportObjectInstance) with its IID.
+template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
 class IVMXReportObjectInstanceImpl
-    : public IDispatchImpl<ReportObjectDispatchText<I>, piid, plibid, 13, 0>,
+    : public ClassDispatch<ReportObjectDispatchText<I>, piid>,
       public ReportObjectExText {
 public:
     // What the import writes into the common layer of a new object, as its setters would: the
@@ -133,20 +131,20 @@ public:
     STDMETHOD(put_Kind)(VxObjectInstanceKindEnum newVal) override { return property_access::PutValue(m_kind, newVal); }
     STDMETHOD(get_Visible)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_visible, pVal); }
     STDMETHOD(put_Visible)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_visible, newVal); }
-    STDMETHOD(get_ToolTipText)(BSTR* pVal) override { return GetCopy(m_toolTipText, pVal); }
-    STDMETHOD(put_ToolTipText)(BSTR newVal) override { return PutCopy(m_toolTipText, newVal); }
-    STDMETHOD(get_HyperLink)(BSTR* pVal) override { return GetCopy(m_hyperLink, pVal); }
-    STDMETHOD(put_HyperLink)(BSTR newVal) override { return PutCopy(m_hyperLink, newVal); }
+    STDMETHOD(get_ToolTipText)(BSTR* pVal) override { return property_access::GetTwin(m_toolTipText, pVal); }
+    STDMETHOD(put_ToolTipText)(BSTR newVal) override { return property_access::PutTwin(m_toolTipText, newVal); }
+    STDMETHOD(get_HyperLink)(BSTR* pVal) override { return property_access::GetTwin(m_hyperLink, pVal); }
+    STDMETHOD(put_HyperLink)(BSTR newVal) override { return property_access::PutTwin(m_hyperLink, newVal); }
     STDMETHOD(get_Border)(IVMXRuntimeBorder** pVal) override { return property_access::GetHeld(m_border, pVal); }
     STDMETHOD(put_Border)(IVMXRuntimeBorder* newVal) override { return property_access::PutHeld(m_border, newVal); }
     STDMETHOD(get_SplitAtTop)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_splitAtTop, pVal); }
     STDMETHOD(put_SplitAtTop)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_splitAtTop, newVal); }
     STDMETHOD(get_SplitAtBottom)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_splitAtBottom, pVal); }
     STDMETHOD(put_SplitAtBottom)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_splitAtBottom, newVal); }
-    STDMETHOD(get_ReportObjectName)(BSTR* pVal) override { return GetCopy(m_reportObjectName, pVal); }
-    STDMETHOD(put_ReportObjectName)(BSTR newVal) override { return PutCopy(m_reportObjectName, newVal); }
-    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return GetCopy(m_styleSheetName, pVal); }
-    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return PutCopy(m_styleSheetName, newVal); }
+    STDMETHOD(get_ReportObjectName)(BSTR* pVal) override { return property_access::GetTwin(m_reportObjectName, pVal); }
+    STDMETHOD(put_ReportObjectName)(BSTR newVal) override { return property_access::PutTwin(m_reportObjectName, newVal); }
+    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::GetTwin(m_styleSheetName, pVal); }
+    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return property_access::PutTwin(m_styleSheetName, newVal); }
     STDMETHOD(get_Rotation)(RdmTextRotationAngle* pVal) override { return property_access::GetValue(m_rotation, pVal); }
     STDMETHOD(put_Rotation)(RdmTextRotationAngle newVal) override { return property_access::PutValue(m_rotation, newVal); }
     STDMETHOD(get_HorizontalAlignment)(RdmAlignment* pVal) override
@@ -157,8 +155,8 @@ public:
     {
         return property_access::PutValue(m_horizontalAlignment, newVal);
     }
-    STDMETHOD(get_DataContext)(BSTR* pVal) override { return GetCopy(m_dataContext, pVal); }
-    STDMETHOD(put_DataContext)(BSTR newVal) override { return PutCopy(m_dataContext, newVal); }
+    STDMETHOD(get_DataContext)(BSTR* pVal) override { return property_access::GetTwin(m_dataContext, pVal); }
+    STDMETHOD(put_DataContext)(BSTR newVal) override { return property_access::PutTwin(m_dataContext, newVal); }
     STDMETHOD(get_OverriddenInfo)(long* pVal) override { return property_access::GetValue(m_overriddenInfo, pVal); }
     STDMETHOD(put_OverriddenInfo)(long newVal) override { return property_access::PutValue(m_overriddenInfo, newVal); }
     // Kinds that can be drilled down replace this.
@@ -204,10 +202,10 @@ public:
     }
     STDMETHOD(get_Highlight)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_highlight, pVal); }
     STDMETHOD(put_Highlight)(VARIANT_BOOL newVal) override { return property_access::PutFlagIfTrue(m_highlight, newVal); }
-    STDMETHOD(get_GroupNamePath)(BSTR* pVal) override { return GetCopy(m_groupNamePath, pVal); }
-    STDMETHOD(put_GroupNamePath)(BSTR newVal) override { return PutCopy(m_groupNamePath, newVal); }
-    STDMETHOD(get_GroupName)(BSTR* pVal) override { return GetCopy(m_groupName, pVal); }
-    STDMETHOD(put_GroupName)(BSTR newVal) override { return PutCopy(m_groupName, newVal); }
+    STDMETHOD(get_GroupNamePath)(BSTR* pVal) override { return property_access::GetTwin(m_groupNamePath, pVal); }
+    STDMETHOD(put_GroupNamePath)(BSTR newVal) override { return property_access::PutTwin(m_groupNamePath, newVal); }
+    STDMETHOD(get_GroupName)(BSTR* pVal) override { return property_access::GetTwin(m_groupName, pVal); }
+    STDMETHOD(put_GroupName)(BSTR newVal) override { return property_access::PutTwin(m_groupName, newVal); }
     STDMETHOD(get_HasObjectEnded)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_hasObjectEnded, pVal); }
     STDMETHOD(put_HasObjectEnded)(VARIANT_BOOL newVal) override
     {
@@ -226,29 +224,29 @@ public:
 
     // IVMXReportObjectInstanceEx: the current pointers as they are; the setters neither copy nor
     // check.
-    STDMETHOD(getToolTipText)(LPWSTR* pVal) override { return property_access::PointerOut(m_toolTipText.Current(), pVal); }
-    STDMETHOD(setToolTipText)(LPWSTR newVal) override { return SetPointer(m_toolTipText, newVal); }
-    STDMETHOD(getHyperLink)(LPWSTR* pVal) override { return property_access::PointerOut(m_hyperLink.Current(), pVal); }
-    STDMETHOD(setHyperLink)(LPWSTR newVal) override { return SetPointer(m_hyperLink, newVal); }
+    STDMETHOD(getToolTipText)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_toolTipText, pVal); }
+    STDMETHOD(setToolTipText)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_toolTipText, newVal); }
+    STDMETHOD(getHyperLink)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_hyperLink, pVal); }
+    STDMETHOD(setHyperLink)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_hyperLink, newVal); }
     STDMETHOD(getReportObjectName)(LPWSTR* pVal) override
     {
-        return property_access::PointerOut(m_reportObjectName.Current(), pVal);
+        return property_access::GetTwinPointer(m_reportObjectName, pVal);
     }
-    STDMETHOD(setReportObjectName)(LPWSTR newVal) override { return SetPointer(m_reportObjectName, newVal); }
+    STDMETHOD(setReportObjectName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_reportObjectName, newVal); }
     STDMETHOD(getStyleSheetName)(LPWSTR* pVal) override
     {
-        return property_access::PointerOut(m_styleSheetName.Current(), pVal);
+        return property_access::GetTwinPointer(m_styleSheetName, pVal);
     }
-    STDMETHOD(setStyleSheetName)(LPWSTR newVal) override { return SetPointer(m_styleSheetName, newVal); }
-    STDMETHOD(getDataContext)(LPWSTR* pVal) override { return property_access::PointerOut(m_dataContext.Current(), pVal); }
-    STDMETHOD(setDataContext)(LPWSTR newVal) override { return SetPointer(m_dataContext, newVal); }
+    STDMETHOD(setStyleSheetName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_styleSheetName, newVal); }
+    STDMETHOD(getDataContext)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_dataContext, pVal); }
+    STDMETHOD(setDataContext)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_dataContext, newVal); }
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override
     {
-        return property_access::PointerOut(m_groupNamePath.Current(), pVal);
+        return property_access::GetTwinPointer(m_groupNamePath, pVal);
     }
-    STDMETHOD(setGroupNamePath)(LPWSTR newVal) override { return SetPointer(m_groupNamePath, newVal); }
-    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return property_access::PointerOut(m_groupName.Current(), pVal); }
-    STDMETHOD(setGroupName)(LPWSTR newVal) override { return SetPointer(m_groupName, newVal); }
+    STDMETHOD(setGroupNamePath)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_groupNamePath, newVal); }
+    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_groupName, pVal); }
+    STDMETHOD(setGroupName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_groupName, newVal); }
 
     // The common part of copy, compare and XML, in the order of the XML elements. A save first
     // makes every owned string a copy of its current value (GroupNamePath and GroupName too, though
@@ -257,10 +255,6 @@ public:
     void WalkProperties(Walker& w)
     {
         using R = IVMXReportObjectInstance;
-        if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
-            if (!m_groupNamePath.SyncOwnedToCurrent() || !m_groupName.SyncOwnedToCurrent())
-                throw _com_error(E_OUTOFMEMORY);
-        }
         w.Value(L"OffsetX", m_offsetX, &R::get_OffsetX, &R::put_OffsetX);
         w.Value(L"OffsetY", m_offsetY, &R::get_OffsetY, &R::put_OffsetY);
         w.Value(L"Width", m_width, &R::get_Width, &R::put_Width);
@@ -272,19 +266,17 @@ public:
         w.Enum(L"HorizontalAlignment", m_horizontalAlignment, CAlignmentEnumTagMap::Instance(),
                &R::get_HorizontalAlignment, &R::put_HorizontalAlignment);
         w.Enum(L"Rotation", m_rotation, CTextRotationAngleEnumTagMap::Instance(), &R::get_Rotation, &R::put_Rotation);
-        w.String(L"ReportObjectName", m_reportObjectName, &R::get_ReportObjectName, &R::put_ReportObjectName);
-        w.String(L"DataContext", m_dataContext, &R::get_DataContext, &R::put_DataContext);
-        w.String(L"HyperLink", m_hyperLink, &R::get_HyperLink, &R::put_HyperLink);
-        w.String(L"ToolTipText", m_toolTipText, &R::get_ToolTipText, &R::put_ToolTipText);
-        w.String(L"StyleSheetName", m_styleSheetName, &R::get_StyleSheetName, &R::put_StyleSheetName);
+        w.Twin(L"ReportObjectName", m_reportObjectName, &R::get_ReportObjectName, &R::put_ReportObjectName);
+        w.Twin(L"DataContext", m_dataContext, &R::get_DataContext, &R::put_DataContext);
+        w.Twin(L"HyperLink", m_hyperLink, &R::get_HyperLink, &R::put_HyperLink);
+        w.Twin(L"ToolTipText", m_toolTipText, &R::get_ToolTipText, &R::put_ToolTipText);
+        w.Twin(L"StyleSheetName", m_styleSheetName, &R::get_StyleSheetName, &R::put_StyleSheetName);
         w.Child(L"Border", m_border, &R::get_Border, &R::put_Border);
         w.Child(L"ReportPartBookmark", m_reportPartBookmark, &R::get_ReportPartBookmark, &R::put_ReportPartBookmark);
         w.Value(L"OverriddenInfo", m_overriddenInfo, &R::get_OverriddenInfo, &R::put_OverriddenInfo);
         w.Flag(L"Highlight", m_highlight, &R::get_Highlight, &R::put_Highlight);
-        if constexpr (Walker::kKind == PropertyWalkKind::XmlLoad) {
-            m_groupNamePath.MakeOwnedCurrent();
-            m_groupName.MakeOwnedCurrent();
-        }
+        w.Twin(nullptr, m_groupNamePath);
+        w.Twin(nullptr, m_groupName);
     }
 
 protected:
@@ -294,26 +286,6 @@ protected:
 
 private:
     static constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxreportobjectinstanceimpl";
-
-    static HRESULT GetCopy(const CurrentString& member, BSTR* out) noexcept
-    {
-        return property_access::CopyStringOut(member.Current(), out);
-    }
-    // A copy made owned and current (the owned string itself is made current without a new
-    // copy); E_OUTOFMEMORY leaves the property null.
-    static HRESULT PutCopy(CurrentString& member, BSTR text) noexcept
-    {
-        if (text && text == member.Owned()) {
-            member.MakeOwnedCurrent();
-            return S_OK;
-        }
-        return member.SetCopy(text) ? S_OK : E_OUTOFMEMORY;
-    }
-    static HRESULT SetPointer(CurrentString& member, LPWSTR text) noexcept
-    {
-        member.SetPointer(text);
-        return S_OK;
-    }
 
     // Whether the held bookmark's report part has a name, asked only while the enabling flag is set.
     HRESULT AskReportPartName(BYTE enabled, VARIANT_BOOL* out, long idLine, long nameLine, long otherLine) noexcept

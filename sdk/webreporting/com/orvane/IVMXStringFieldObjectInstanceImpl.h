@@ -22,11 +22,10 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 
-template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid,
-          const GUID* plibid = &LIBID_VelmoraDadidedLib>
-class IVMXStringFieldObjectInstanceImpl : public IVMXTextObjectInstanceImpl<T, kKind, I, piid, plibid>,
+template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
+class IVMXStringFieldObjectInstanceImpl : public IVMXTextObjectInstanceImpl<T, kKind, I, piid>,
                                           public IVMXStringFieldObjectInstanceEx {
-    using Text = IVMXTextObjectInstanceImpl<T, kKind, I, piid, plibid>;
+    using Text = IVMXTextObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
     // IVMXStringFieldObjectInstance
@@ -65,7 +64,7 @@ public:
     {
         using S = IVMXStringFieldObjectInstance;
         Text::WalkProperties(w);
-        w.String(L"FieldName", m_fieldName, &S::get_FieldName, &S::put_FieldName);
+        w.Twin(L"FieldName", m_fieldName, &S::get_FieldName, &S::put_FieldName);
         w.Flag(L"IsConstantField", m_isConstantField, &S::get_IsConstantField, &S::put_IsConstantField);
         w.Enum(L"FieldType", m_fieldType, CRuntimeFieldKindEnumTagMap::Instance(), &S::get_FieldType,
                &S::put_FieldType);

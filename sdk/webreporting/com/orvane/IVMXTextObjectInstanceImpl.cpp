@@ -8,6 +8,7 @@
 #include "CRuntimeParagraph.h"
 #include "CTextLine.h"
 #include "CVMXIndentAndSpacingFormat.h"
+#include "ObjectCreation.h"
 #include "StringArenaRef.h"
 
 namespace text_object {
@@ -48,8 +49,7 @@ _VXParagraphElement* RunsOf(IVMXTextLine* line)
 {
     CComPtr<IVMXTextLineEx> ex;
     _VXParagraphElement* runs = nullptr;
-    if (SUCCEEDED(line->QueryInterface(__uuidof(IVMXTextLineEx), reinterpret_cast<void**>(&ex))) && ex &&
-        FAILED(ex->getParagraphElements(&runs)))
+    if (SUCCEEDED(ex.QueryFrom(line)) && FAILED(ex->getParagraphElements(&runs)))
         runs = nullptr;
     return runs;
 }
@@ -66,7 +66,7 @@ void AppendTabUnits(IVMXTextLine* line, ObjectTextBuffer& text)
     for (long i = 0; i < count; ++i) {
         CComPtr<IVMXTabUnit> unit = ItemAt<IVMXTabUnit>(units.p, i, 376);
         CComPtr<IVMXTabUnitEx> ex;
-        if (FAILED(unit->QueryInterface(__uuidof(IVMXTabUnitEx), reinterpret_cast<void**>(&ex))) || !ex)
+        if (FAILED(ex.QueryFrom(unit)))
             continue;
         _VXParagraphElement* runs = nullptr;
         CheckHResult(kLayerFile, 385, ex->getParagraphElements(&runs));
@@ -141,35 +141,30 @@ void AppendParagraphsText(IVMXRuntimeParagraphs* paragraphs, ObjectTextBuffer& t
 
 void AddDefaultParagraph(IVMXRuntimeParagraphs* paragraphs, const wchar_t* text)
 {
-    CComObject<CRuntimeParagraph>* paragraph = nullptr;
-    CheckHResult(kLayerFile, 183, CComObject<CRuntimeParagraph>::CreateInstance(&paragraph));
-    CComPtr<IVMXRuntimeParagraph> heldParagraph = paragraph->GetMainInterface();
-    CComObject<CVMXIndentAndSpacingFormat>* format = nullptr;
-    CheckHResult(kLayerFile, 187, CComObject<CVMXIndentAndSpacingFormat>::CreateInstance(&format));
-    CComPtr<IVMXIndentAndSpacingFormat> heldFormat = format->GetMainInterface();
-    CheckHResult(kLayerFile, 191, heldParagraph->put_IndentAndSpacingFormat(heldFormat));
-    CheckHResult(kLayerFile, 193, paragraphs->Add(heldParagraph));
+    CComPtr<IVMXRuntimeParagraph> paragraph;
+    CheckHResult(kLayerFile, 183, CreateObject<CRuntimeParagraph>(paragraph));
+    CComPtr<IVMXIndentAndSpacingFormat> format;
+    CheckHResult(kLayerFile, 187, CreateObject<CVMXIndentAndSpacingFormat>(format));
+    CheckHResult(kLayerFile, 191, paragraph->put_IndentAndSpacingFormat(format));
+    CheckHResult(kLayerFile, 193, paragraphs->Add(paragraph));
 
     CComPtr<IVMXTextLines> lines;
-    CheckHResult(kLayerFile, 196, heldParagraph->get_TextLines(&lines));
-    CComObject<CTextLine>* line = nullptr;
-    CheckHResult(kLayerFile, 201, CComObject<CTextLine>::CreateInstance(&line));
-    CComPtr<IVMXTextLine> heldLine = line->GetMainInterface();
-    CheckHResult(kLayerFile, 204, lines->Add(heldLine));
+    CheckHResult(kLayerFile, 196, paragraph->get_TextLines(&lines));
+    CComPtr<CComObject<CTextLine>> line;
+    CheckHResult(kLayerFile, 201, CreateObject<CTextLine>(line));
+    CheckHResult(kLayerFile, 204, lines->Add(line->GetMainInterface()));
 
-    CComObject<CRuntimeFontColor>* fontColor = nullptr;
-    CheckHResult(kLayerFile, 216, CComObject<CRuntimeFontColor>::CreateInstance(&fontColor));
-    CComPtr<IVMXRuntimeFontColor> heldFontColor = fontColor->GetMainInterface();
-    CComObject<CRuntimeFont>* font = nullptr;
-    CheckHResult(kLayerFile, 220, CComObject<CRuntimeFont>::CreateInstance(&font));
-    CComPtr<IVMXFont> heldFont = font->GetMainInterface();
-    CheckHResult(kLayerFile, 223, heldFontColor->put_Font(heldFont));
-    CheckHResult(kLayerFile, 228, heldFont->put_Size(CY{}));
+    CComPtr<IVMXRuntimeFontColor> fontColor;
+    CheckHResult(kLayerFile, 216, CreateObject<CRuntimeFontColor>(fontColor));
+    CComPtr<IVMXFont> font;
+    CheckHResult(kLayerFile, 220, CreateObject<CRuntimeFont>(font));
+    CheckHResult(kLayerFile, 223, fontColor->put_Font(font));
+    CheckHResult(kLayerFile, 228, font->put_Size(CY{}));
 
     // The run with its text and flags, in an arena of its own that the line keeps.
     try {
         StringArenaRef arena = StringArenaRef::Create();
-        line->SetArenaElements(arena, MakeRun(arena, text, heldFontColor));
+        line->Import({MakeRun(arena, text, fontColor)}, arena);
     } catch (const std::bad_alloc&) {
         CheckHResult(kLayerFile, 232, E_OUTOFMEMORY);
     }

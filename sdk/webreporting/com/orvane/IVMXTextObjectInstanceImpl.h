@@ -26,10 +26,10 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "IVMXReportObjectInstanceImpl.h"
+#include "ObjectCreation.h"
 #include "ObjectTextCache.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
-#include "atl/CComObject.h"
 #include "atl/CComPtr.h"
 
 namespace text_object {
@@ -45,10 +45,9 @@ void AddDefaultParagraph(IVMXRuntimeParagraphs* paragraphs, const wchar_t* text)
 
 }  // namespace text_object
 
-template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid,
-          const GUID* plibid = &LIBID_VelmoraDadidedLib>
-class IVMXTextObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKind, I, piid, plibid> {
-    using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid, plibid>;
+template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
+class IVMXTextObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKind, I, piid> {
+    using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
     // IVMXTextObjectInstance
@@ -68,11 +67,7 @@ public:
     STDMETHOD(get_Paragraphs)(IVMXRuntimeParagraphs** pVal) override
     {
         return ComBoundary(text_object::kLayerFile, 148, [&] {
-            if (!m_paragraphs) {
-                CComObject<CRuntimeParagraphs>* created = nullptr;
-                CheckHResult(text_object::kLayerFile, 148, CComObject<CRuntimeParagraphs>::CreateInstance(&created));
-                m_paragraphs = created->GetMainInterface();
-            }
+            CheckHResult(text_object::kLayerFile, 148, MakeOnFirstRead<CRuntimeParagraphs>(m_paragraphs));
             return property_access::GetHeld(m_paragraphs, pVal);
         });
     }

@@ -17,6 +17,7 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "COlapObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -96,7 +97,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(GridLineInstance, CGridLineInstance)        // 36
     CLASS_ENTRY(GridLineInstances, CGridLineInstances)      // 37
     CLASS_ENTRY(CrossTabObjectInstance, CCrossTabObjectInstance) // 38
-    CLASS_ENTRY_PENDING(OlapObjectInstance)                 // 39
+    CLASS_ENTRY(OlapObjectInstance, COlapObjectInstance)    // 39
     CLASS_ENTRY(OlapSectHeadObjectInstance, COlapSectHeadObjectInstance) // 40
     CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
     CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
