@@ -420,18 +420,15 @@ TEST(RuntimeFontColor, PropertiesAndOverriddenBits)
 
     // The font is held with one reference; setting it again changes nothing.
     CComPtr<IVMXFont> held = NewFont();
-    held.p->AddRef();
-    const ULONG before = held.p->Release();
+    const ULONG before = test_support::RefCountOf(held);
     ASSERT_EQ(S_OK, color->put_Font(held));
     ASSERT_EQ(S_OK, color->put_Font(held));
-    held.p->AddRef();
-    EXPECT_EQ(before + 1, held.p->Release());
+    ExpectRefCount(held, before + 1);
     EXPECT_EQ(S_OK, color->get_Font(&font));
     EXPECT_EQ(held.p, font.p);
     font.Release();
     color->put_Font(nullptr);
-    held.p->AddRef();
-    EXPECT_EQ(before, held.p->Release());
+    ExpectRefCount(held, before);
 
     color->put_OverriddenInfo(3);
     const std::pair<long, VARIANT_BOOL> asked[] = {{vxOverriddenPropertyColor, VARIANT_TRUE},

@@ -125,7 +125,7 @@ bool HoldsFormat(IVMXStringFieldFormat* f)
     return nested && HasChildNodes(nested);
 }
 
-void ExpectInterfaceTable(IUnknown* object, REFIID own, const wchar_t* className)
+void ExpectFormatInterfaces(IUnknown* object, REFIID own, const wchar_t* className)
 {
     CComPtr<ISPersistXml> persist = PersistOf(object);
     CComBSTR xmlName;
@@ -172,7 +172,7 @@ TEST(IndentAndSpacingFormat, DefaultsValuesAndInterfaces)
     CComBSTR name;
     EXPECT_EQ(S_OK, format->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.RuntimeIndentAndSpacingFormat", name);
-    ExpectInterfaceTable(format, IID_IVMXIndentAndSpacingFormat, L"VelmoraDadided13.RuntimeIndentAndSpacingFormat");
+    ExpectFormatInterfaces(format, IID_IVMXIndentAndSpacingFormat, L"VelmoraDadided13.RuntimeIndentAndSpacingFormat");
 }
 
 TEST(IndentAndSpacingFormat, CloneCopyAndCompare)
@@ -277,7 +277,7 @@ TEST(StringFieldFormat, DefaultsValuesAndInterfaces)
     CComBSTR name;
     EXPECT_EQ(S_OK, format->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.RuntimeStringFieldFormat", name);
-    ExpectInterfaceTable(format, IID_IVMXStringFieldFormat, L"VelmoraDadided13.RuntimeStringFieldFormat");
+    ExpectFormatInterfaces(format, IID_IVMXStringFieldFormat, L"VelmoraDadided13.RuntimeStringFieldFormat");
 }
 
 TEST(StringFieldFormat, IndentAndSpacingFormatIsMadeOnFirstReadAndReplacedByPut)

@@ -235,8 +235,7 @@ TEST(ParagraphElement, AccessorRules)
     EXPECT_EQ(fontColor.p, held.p);
     held.Release();
     EXPECT_EQ(S_OK, e->put_FontColor(nullptr));
-    fontColor.p->AddRef();
-    EXPECT_EQ(1u, fontColor.p->Release()) << "only the test holds the font colour";
+    ExpectRefCount(fontColor, 1u);  // only the test holds the font colour
 }
 
 TEST(ParagraphElement, FlagVariantsAreCopiesOfAnyType)

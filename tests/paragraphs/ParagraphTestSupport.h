@@ -56,18 +56,6 @@ inline std::wstring NameOf(IUnknown* item)
     return name.m_str ? name.m_str : L"";
 }
 
-// The interface ids the persistence interface reports, in order.
-inline void ExpectInterfaceIds(IUnknown* object, const std::vector<IID>& expected)
-{
-    ULONG count = 0;
-    IID* ids = nullptr;
-    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
-    ASSERT_EQ(expected.size(), count);
-    for (ULONG i = 0; i < count; ++i)
-        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
-    CoTaskMemFree(ids);
-}
-
 // IUnknown is the main interface, and the internal interface is not answered.
 inline void ExpectIdentity(IUnknown* object, REFIID main)
 {

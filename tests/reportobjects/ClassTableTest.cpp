@@ -15,6 +15,7 @@
 #include "ComClient.h"
 #include "HostSaveContext.h"
 #include "LateBound.h"
+#include "ObjectChecks.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
 #include "XmlTestDocument.h"
@@ -257,13 +258,6 @@ bool Equal(IDispatch* a, IDispatch* b)
     EXPECT_EQ(S_OK, CallMethod(a, L"Equals", {CComVariant(b)}, &result));
     EXPECT_EQ(VT_BOOL, result.vt);
     return result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
 }
 
 CComPtr<IXMLDOMElement> Saved(IUnknown* object)

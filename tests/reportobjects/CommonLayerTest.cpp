@@ -279,7 +279,7 @@ TEST(CommonLayer, CopyCompareAndXmlLeaveOutTheGroupNamesAndFlags)
         ExOf(source)->setToolTipText(tip);
         ExOf(source)->setGroupName(tip);
         source->put_ReportPartBookmark(nullptr);
-        CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(source)), L"Object");
+        CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
         EXPECT_EQ(L"tip", TextOf(Child(element, L"ToolTipText")));
         CComPtr<IVMXReportObjectInstance> loaded = CreateReportObject(c);
         ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
@@ -323,7 +323,7 @@ TEST(CommonLayer, BordersDeepAndShallow)
         EXPECT_EQ(VARIANT_FALSE, EqualsOf(deep, source));
 
         // A border saved inside the object comes back equal.
-        CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(source)), L"Object");
+        CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
         CComPtr<IVMXReportObjectInstance> loaded = CreateReportObject(c);
         ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
         CComPtr<IVMXRuntimeBorder> loadedBorder;

@@ -73,7 +73,7 @@ const CollectionOf kCollections[] = {
 // Whether the saved element holds the collection (a typed element) or a null object.
 bool SavesCollection(IUnknown* object, const wchar_t* tag)
 {
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(object)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(object, L"Object");
     CComPtr<IXMLDOMElement> child = Child(element, tag);
     EXPECT_TRUE(child) << tag;
     return child && AttributeOf(child, L"xsi:type") != L"<none>";
@@ -180,7 +180,7 @@ TEST(GridObjects, NullCollectionsInXml)
     // A new object saves null collections; loading them gives null members that the getters turn
     // into empty collections.
     CComPtr<IVMXCrossTabObjectInstance> source = NewCrossTab();
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(source)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
     CComPtr<IVMXCrossTabObjectInstance> loaded = NewCrossTab();
     for (const CollectionOf& c : kCollections)
         c.get(loaded);
@@ -194,7 +194,7 @@ TEST(GridObjects, NullCollectionsInXml)
     source->get_GridAreas(&areas);
     areas->Add(CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridLabelInstance"));
     areas->Add(CreateAs<IVMXGridAreaInstance>(L"VelmoraDadided.GridColumnInstance"));
-    element = Child(Reparse(SavedElement(source)), L"Object");
+    element = SavedAndParsed(source, L"Object");
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, source));
@@ -378,7 +378,7 @@ TEST(GridObjects, OlapGridChildren)
     }
 
     // The XML holds the children's own elements; a load gives equal children.
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(olap)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(olap, L"Object");
     CComPtr<IXMLDOMElement> gridElement = Child(element, L"GridObjectInstance");
     ASSERT_TRUE(gridElement);
     EXPECT_EQ(L"VelmoraDadided13.CrossTabObjectInstance", AttributeOf(gridElement, L"xsi:type"));

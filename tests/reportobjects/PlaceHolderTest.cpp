@@ -38,13 +38,6 @@ CComPtr<IVMXPlaceHolderObjectInstanceEx> ExOfPlaceHolder(IUnknown* object)
     return ex;
 }
 
-VARIANT_BOOL Equal(IVMXPlaceHolderObjectInstance* a, IVMXPlaceHolderObjectInstance* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
 std::wstring ToolTipOf(IVMXPlaceHolderObjectInstance* object)
 {
     CComBSTR text;
@@ -96,28 +89,28 @@ TEST(PlaceHolder, CloneCompareAndXmlOfTheToolTip)
     callers[0] = L'R';  // the clone holds its own copy
     EXPECT_EQ(L"Place", ToolTipOf(clone));
     callers[0] = L'P';
-    EXPECT_EQ(VARIANT_TRUE, Equal(source, clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, clone));
 
     // Height alone makes them unequal; a copy makes them equal again.
     clone->put_Height(9);
-    EXPECT_EQ(VARIANT_FALSE, Equal(source, clone));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, clone));
     ASSERT_EQ(S_OK, source->CopyTo(clone, VARIANT_FALSE));
-    EXPECT_EQ(VARIANT_TRUE, Equal(clone, source));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, source));
     // A null tool tip equals an empty one.
     clone->put_ToolTipText(CComBSTR(L""));
     source->put_ToolTipText(nullptr);
-    EXPECT_EQ(VARIANT_TRUE, Equal(source, clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, clone));
 
     // The Ex text is saved; a load gives it back as the object's own copy.
     ExOfPlaceHolder(source)->setToolTipText(callers);
-    CComPtr<IXMLDOMElement> element = Child(Reparse(SavedElement(source)), L"Object");
+    CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
     EXPECT_EQ((std::vector<std::wstring>{L"OffsetX", L"OffsetY", L"Width", L"Height", L"ToolTipText"}),
               ChildTags(element));
     EXPECT_EQ(L"2", AttributeOf(element, L"version"));
     CComPtr<IVMXPlaceHolderObjectInstance> loaded = NewPlaceHolder();
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, nullptr));
     EXPECT_EQ(L"Place", ToolTipOf(loaded));
-    EXPECT_EQ(VARIANT_TRUE, Equal(loaded, source));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, source));
     LPWSTR current = nullptr;
     ExOfPlaceHolder(source)->getToolTipText(&current);
     EXPECT_EQ(callers, current);  // the save left the current pointer as it was

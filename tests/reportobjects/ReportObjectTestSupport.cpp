@@ -30,27 +30,6 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object)
     return ex;
 }
 
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-VARIANT_BOOL EqualsOf(IVMXReportObjectInstance* a, IVMXReportObjectInstance* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-CComPtr<IXMLDOMElement> SavedElement(IUnknown* object)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, nullptr));
-    return element;
-}
-
 CComPtr<IUnknown> RegisteredLoadContext()
 {
     CComPtr<HostSaveContext> context;

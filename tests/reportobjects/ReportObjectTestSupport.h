@@ -1,6 +1,6 @@
-// What the report-object tests share: the kinds built so far with their ProgIDs, creation through
-// the registered server, the Ex interface, saves and loads with the registered classes as the
-// load's factory, the place of the last error, and a report-part bookmark of the host's own whose
+// What the report-object tests share (beside ObjectChecks.h): the kinds with their ProgIDs,
+// creation through the registered server, the Ex interface, loads with the registered classes as
+// the load's factory, the place of the last error, and a report-part bookmark of the host's own whose
 // answers and failures a test sets.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "Orvane.h"
 #include "TestComObject.h"
 #include "atl/CComBSTR.h"
@@ -28,11 +29,6 @@ const std::vector<ReportObjectCase>& ReportObjectCases();
 
 CComPtr<IVMXReportObjectInstance> CreateReportObject(const ReportObjectCase& c);
 CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object);
-CComPtr<ISPersistXml> PersistOf(IUnknown* object);
-VARIANT_BOOL EqualsOf(IVMXReportObjectInstance* a, IVMXReportObjectInstance* b);
-
-// The object saved into a new <Object> element of a new document.
-CComPtr<IXMLDOMElement> SavedElement(IUnknown* object);
 // A load context whose factory makes nested objects from the registered classes.
 CComPtr<IUnknown> RegisteredLoadContext();
 

@@ -91,6 +91,23 @@ Check IsNoInterface(Err.Number), "CopyTo another kind raises E_NOINTERFACE (" & 
 Err.Clear
 On Error GoTo 0
 
+' An object of the wrong class is refused before it reaches a property; the property keeps its value.
+Dim areas
+Set areas = obj.GridAreas
+On Error Resume Next
+Set obj.GridAreas = obj.GridLines
+Check Err.Number <> 0, "grid lines refused as grid areas"
+Err.Clear
+Set olap.GridObjectInstance = head
+Check Err.Number <> 0, "section heading refused as the OLAP grid's grid"
+Err.Clear
+Set obj.Border = head
+Check Err.Number <> 0, "report object refused as a border"
+Err.Clear
+On Error GoTo 0
+Check obj.GridAreas Is areas, "grid areas kept"
+Check olap.GridObjectInstance Is obj, "OLAP grid keeps its grid"
+
 ' Drawing objects and grid areas.
 Dim line, box, gridLine, row, column, label
 Set line = Create("LineObjectInstance")

@@ -5,12 +5,18 @@
 //   SavedAndParsed(object, tag [, context])   the object saved into a new element <tag> of a new
 //                                document, read back from the document's text
 //   ExpectRefCount(object, n)    the object's reference count is n (counted by AddRef/Release)
+//   ExpectInterfaceIds(object, expected [, errorInfoOwn])   GetInterfaceIds reports expected in
+//                                order; given errorInfoOwn, ISupportErrorInfo answers S_OK for it only
+//   ExpectInterfaceTable(object, table, refused)   (ComClient.h) what QueryInterface answers
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <msxml2.h>
+#include <oaidl.h>
+
+#include <vector>
 
 #include "Orvane.h"
 #include "XmlTestDocument.h"
@@ -47,11 +53,38 @@ inline CComPtr<IXMLDOMElement> SavedAndParsedAt(const char* file, int line, IUnk
     return Child(Reparse(element), tag);
 }
 
+// The reference count, read by an AddRef and its Release.
+inline ULONG RefCountOf(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
 inline void ExpectRefCountAt(const char* file, int line, IUnknown* object, ULONG expected)
 {
     testing::ScopedTrace trace(file, line, "ExpectRefCount");
-    object->AddRef();
-    EXPECT_EQ(expected, object->Release());
+    EXPECT_EQ(expected, RefCountOf(object));
+}
+
+inline void ExpectInterfaceIdsAt(const char* file, int line, IUnknown* object, const std::vector<IID>& expected,
+                                 REFIID errorInfoOwn = GUID_NULL)
+{
+    testing::ScopedTrace trace(file, line, "ExpectInterfaceIds");
+    CComPtr<ISPersistXml> persist = PersistAt(file, line, object);
+    ASSERT_TRUE(persist);
+    ULONG count = 0;
+    IID* ids = nullptr;
+    ASSERT_EQ(S_OK, persist->GetInterfaceIds(&count, &ids));
+    ASSERT_EQ(expected.size(), count);
+    for (ULONG i = 0; i < count; ++i)
+        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
+    CoTaskMemFree(ids);
+    if (IsEqualGUID(errorInfoOwn, GUID_NULL))
+        return;
+    CComPtr<ISupportErrorInfo> support;
+    ASSERT_EQ(S_OK, support.QueryFrom(object));
+    for (const IID& iid : expected)
+        EXPECT_EQ(IsEqualIID(iid, errorInfoOwn) ? S_OK : S_FALSE, support->InterfaceSupportsErrorInfo(iid));
 }
 
 }  // namespace test_support
@@ -59,4 +92,5 @@ inline void ExpectRefCountAt(const char* file, int line, IUnknown* object, ULONG
 #define EqualsOf(a, b) test_support::EqualsAt(__FILE__, __LINE__, (a), (b))
 #define PersistOf(object) test_support::PersistAt(__FILE__, __LINE__, (object))
 #define SavedAndParsed(...) test_support::SavedAndParsedAt(__FILE__, __LINE__, __VA_ARGS__)
+#define ExpectInterfaceIds(object, ...) test_support::ExpectInterfaceIdsAt(__FILE__, __LINE__, (object), __VA_ARGS__)
 #define ExpectRefCount(object, n) test_support::ExpectRefCountAt(__FILE__, __LINE__, (object), (n))

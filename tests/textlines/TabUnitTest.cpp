@@ -97,7 +97,7 @@ TEST(TabUnit, DefaultsInterfacesAndUnimplementedProperties)
     EXPECT_EQ(E_POINTER, unit->get_AlignRunIndex(nullptr));
     EXPECT_EQ(E_POINTER, unit->get_AlignCharIndex(nullptr));
     EXPECT_EQ(E_POINTER, unit->get_RunCount(nullptr));
-    ExpectInterfaceTable(unit, {IID_IVMXTabUnit, IID_IVMXTabUnitEx, IID_IDispatch, __uuidof(ISPersistXml),
+    ExpectInterfaceIds(unit, {IID_IVMXTabUnit, IID_IVMXTabUnitEx, IID_IDispatch, __uuidof(ISPersistXml),
                                 IID_ISupportErrorInfo},
                          IID_IVMXTabUnit);
 

@@ -57,7 +57,7 @@ TEST(TextLine, DefaultsInterfacesAndUnimplementedParagraphElements)
     EXPECT_EQ(S_OK, line->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.TextLine", name.m_str);
 
-    ExpectInterfaceTable(line, {IID_IVMXTextLine, IID_IVMXTextLineEx, IID_IDispatch, __uuidof(ISPersistXml),
+    ExpectInterfaceIds(line, {IID_IVMXTextLine, IID_IVMXTextLineEx, IID_IDispatch, __uuidof(ISPersistXml),
                                 IID_ISupportErrorInfo},
                          IID_IVMXTextLine);
 

@@ -30,22 +30,6 @@ CComPtr<Ex> ExOf(IUnknown* object)
     return ex;
 }
 
-// The interface table as GetInterfaceIds reports it, and which interfaces support error info.
-inline void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& expected, REFIID errorInfoOwn)
-{
-    ULONG count = 0;
-    IID* ids = nullptr;
-    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
-    ASSERT_EQ(expected.size(), count);
-    for (ULONG i = 0; i < count; ++i)
-        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
-    CoTaskMemFree(ids);
-    CComPtr<ISupportErrorInfo> support;
-    ASSERT_EQ(S_OK, object->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)));
-    for (const IID& iid : expected)
-        EXPECT_EQ(IsEqualIID(iid, errorInfoOwn) ? S_OK : S_FALSE, support->InterfaceSupportsErrorInfo(iid));
-}
-
 // A load context that offers the factory of registered classes.
 inline CComPtr<IXmlSaveContext> LoadContext()
 {

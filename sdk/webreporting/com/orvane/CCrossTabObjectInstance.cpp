@@ -10,6 +10,10 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"CrossTabObjectInstance";
+// The source lines the error reports of this file carry: each collection's creation on first read.
+constexpr long kGetGridAreasLine = 107;
+constexpr long kGetGridLinesLine = 139;
+constexpr long kGetInGridReportObjectInstancesLine = 171;
 
 // The held collection, made empty of class C when none is held (a failed creation is raised at
 // line), handed out with one reference.
@@ -29,15 +33,15 @@ HRESULT GetCollection(CComPtr<I>& member, I** out, long line) noexcept
 
 STDMETHODIMP CCrossTabObjectInstance::get_GridAreas(IVMXGridAreaInstances** pVal)
 {
-    return GetCollection<CGridAreaInstances>(m_gridAreas, pVal, 107);
+    return GetCollection<CGridAreaInstances>(m_gridAreas, pVal, kGetGridAreasLine);
 }
 
 STDMETHODIMP CCrossTabObjectInstance::get_GridLines(IVMXGridLineInstances** pVal)
 {
-    return GetCollection<CGridLineInstances>(m_gridLines, pVal, 139);
+    return GetCollection<CGridLineInstances>(m_gridLines, pVal, kGetGridLinesLine);
 }
 
 STDMETHODIMP CCrossTabObjectInstance::get_InGridReportObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return GetCollection<CReportObjectInstances>(m_inGridReportObjectInstances, pVal, 171);
+    return GetCollection<CReportObjectInstances>(m_inGridReportObjectInstances, pVal, kGetInGridReportObjectInstancesLine);
 }

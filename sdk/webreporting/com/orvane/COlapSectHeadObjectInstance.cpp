@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"OlapSectHeadObjectInstance";
+// The source line the error reports of this file carry: the collection's creation on first read.
+constexpr long kGetInSectHeadObjectInstancesLine = 92;
 
 }  // namespace
 
@@ -15,8 +17,8 @@ constexpr const wchar_t* kFile = L"OlapSectHeadObjectInstance";
 // leaves it held.
 STDMETHODIMP COlapSectHeadObjectInstance::get_InSectHeadObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return ComBoundary(kFile, 92, [&] {
-        CheckHResult(kFile, 92, MakeOnFirstRead<CReportObjectInstances>(m_inSectHeadObjectInstances));
+    return ComBoundary(kFile, kGetInSectHeadObjectInstancesLine, [&] {
+        CheckHResult(kFile, kGetInSectHeadObjectInstancesLine, MakeOnFirstRead<CReportObjectInstances>(m_inSectHeadObjectInstances));
         return property_access::GetHeld(m_inSectHeadObjectInstances, pVal);
     });
 }

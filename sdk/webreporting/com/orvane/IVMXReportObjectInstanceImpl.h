@@ -198,7 +198,7 @@ public:
     // True when HasBookmark is set and the bookmark's report part has a name.
     STDMETHOD(HasReportPartBookmark)(VARIANT_BOOL* pvbHasBookmark) override
     {
-        return AskReportPartName(m_hasBookmark, pvbHasBookmark, 575, 578, 592);
+        return AskReportPartName(m_hasBookmark, pvbHasBookmark, kHasReportPartBookmarkLines);
     }
     STDMETHOD(get_Highlight)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_highlight, pVal); }
     STDMETHOD(put_Highlight)(VARIANT_BOOL newVal) override { return property_access::PutFlagIfTrue(m_highlight, newVal); }
@@ -219,7 +219,7 @@ public:
     // True when HasPartsDrilldown is set and the bookmark's report part has a name.
     STDMETHOD(HasReportPartDrilldown)(VARIANT_BOOL* pvbHasDrilldown) override
     {
-        return AskReportPartName(m_hasPartsDrilldown, pvbHasDrilldown, 622, 625, 639);
+        return AskReportPartName(m_hasPartsDrilldown, pvbHasDrilldown, kHasReportPartDrilldownLines);
     }
 
     // IVMXReportObjectInstanceEx: the current pointers as they are; the setters neither copy nor
@@ -286,22 +286,29 @@ protected:
 
 private:
     static constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxreportobjectinstanceimpl";
+    // The source lines the error reports of this layer carry: the report-part id read, its name
+    // read and any other failure, of HasReportPartBookmark and of HasReportPartDrilldown.
+    struct ReportPartLines {
+        long partID, name, other;
+    };
+    static constexpr ReportPartLines kHasReportPartBookmarkLines = {575, 578, 592};
+    static constexpr ReportPartLines kHasReportPartDrilldownLines = {622, 625, 639};
 
     // Whether the held bookmark's report part has a name, asked only while the enabling flag is set.
-    HRESULT AskReportPartName(BYTE enabled, VARIANT_BOOL* out, long idLine, long nameLine, long otherLine) noexcept
+    HRESULT AskReportPartName(BYTE enabled, VARIANT_BOOL* out, const ReportPartLines& lines) noexcept
     {
         if (!out)
             return E_POINTER;
         *out = VARIANT_FALSE;
-        return ComBoundary(kLayerFile, otherLine, [&] {
+        return ComBoundary(kLayerFile, lines.other, [&] {
             if (!enabled || !m_reportPartBookmark)
                 return;
             CComPtr<IVMXReportPartID> part;
-            CheckHResult(kLayerFile, idLine, m_reportPartBookmark->get_ReportPartID(&part));
+            CheckHResult(kLayerFile, lines.partID, m_reportPartBookmark->get_ReportPartID(&part));
             if (!part)
                 return;
             CComBSTR name;
-            CheckHResult(kLayerFile, nameLine, part->get_Name(&name));
+            CheckHResult(kLayerFile, lines.name, part->get_Name(&name));
             if (name.m_str && *name.m_str)
                 *out = VARIANT_TRUE;
         });
