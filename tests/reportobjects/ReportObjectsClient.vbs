@@ -1,17 +1,6 @@
 ' The report objects, the drawing objects and the grid areas from a late-bound client: each class
 ' created by ProgID with its defaults and class name; borders cloned by a deep clone and shared by
 ' a shallow one; objects of two grid kinds neither equal nor copied onto each other.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Function Create(name)
     Set Create = CreateObject("VelmoraDadided." & name)
     Check Create.ClassName = "VelmoraDadided13." & name, name & " class name"
@@ -138,7 +127,4 @@ box.ObjectName = "Box 1"
 Set clone = box.Clone(False)
 Check clone.Equals(box) And clone.ObjectName = "Box 1", "box clone"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

@@ -475,7 +475,7 @@ TEST(StringFieldObject, NameDrillDownAndCopies)
 
     CComPtr<IVMXReportObjectInstance> clone;
     ASSERT_EQ(S_OK, object->Clone(VARIANT_TRUE, &clone));
-    CComPtr<IXMLDOMElement> saved = SavedElement(object);
+    CComPtr<IXMLDOMElement> saved = SavedAndParsed(object, L"Object");
     CComPtr<IVMXStringFieldObjectInstance> loaded =
         CreateAs<IVMXStringFieldObjectInstance>(L"VelmoraDadided.StringFieldObjectInstance");
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(saved, RegisteredLoadContext()));
