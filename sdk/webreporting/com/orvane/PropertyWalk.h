@@ -136,16 +136,17 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     return walker.Result();
 }
 
-// The serializer of every class with a property table: on save the version attribute "2" first,
-// then the table; on load the table (the version is not read). Failures are raised as _com_error.
+// The serializer of every class with a property table: on save the version attribute ("2" unless
+// the class names its own) first, then the table; on load the table (the version is not read).
+// Failures are raised as _com_error.
 template <class T>
-void WalkSerializeXml(T& self, IXMLDOMElement* element, bool load, IUnknown* context)
+void WalkSerializeXml(T& self, IXMLDOMElement* element, bool load, IUnknown* context, const wchar_t* version = L"2")
 {
     if (load) {
         XmlLoadWalker walker(element, context);
         self.WalkProperties(walker);
     } else {
-        _xml_util::WriteXmlVersion(element, context, L"2");
+        _xml_util::WriteXmlVersion(element, context, version);
         XmlSaveWalker walker(element, context);
         self.WalkProperties(walker);
     }

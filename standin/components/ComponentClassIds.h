@@ -1,0 +1,18 @@
+// The class IDs of the cloneable components of this DLL, for the callers that create them. Each
+// class also registers the ProgIDs "VxComponents.<name>.1" and "VxComponents.<name>".
+#pragma once
+
+#include <windows.h>
+
+// {0996A710-9566-4F87-8785-7115118A506B}  VxComponents.ReportPartID, IVMXReportPartID
+inline constexpr CLSID CLSID_ReportPartID = {
+    0x0996a710, 0x9566, 0x4f87, {0x87, 0x85, 0x71, 0x15, 0x11, 0x8a, 0x50, 0x6b}};
+// {7397B60B-93FC-40CE-A882-D9967B3AE3DA}  VxComponents.ReportPartBookmark, IVMXReportPartBookmark
+inline constexpr CLSID CLSID_ReportPartBookmark = {
+    0x7397b60b, 0x93fc, 0x40ce, {0xa8, 0x82, 0xd9, 0x96, 0x7b, 0x3a, 0xe3, 0xda}};
+// {647E59BE-C4EA-4098-A8DC-0FDBFF2B2AA7}  VxComponents.FieldFormat, IVMXFieldFormat
+inline constexpr CLSID CLSID_FieldFormat = {
+    0x647e59be, 0xc4ea, 0x4098, {0xa8, 0xdc, 0x0f, 0xdb, 0xff, 0x2b, 0x2a, 0xa7}};
+// {ECD9703A-4F93-410B-A6A7-FC911F335F1D}  VxComponents.DdmStringCollection, IDdmStringCollection
+inline constexpr CLSID CLSID_DdmStringCollection = {
+    0xecd9703a, 0x4f93, 0x410b, {0xa6, 0xa7, 0xfc, 0x91, 0x1f, 0x33, 0x5f, 0x1d}};
