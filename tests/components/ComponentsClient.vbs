@@ -1,6 +1,7 @@
 ' The outside components from a late-bound client: each created by its ProgID, the report-part
 ' id and bookmark filled and read back through the bookmark, clones and Equals, a field format
 ' holding a server string format, and the string collection read by index and by For Each.
+
 Dim id, bookmark, copy
 Set id = CreateObject("VxComponents.ReportPartID")
 id.Name = "Chart1"

@@ -130,13 +130,13 @@ public:
 
 private:
     template <class Entry>
-    auto PutCustom(Entry& entry, const typename Entry::Value& value, int)
+    auto PutCustom(Entry& entry, typename Entry::Value& value, int)
         -> decltype(entry.PutTo(std::declval<Own*>(), value, VARIANT_BOOL()))
     {
         return entry.PutTo(target_, value, deep_);
     }
     template <class Entry>
-    HRESULT PutCustom(Entry& entry, const typename Entry::Value& value, long)
+    HRESULT PutCustom(Entry& entry, typename Entry::Value& value, long)
     {
         return entry.PutTo(target_, value);
     }

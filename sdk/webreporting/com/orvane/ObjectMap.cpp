@@ -29,6 +29,8 @@
 #include "CRuntimeParagraphTabElement.h"
 #include "CRuntimeParagraphTextElement.h"
 #include "CRuntimeParagraphs.h"
+#include "CStringFieldObjectInstance.h"
+#include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
@@ -38,6 +40,8 @@
 #include "CTabUnits.h"
 #include "CTextLine.h"
 #include "CTextLines.h"
+#include "CTextObjectInstance.h"
+#include "CTextObjectInstanceInGrid.h"
 #include "CToolbar.h"
 #include "CToolbarButtonControl.h"
 #include "CToolbarComboBoxControl.h"
@@ -64,13 +68,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
     CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
-    CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
+    CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
     CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
     CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
     CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
     CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
-    CLASS_ENTRY_PENDING(TextObjectInstanceInGrid)           // 12
+    CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
     CLASS_ENTRY(TextLine, CTextLine)                        // 15
@@ -81,8 +85,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
     CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
-    CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
-    CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
+    CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
+    CLASS_ENTRY(StringFieldObjectInstanceInGrid, CStringFieldObjectInstanceInGrid)  // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
     CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
