@@ -23,6 +23,7 @@
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
+#include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
 #include "CRuntimeParagraphElements.h"
@@ -84,7 +85,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
-    CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
+    CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
     CLASS_ENTRY(StringFieldObjectInstanceInGrid, CStringFieldObjectInstanceInGrid)  // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
