@@ -36,9 +36,12 @@
 inline constexpr const wchar_t kComponentProgIdPrefix[] = L"VxComponents.";
 inline constexpr const wchar_t kComponentXmlVersion[] = L"1";
 
-// The registered class name of component T, "VxComponents.<name>".
+// The refusal of the switch as an error report naming the class.
+HRESULT ReportCreationRefused(const wchar_t* className) noexcept;
+
+// "VxComponents.<name>" of the class T, put together on first use.
 template <class T>
-const wchar_t* ComponentXmlTypeName()
+const wchar_t* ComponentXmlTypeName() noexcept
 {
     static const struct Name {
         Name()
@@ -50,9 +53,6 @@ const wchar_t* ComponentXmlTypeName()
     } name;
     return name.text;
 }
-
-// The refusal of the switch as an error report naming the class.
-HRESULT ReportCreationRefused(const wchar_t* className) noexcept;
 
 template <class T, class I, const IID* piid, const CLSID* pclsid>
 class CComponentObject : public CComObjectRootEx<CComMultiThreadModelNoCS>,

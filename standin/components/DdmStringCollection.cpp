@@ -73,48 +73,36 @@ STDMETHODIMP CDdmStringCollection::Add(BSTR Value)
     COM_BOUNDARY_CATCH
 }
 
-namespace {
-
-// A copy of each string; E_OUTOFMEMORY when one cannot be made.
-HRESULT CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept
+HRESULT CDdmStringCollection::CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept
 {
     try {
-        std::vector<CComBSTR> copy;
-        copy.reserve(from.size());
+        to.clear();
+        to.reserve(from.size());
         for (const CComBSTR& text : from) {
-            copy.emplace_back(text);
-            if (text.m_str && !copy.back().m_str)
+            to.emplace_back(text);
+            if (text.m_str && !to.back().m_str)
                 return E_OUTOFMEMORY;
         }
-        to.swap(copy);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     return S_OK;
 }
 
-}  // namespace
-
-HRESULT CDdmStringCollection::StringsEntry::Get(Value& out) const noexcept
-{
-    return CopyStrings(self.m_strings, out);
-}
-
-HRESULT CDdmStringCollection::StringsEntry::GetFrom(IDdmStringCollection* other, Value& out) noexcept
+HRESULT CDdmStringCollection::ReadStrings(IDdmStringCollection* other, std::vector<CComBSTR>& to) noexcept
 {
     long count = 0;
     HRESULT hr = other->get_Count(&count);
     if (FAILED(hr))
         return hr;
     try {
-        out.clear();
-        out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
+        to.clear();
         for (long i = 0; i < count; ++i) {
             CComBSTR theirs;
             hr = other->get_Item(i, &theirs);
             if (FAILED(hr))
                 return hr;
-            out.push_back(std::move(theirs));
+            to.push_back(std::move(theirs));
         }
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
@@ -122,23 +110,22 @@ HRESULT CDdmStringCollection::StringsEntry::GetFrom(IDdmStringCollection* other,
     return S_OK;
 }
 
-HRESULT CDdmStringCollection::StringsEntry::PutTo(IDdmStringCollection* target, const Value& strings) noexcept
+HRESULT CDdmStringCollection::TakeStrings(IDdmStringCollection* target, std::vector<CComBSTR>& strings) noexcept
 {
     CComPtr<IDdmStringCollectionStrings> held;
-    if (FAILED(target->QueryInterface(__uuidof(IDdmStringCollectionStrings), reinterpret_cast<void**>(&held))) ||
-        !held)
+    if (FAILED(held.QueryFrom(target)))
         return E_NOINTERFACE;
-    return CopyStrings(strings, *held->Strings());
+    held->Strings()->swap(strings);
+    return S_OK;
 }
 
-bool CDdmStringCollection::StringsEntry::Equal(const Value& mine, const Value& theirs) noexcept
+bool CDdmStringCollection::SameStrings(const std::vector<CComBSTR>& a, const std::vector<CComBSTR>& b) noexcept
 {
-    if (mine.size() != theirs.size())
+    if (a.size() != b.size())
         return false;
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        if (!CompareStrings(mine[i].m_str, theirs[i].m_str))
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!CompareStrings(a[i].m_str, b[i].m_str))
             return false;
-    }
     return true;
 }
 

@@ -63,17 +63,20 @@ public:
 
 private:
     struct StringsEntry {
-        using Value = std::vector<CComBSTR>;
         CDdmStringCollection& self;
-
-        HRESULT Get(Value& out) const noexcept;
-        static HRESULT GetFrom(IDdmStringCollection* other, Value& out) noexcept;
-        static HRESULT PutTo(IDdmStringCollection* target, const Value& strings) noexcept;
-        static bool Equal(const Value& mine, const Value& theirs) noexcept;
+        using Value = std::vector<CComBSTR>;
+        HRESULT Get(Value& out) { return CopyStrings(self.m_strings, out); }
+        HRESULT GetFrom(IDdmStringCollection* other, Value& out) { return ReadStrings(other, out); }
+        HRESULT PutTo(IDdmStringCollection* target, Value& value) { return TakeStrings(target, value); }
+        bool Equal(const Value& mine, const Value& theirs) { return SameStrings(mine, theirs); }
         void Save(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, false, context); }
         void Load(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, true, context); }
     };
 
+    static HRESULT CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept;
+    static HRESULT ReadStrings(IDdmStringCollection* other, std::vector<CComBSTR>& to) noexcept;
+    static HRESULT TakeStrings(IDdmStringCollection* target, std::vector<CComBSTR>& strings) noexcept;
+    static bool SameStrings(const std::vector<CComBSTR>& a, const std::vector<CComBSTR>& b) noexcept;
     void SerializeStrings(IXMLDOMElement* element, bool load, IUnknown* context);
 
     std::vector<CComBSTR> m_strings;

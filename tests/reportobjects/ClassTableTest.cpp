@@ -121,6 +121,83 @@ std::vector<T> With(std::vector<T> base, More... more)
     return base;
 }
 
+// The interface table of a graphic class: its own interfaces, then the graphic layer's and the
+// common layer's.
+std::vector<IID> GraphicInterfaces(std::vector<IID> own)
+{
+    std::vector<IID> table = ReportObjectInterfaces(IID_IVMXGraphicObjectInstance);
+    table.insert(table.begin(), own.begin(), own.end());
+    return table;
+}
+
+// The graphic layer's value after the common ones; ImageByteArray is saved after it.
+std::vector<Property> GraphicProperties(const wchar_t* kind)
+{
+    return With(CommonPropertiesOfKind(kind), Property{L"ImageFormat", L"1", CComVariant(2L), CComVariant(4L)});
+}
+
+std::vector<Property> AnalysisProperties(const wchar_t* kind)
+{
+    return With(GraphicProperties(kind), Property{L"AnalysisGridType", L"0", CComVariant(2L), CComVariant(3L)});
+}
+
+std::vector<std::wstring> GraphicTags()
+{
+    return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
+}
+
+// The text layer's values after the common ones; Paragraphs is saved between them.
+std::vector<Property> TextProperties(const wchar_t* kind)
+{
+    return With(CommonPropertiesOfKind(kind), Property{L"StartLineNumber", L"0", CComVariant(1L), CComVariant(2L)},
+                Property{L"EndLineNumber", L"0", CComVariant(-9L), CComVariant(9L)},
+                Property{L"VerticalStartOffset", L"0", CComVariant(0x7FFFFFFFL), CComVariant(0L)});
+}
+
+std::vector<std::wstring> TextTags()
+{
+    return With(CommonTags(), L"Paragraphs", L"StartLineNumber", L"EndLineNumber", L"VerticalStartOffset");
+}
+
+std::vector<Property> StringFieldProperties(const wchar_t* kind)
+{
+    return With(TextProperties(kind), Property{L"FieldName", L"", CComVariant(L"{Orders.Amount}"), CComVariant(L"{orders.amount}")},
+                Property{L"IsConstantField", L"false", kTrue, kFalse},
+                Property{L"FieldType", L"1", CComVariant(5L), CComVariant(7L)},
+                Property{L"FieldValueType", L"255", CComVariant(11L), CComVariant(13L)});
+}
+
+std::vector<std::wstring> StringFieldTags()
+{
+    return With(TextTags(), L"FieldName", L"IsConstantField", L"FieldType", L"FieldValueType");
+}
+
+const std::vector<Property> kCellProperties = {
+    {L"ColumnNumber", L"0", CComVariant(3L), CComVariant(-3L)},
+    {L"RowNumber", L"0", CComVariant(4L), CComVariant(0L)},
+};
+
+// The values of an in-grid class: its layers' values, then the cell's.
+std::vector<Property> InGrid(std::vector<Property> properties)
+{
+    for (const Property& p : kCellProperties)
+        properties.push_back(p);
+    return properties;
+}
+
+std::vector<std::wstring> InGridTags(std::vector<std::wstring> tags)
+{
+    return With(tags, L"ColumnNumber", L"RowNumber");
+}
+
+template <class... More>
+std::vector<IID> ReportObjectInterfacesWith(const IID& main, More... more)
+{
+    std::vector<IID> table = ReportObjectInterfaces(main);
+    table.insert(table.begin() + 1, {more...});
+    return table;
+}
+
 const std::vector<ClassCase>& Cases()
 {
     static const std::vector<ClassCase> cases = {
@@ -130,6 +207,19 @@ const std::vector<ClassCase>& Cases()
          With(CommonTags(), L"SectionHeadingInstance", L"GridObjectInstance")},
         {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
          CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
+        {L"TextObjectInstance", ReportObjectInterfaces(IID_IVMXTextObjectInstance), TextProperties(L"5"), TextTags()},
+        {L"TextObjectInstanceInGrid",
+         ReportObjectInterfacesWith(IID_IVMXTextObjectInstanceInGrid, IID_IVMXTextObjectInstance),
+         InGrid(TextProperties(L"6")), InGridTags(TextTags())},
+        {L"StringFieldObjectInstance",
+         {IID_IVMXStringFieldObjectInstance, IID_IVMXTextObjectInstance, IID_IVMXReportObjectInstance,
+          IID_IVMXReportObjectInstanceEx, IID_IVMXStringFieldObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml),
+          IID_ISupportErrorInfo},
+         StringFieldProperties(L"7"), StringFieldTags()},
+        {L"StringFieldObjectInstanceInGrid",
+         ReportObjectInterfacesWith(IID_IVMXStringFieldObjectInstanceInGrid, IID_IVMXStringFieldObjectInstance,
+                                    IID_IVMXTextObjectInstance),
+         InGrid(StringFieldProperties(L"8")), InGridTags(StringFieldTags())},
         {L"LineObjectInstance",
          {IID_IVMXLineObjectInstance, IID_IVMXDrawingObjectInstance, IID_IDispatch, __uuidof(ISPersistXml),
           IID_ISupportErrorInfo},
@@ -164,6 +254,16 @@ const std::vector<ClassCase>& Cases()
               Property{L"StartColumnNumber", L"0", CComVariant(-1L), CComVariant(0L)},
               Property{L"EndColumnNumber", L"0", CComVariant(0x7FFFFFFFL), CComVariant(8L)},
               Property{L"HasText", L"true", kFalse, kTrue})},
+        {L"OleObjectInstance", GraphicInterfaces({IID_IVMXOleObjectInstance}), GraphicProperties(L"10"), GraphicTags()},
+        {L"BlobFieldObjectInstance",
+         GraphicInterfaces({IID_IVMXBlobFieldObjectInstance, IID_IVMXFieldObjectInstanceEx}),
+         With(GraphicProperties(L"12"),
+              Property{L"FieldName", L"", CComVariant(L"{Images.Photo}"), CComVariant(L"{images.photo}")}),
+         With(GraphicTags(), L"FieldName")},
+        {L"ChartObjectInstance", GraphicInterfaces({IID_IVMXChartObjectInstance, IID_IVMXAnalysisObjectInstance}),
+         AnalysisProperties(L"11"), With(GraphicTags(), L"AnalysisGridType")},
+        {L"MapObjectInstance", GraphicInterfaces({IID_IVMXMapObjectInstance, IID_IVMXAnalysisObjectInstance}),
+         AnalysisProperties(L"13"), With(GraphicTags(), L"AnalysisGridType")},
     };
     return cases;
 }

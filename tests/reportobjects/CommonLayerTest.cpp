@@ -61,9 +61,9 @@ TEST(CommonLayer, DefaultsOfEveryKind)
         VARIANT_BOOL answer = VARIANT_TRUE;
         EXPECT_EQ(S_OK, object->HasHyperLink(&answer));
         EXPECT_EQ(VARIANT_FALSE, answer);
-        answer = VARIANT_TRUE;
+        answer = 0x1234;
         EXPECT_EQ(S_OK, object->CanBeDrillDown(&answer));
-        EXPECT_EQ(VARIANT_FALSE, answer);
+        EXPECT_EQ(c.drillsDown ? VARIANT_TRUE : VARIANT_FALSE, answer);
         // No text in either form.
         CComBSTR text(L"x");
         EXPECT_EQ(S_OK, object->GetObjectText(&text));

@@ -12,6 +12,10 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.CrossTabObjectInstance", vxObjectInstanceKindCrossTabObject},
         {L"VelmoraDadided.OlapObjectInstance", vxObjectInstanceKindOlapObject},
         {L"VelmoraDadided.OlapSectHeadObjectInstance", vxObjectInstanceKindOlapSectionHead},
+        {L"VelmoraDadided.OleObjectInstance", vxObjectInstanceKindOleObject},
+        {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
+        {L"VelmoraDadided.ChartObjectInstance", vxObjectInstanceKindChartObject, true},
+        {L"VelmoraDadided.MapObjectInstance", vxObjectInstanceKindMapObject, true},
     };
     return cases;
 }

@@ -22,6 +22,7 @@
 struct ReportObjectCase {
     const wchar_t* progId;
     VxObjectInstanceKindEnum kind;
+    bool drillsDown = false;  // what a new object answers to CanBeDrillDown
 };
 
 // Every report-object class of the server, one case each.

@@ -2,7 +2,7 @@
 //   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order;
 //   - its registered class name as the second template argument (&g_<coclass>XmlTypeName of
 //     ClassXmlTypeNames.h: the ProgID read at load, cut before its version; empty when the class
-//     was not registered; or a function that answers the name);
+//     was not registered);
 //   - SerializeXml(element, load, context): the save (load false) or load of its properties,
 //     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
 // The operations answer plain HRESULTs: a caught failure's error object is not published.
@@ -23,8 +23,8 @@
 // The text of a class's registered name (a test class may name itself with a wide-string array).
 inline const wchar_t* XmlTypeNameText(const ClassXmlTypeName* name) noexcept { return name->c_str(); }
 inline const wchar_t* XmlTypeNameText(const wchar_t* name) noexcept { return name; }
-// A name made on first use (an outside component's) comes from a function.
-inline const wchar_t* XmlTypeNameText(const wchar_t* (*name)()) noexcept { return name(); }
+// A name made on first use (the outside components put theirs together from a prefix).
+inline const wchar_t* XmlTypeNameText(const wchar_t* (*name)() noexcept) noexcept { return name(); }
 
 template <class T, auto TypeName>
 class ISXmlSerializableImpl : public ISPersistXml {

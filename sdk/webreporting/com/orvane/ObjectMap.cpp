@@ -1,8 +1,10 @@
 // The classes of the server, in map order: registration and DllGetClassObject walk them in this
 // order. A class not built yet has a pending entry (registered, no class object); when the class
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
+#include "CBlobFieldObjectInstance.h"
 #include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
+#include "CChartObjectInstance.h"
 #include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
@@ -17,7 +19,9 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "CMapObjectInstance.h"
 #include "COlapObjectInstance.h"
+#include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
 #include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
@@ -26,6 +30,8 @@
 #include "CRuntimeParagraphTabElement.h"
 #include "CRuntimeParagraphTextElement.h"
 #include "CRuntimeParagraphs.h"
+#include "CStringFieldObjectInstance.h"
+#include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
@@ -35,6 +41,8 @@
 #include "CTabUnits.h"
 #include "CTextLine.h"
 #include "CTextLines.h"
+#include "CTextObjectInstance.h"
+#include "CTextObjectInstanceInGrid.h"
 #include "CToolbar.h"
 #include "CToolbarButtonControl.h"
 #include "CToolbarComboBoxControl.h"
@@ -63,13 +71,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
     CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
-    CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
+    CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
-    CLASS_ENTRY_PENDING(ChartObjectInstance)                // 8
+    CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
     CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
     CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
     CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
-    CLASS_ENTRY_PENDING(TextObjectInstanceInGrid)           // 12
+    CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
     CLASS_ENTRY(TextLine, CTextLine)                        // 15
@@ -80,15 +88,15 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
     CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
-    CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
-    CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
+    CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
+    CLASS_ENTRY(StringFieldObjectInstanceInGrid, CStringFieldObjectInstanceInGrid)  // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
     CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
-    CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
-    CLASS_ENTRY_PENDING(OleObjectInstance)                  // 29
+    CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
+    CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
     CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
-    CLASS_ENTRY_PENDING(BlobFieldObjectInstance)            // 31
+    CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
     CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
     CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33
     CLASS_ENTRY(GridLabelInstance, CGridLabelInstance)      // 34
