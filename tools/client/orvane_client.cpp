@@ -1,69 +1,404 @@
-// A small client of the server: loads the type library from the registered DLL and, for every
-// class the library describes, asks COM for its class object and creates an instance, reporting
-// what it found.
+// The server's first client: imports a report's page stream and group-tree stream through the
+// registered factories, prints an outline of what it got, saves the page and the tree as XML
+// files, loads them back and says whether the loaded objects equal the imported ones.
+//
+//     orvane_client [<page stream> [<group-tree stream>]]
+//
+// Without arguments it imports the sample report shipped with the sources. The XML files land
+// beside the program, named after the page stream. A file that cannot be read, imported, saved
+// or loaded gives one line (what failed, the HRESULT, the error description) and exit code 1.
 #include <windows.h>
 #include <ole2.h>
 #include <oleauto.h>
+#include <msxml2.h>
 
-#include <cwchar>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "HostSaveContext.h"
+#include "Orvane.h"
+#include "RegisteredClassFactory.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
 
 namespace {
 
-const wchar_t* kServer = L"VelmoraDadided.dll";
-
 struct ComScope {
     HRESULT hr = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    ~ComScope() { if (SUCCEEDED(hr)) CoUninitialize(); }
+    ~ComScope()
+    {
+        if (SUCCEEDED(hr))
+            CoUninitialize();
+    }
 };
+
+// A step that failed: what failed and its HRESULT; the description comes from the thread's
+// error information when the failing call left any.
+struct Failure {
+    std::wstring what;
+    HRESULT hr;
+    std::wstring description;
+};
+
+std::wstring ErrorDescription()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return L"";
+    CComBSTR text;
+    info->GetDescription(&text);
+    return text.m_str ? std::wstring(text.m_str) : L"";
+}
+
+void Check(HRESULT hr, const std::wstring& what)
+{
+    if (FAILED(hr))
+        throw Failure{what, hr, ErrorDescription()};
+}
+
+// The same with a description of our own for failures that leave no error information.
+void Check(bool ok, HRESULT hr, const std::wstring& what, const std::wstring& description)
+{
+    if (!ok)
+        throw Failure{what, hr, description};
+}
+
+std::wstring Text(const CComBSTR& text)
+{
+    return text.m_str ? std::wstring(text.m_str) : std::wstring();
+}
+
+SAFEARRAY* ReadBytes(const std::wstring& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    Check(static_cast<bool>(in), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), L"cannot read " + path,
+          L"the file cannot be opened");
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+    Check(array != nullptr, E_OUTOFMEMORY, L"cannot read " + path, L"out of memory");
+    if (!bytes.empty()) {
+        void* data = nullptr;
+        SafeArrayAccessData(array, &data);
+        std::memcpy(data, bytes.data(), bytes.size());
+        SafeArrayUnaccessData(array);
+    }
+    return array;
+}
+
+// The file's bytes as a request VARIANT (an array of unsigned bytes).
+CComVariant StreamOf(const std::wstring& path)
+{
+    CComVariant data;
+    data.parray = ReadBytes(path);
+    data.vt = VT_ARRAY | VT_UI1;
+    return data;
+}
+
+template <class I>
+CComPtr<I> Create(const wchar_t* progId, const std::wstring& what)
+{
+    CLSID clsid;
+    Check(CLSIDFromProgID(progId, &clsid), what);
+    CComPtr<I> object;
+    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I), reinterpret_cast<void**>(&object)),
+          what);
+    return object;
+}
+
+const wchar_t* SectionKindName(RdmAreaSectionKind kind)
+{
+    switch (kind) {
+    case rdmAreaSectionKindReportHeader: return L"report header";
+    case rdmAreaSectionKindPageHeader: return L"page header";
+    case rdmAreaSectionKindGroupHeader: return L"group header";
+    case rdmAreaSectionKindDetail: return L"detail";
+    case rdmAreaSectionKindGroupFooter: return L"group footer";
+    case rdmAreaSectionKindPageFooter: return L"page footer";
+    case rdmAreaSectionKindReportFooter: return L"report footer";
+    default: return L"invalid";
+    }
+}
+
+const wchar_t* ObjectKindName(VxObjectInstanceKindEnum kind)
+{
+    static const wchar_t* const names[] = {
+        L"unknown", L"field", L"field in grid", L"numeric field", L"numeric field in grid", L"text",
+        L"text in grid", L"string field", L"string field in grid", L"subreport", L"OLE object", L"chart",
+        L"blob field", L"map", L"place-holder", L"cross-tab", L"OLAP grid", L"OLAP section head", L"flash"};
+    return kind >= 0 && kind < static_cast<int>(std::size(names)) ? names[kind] : L"unknown";
+}
+
+void PrintReportObject(IVMXReportObjectInstance* object)
+{
+    VxObjectInstanceKindEnum kind{};
+    long x = 0, y = 0, width = 0, height = 0;
+    object->get_Kind(&kind);
+    object->get_OffsetX(&x);
+    object->get_OffsetY(&y);
+    object->get_Width(&width);
+    object->get_Height(&height);
+    CComBSTR text;
+    object->GetObjectText(&text);
+    std::wprintf(L"    %ls at %ld,%ld size %ld x %ld \"%ls\"\n", ObjectKindName(kind), x, y, width, height,
+                 Text(text).c_str());
+}
+
+void PrintSection(long index, IVMXSectionInstance* section)
+{
+    RdmAreaSectionKind kind{};
+    long x = 0, y = 0, width = 0, height = 0;
+    section->get_Kind(&kind);
+    section->get_OffsetInPageX(&x);
+    section->get_OffsetInPageY(&y);
+    section->get_Width(&width);
+    section->get_Height(&height);
+    CComBSTR name;
+    section->get_SectionName(&name);
+    CComPtr<IVMXReportObjectInstances> objects;
+    Check(section->get_ReportObjectInstances(&objects), L"cannot walk the page's sections");
+    long count = 0;
+    if (objects)
+        objects->get_Count(&count);
+    std::wprintf(L"  section %ld: %ls \"%ls\" at %ld,%ld size %ld x %ld, %ld report objects\n", index + 1,
+                 SectionKindName(kind), Text(name).c_str(), x, y, width, height, count);
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXReportObjectInstance> object;
+        Check(objects->get_Item(i, &object), L"cannot walk the page's report objects");
+        PrintReportObject(object);
+    }
+}
+
+void PrintDrawing(const wchar_t* kind, IVMXDrawingObjectInstance* drawing)
+{
+    long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    drawing->get_StartX(&x1);
+    drawing->get_StartY(&y1);
+    drawing->get_EndX(&x2);
+    drawing->get_EndY(&y2);
+    CComBSTR name;
+    drawing->get_ObjectName(&name);
+    std::wprintf(L"  %ls at %ld,%ld size %ld x %ld \"%ls\"\n", kind, x1, y1, x2 - x1, y2 - y1, Text(name).c_str());
+}
+
+template <class Collection, class Item>
+void PrintDrawings(const wchar_t* kind, Collection* collection)
+{
+    long count = 0;
+    if (collection)
+        collection->get_Count(&count);
+    for (long i = 0; i < count; ++i) {
+        CComPtr<Item> item;
+        Check(collection->get_Item(i, &item), L"cannot walk the page's lines and boxes");
+        PrintDrawing(kind, item);
+    }
+}
+
+void PrintPage(IVMXPageObjectInstance* page)
+{
+    long width = 0, height = 0, left = 0, top = 0, right = 0, bottom = 0, number = 0, last = 0;
+    page->get_PageWidth(&width);
+    page->get_PageHeight(&height);
+    page->get_LeftMargin(&left);
+    page->get_TopMargin(&top);
+    page->get_RightMargin(&right);
+    page->get_BottomMargin(&bottom);
+    page->get_PageNumber(&number);
+    page->get_LastPageNumber(&last);
+    std::wprintf(L"page %ld of %ld: %ld x %ld, margins %ld %ld %ld %ld (left top right bottom)\n", number, last,
+                 width, height, left, top, right, bottom);
+    CComPtr<IVMXSectionInstances> sections;
+    Check(page->get_SectionInstances(&sections), L"cannot walk the page's sections");
+    long count = 0;
+    if (sections)
+        sections->get_Count(&count);
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXSectionInstance> section;
+        Check(sections->get_Item(i, &section), L"cannot walk the page's sections");
+        PrintSection(i, section);
+    }
+    CComPtr<IVMXLineObjectInstances> lines;
+    Check(page->get_LineObjectInstances(&lines), L"cannot walk the page's lines");
+    PrintDrawings<IVMXLineObjectInstances, IVMXLineObjectInstance>(L"line", lines);
+    CComPtr<IVMXBoxObjectInstances> boxes;
+    Check(page->get_BoxObjectInstances(&boxes), L"cannot walk the page's boxes");
+    PrintDrawings<IVMXBoxObjectInstances, IVMXBoxObjectInstance>(L"box", boxes);
+}
+
+void PrintNode(IVMXGroupTreeNode* node, int depth)
+{
+    long count = 0;
+    Check(node->GetNumberOfLoadedSubgroups(&count), L"cannot walk the group tree");
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXGroupTreeNode> child;
+        Check(node->GetNthSubgroup(i, &child), L"cannot walk the group tree");
+        if (!child) {
+            std::wprintf(L"%*ls(not loaded)\n", 2 * (depth + 1), L"");
+            continue;
+        }
+        CComBSTR name;
+        child->get_GroupName(&name);
+        std::wprintf(L"%*ls%ls\n", 2 * (depth + 1), L"", Text(name).c_str());
+        PrintNode(child, depth + 1);
+    }
+}
+
+CComPtr<IXMLDOMDocument> NewDocument()
+{
+    CLSID clsid;
+    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &clsid)))
+        Check(CLSIDFromProgID(L"Msxml2.DOMDocument.3.0", &clsid), L"cannot find MSXML");
+    CComPtr<IXMLDOMDocument> document;
+    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
+                           reinterpret_cast<void**>(&document)),
+          L"cannot create an XML document");
+    return document;
+}
+
+// Saves the object as the root element <tag> of a new XML file at path.
+void SaveXmlFile(IUnknown* object, const wchar_t* tag, const std::wstring& path)
+{
+    const std::wstring what = L"cannot save " + path;
+    CComPtr<IXMLDOMDocument> document = NewDocument();
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    const std::wstring root =
+        std::wstring(L"<") + tag + L" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
+    Check(document->loadXML(CComBSTR(root.c_str()), &parsed), what);
+    CComPtr<IXMLDOMElement> element;
+    Check(document->get_documentElement(&element), what);
+    CComPtr<ISPersistXml> persist;
+    Check(persist.QueryFrom(object), what);
+    Check(persist->SaveXml(element, TRUE, nullptr), what);
+    Check(document->save(CComVariant(path.c_str())), what);
+}
+
+// Loads a new object of the class registered as progId from the XML file at path.
+template <class I>
+CComPtr<I> LoadXmlFile(const wchar_t* progId, const std::wstring& path)
+{
+    const std::wstring what = L"cannot load " + path;
+    CComPtr<IXMLDOMDocument> document = NewDocument();
+    VARIANT_BOOL parsed = VARIANT_FALSE;
+    Check(document->load(CComVariant(path.c_str()), &parsed), what);
+    Check(parsed == VARIANT_TRUE, E_FAIL, what, L"the file is not well-formed XML");
+    CComPtr<IXMLDOMElement> element;
+    Check(document->get_documentElement(&element), what);
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    CComPtr<I> loaded = Create<I>(progId, what);
+    CComPtr<ISPersistXml> persist;
+    Check(persist.QueryFrom(loaded), what);
+    Check(persist->LoadXml(element, context), what);
+    return loaded;
+}
+
+template <class I>
+bool Equal(I* imported, I* loaded)
+{
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    Check(imported->Equals(loaded, &equal), L"cannot compare the loaded objects");
+    return equal == VARIANT_TRUE;
+}
+
+std::wstring FileName(const std::wstring& path)
+{
+    const std::size_t slash = path.find_last_of(L"\\/");
+    std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of(L'.');
+    return dot == std::wstring::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// The folder of this program, with its trailing backslash.
+std::wstring ProgramFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+// The request VARIANT of the stream file, and the factory's answer.
+CComPtr<IVMXPageObjectInstance> ImportPage(const std::wstring& path)
+{
+    CComVariant data = StreamOf(path);
+    CComPtr<IVMXEPFFactory> factory =
+        Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory", L"cannot create the page factory");
+    CComPtr<IVMXPageObjectInstance> page;
+    Check(factory->GetPageObject(data, &page), L"cannot import the page stream " + path);
+    return page;
+}
+
+CComPtr<IVMXGroupTree> ImportTree(const std::wstring& path)
+{
+    CComVariant data = StreamOf(path);
+    CComPtr<IVMXETFFactory> factory =
+        Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory", L"cannot create the group-tree factory");
+    CComPtr<IVMXGroupTree> tree;
+    Check(factory->GetGroupTree(data, &tree), L"cannot import the group-tree stream " + path);
+    return tree;
+}
+
+// Saves the object as XML, loads a new one of the class from the file and compares them.
+template <class I>
+bool RoundTrip(I* imported, const wchar_t* what, const wchar_t* tag, const wchar_t* progId, const std::wstring& xml)
+{
+    SaveXmlFile(imported, tag, xml);
+    CComPtr<I> loaded = LoadXmlFile<I>(progId, xml);
+    const bool equal = Equal(imported, loaded.p);
+    std::wprintf(L"%ls saved to %ls and loaded back: %ls\n", what, xml.c_str(), equal ? L"equal" : L"NOT EQUAL");
+    return equal;
+}
+
+// Both streams are imported before anything is printed, so a bad file gives its one line alone.
+int Run(const std::wstring& pagePath, const std::wstring& treePath)
+{
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(pagePath);
+    CComPtr<IVMXGroupTree> tree = treePath.empty() ? nullptr : ImportTree(treePath);
+    const std::wstring out = ProgramFolder() + FileName(pagePath);
+    std::wprintf(L"page stream %ls\n", pagePath.c_str());
+    PrintPage(page);
+    bool same = RoundTrip(page.p, L"page", L"Page", L"VelmoraDadided.PageObjectInstance", out + L".page.xml");
+    if (tree) {
+        std::wprintf(L"group tree of %ls\n", treePath.c_str());
+        CComPtr<IVMXGroupTreeNode> root;
+        Check(tree->get_TreeRoot(&root), L"cannot walk the group tree");
+        if (root)
+            PrintNode(root, 0);
+        same = RoundTrip(tree.p, L"group tree", L"GroupTree", L"VelmoraDadided.GroupTree", out + L".tree.xml") && same;
+    }
+    return same ? 0 : 1;
+}
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 3 || (argc > 1 && argv[1][0] == L'-')) {
+        std::fwprintf(stderr, L"usage: orvane_client [<page stream> [<group-tree stream>]]\n");
+        return 2;
+    }
     ComScope com;
-    const wchar_t* path = argc > 1 ? argv[1] : kServer;
-    ITypeLib* library = nullptr;
-    HRESULT hr = LoadTypeLibEx(path, REGKIND_NONE, &library);
-    if (FAILED(hr)) {
-        std::wprintf(L"cannot load the type library of %ls: 0x%08lX\n", path, static_cast<unsigned long>(hr));
+    if (FAILED(com.hr)) {
+        std::wprintf(L"cannot enter COM: HRESULT 0x%08lX\n", static_cast<unsigned long>(com.hr));
         return 1;
     }
-    int classes = 0, available = 0, created = 0;
-    for (UINT i = 0, n = library->GetTypeInfoCount(); i < n; ++i) {
-        TYPEKIND kind;
-        if (FAILED(library->GetTypeInfoType(i, &kind)) || kind != TKIND_COCLASS)
-            continue;
-        ITypeInfo* info = nullptr;
-        TYPEATTR* attr = nullptr;
-        BSTR name = nullptr;
-        if (FAILED(library->GetTypeInfo(i, &info)))
-            continue;
-        library->GetDocumentation(i, &name, nullptr, nullptr, nullptr);
-        if (SUCCEEDED(info->GetTypeAttr(&attr))) {
-            ++classes;
-            IClassFactory* factory = nullptr;
-            HRESULT found = CoGetClassObject(attr->guid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                                             reinterpret_cast<void**>(&factory));
-            HRESULT made = E_FAIL;
-            if (SUCCEEDED(found)) {
-                ++available;
-                IUnknown* object = nullptr;
-                made = factory->CreateInstance(nullptr, IID_IUnknown, reinterpret_cast<void**>(&object));
-                if (SUCCEEDED(made)) {
-                    ++created;
-                    object->Release();
-                }
-                factory->Release();
-            }
-            std::wprintf(L"%-36ls class object 0x%08lX  instance 0x%08lX\n", name ? name : L"?",
-                         static_cast<unsigned long>(found), static_cast<unsigned long>(made));
-            info->ReleaseTypeAttr(attr);
-        }
-        SysFreeString(name);
-        info->Release();
+    const std::wstring page = argc > 1 ? argv[1] : ORVANE_SAMPLE_PAGE;
+    const std::wstring tree = argc > 2 ? argv[2] : argc > 1 ? L"" : ORVANE_SAMPLE_TREE;
+    try {
+        return Run(page, tree);
+    } catch (const Failure& f) {
+        std::fflush(stdout);
+        std::wprintf(L"%ls: HRESULT 0x%08lX: %ls\n", f.what.c_str(), static_cast<unsigned long>(f.hr),
+                     f.description.empty() ? L"no error description" : f.description.c_str());
+        return 1;
+    } catch (...) {
+        std::wprintf(L"unexpected failure\n");
+        return 1;
     }
-    library->Release();
-    std::wprintf(L"%d classes in the type library, %d class objects available, %d instances created\n", classes,
-                 available, created);
-    return 0;
 }

@@ -1,0 +1,107 @@
+// The run command's client as a user runs it: the sample report imported, outlined, saved as XML
+// and loaded back equal; a bad file answered by one line and a non-zero exit. The sample's
+// streams are the ones its description writes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "ReportDescription.h"
+
+namespace {
+
+std::wstring ProgramFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+// The client's output and exit code for the arguments.
+std::string RunClient(const std::wstring& arguments, DWORD* exitCode)
+{
+    *exitCode = 0xDEAD;
+    return RunProgram(L"\"" + ProgramFolder() + L"orvane_client.exe\" " + arguments, exitCode);
+}
+
+std::string FileBytes(const std::wstring& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::wstring TempFile(const wchar_t* name, const std::string& bytes)
+{
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + name;
+    std::ofstream(path.c_str(), std::ios::binary) << bytes;
+    return path;
+}
+
+std::vector<std::string> Lines(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line != "\r")
+            lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
+{
+    DWORD exitCode = 0;
+    const std::string output = RunClient(L"", &exitCode);
+    EXPECT_EQ(0u, exitCode) << output;
+    for (const char* expected :
+         {"page 1 of 2: 12240 x 15840", "section 1: report header \"ReportHeaderSection1\" at 990,1440 size 10260 x 1200",
+          "section 2: page header", "section 3: group header", "section 4: detail", "section 5: group footer",
+          "section 6: page footer", "line at 990,13900 size 10260 x 0 \"FooterRule\"",
+          "box at 990,1540 size 10260 x 1000 \"TitleFrame\"", "sample-report.page.xml and loaded back: equal",
+          "\n  Europe\r\n    France\r\n    Germany\r\n    Italy\r\n  Asia\r\n",
+          "sample-report.tree.xml and loaded back: equal"})
+        EXPECT_NE(std::string::npos, output.find(expected)) << expected << "\n" << output;
+
+    const std::string page = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf");
+    const std::string tree = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.etf");
+    ASSERT_GT(page.size(), 100u);
+    const struct {
+        const char* what;
+        std::wstring arguments;
+        const char* failure;
+    } bad[] = {
+        {"a missing file", L"Z:\\no\\such\\file.epf", "cannot read"},
+        {"a cut page stream", TempFile(L"cut.epf", page.substr(0, page.size() / 2)), "cannot import the page stream"},
+        {"bytes that are no stream", TempFile(L"noise.epf", std::string(64, '\x5A')), "cannot import the page stream"},
+        {"a cut group-tree stream",
+         std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf " + TempFile(L"cut.etf", tree.substr(0, 9)),
+         "cannot import the group-tree stream"},
+    };
+    for (const auto& b : bad) {
+        const std::vector<std::string> lines = Lines(RunClient(b.arguments, &exitCode));
+        EXPECT_EQ(1u, exitCode) << b.what;
+        ASSERT_EQ(1u, lines.size()) << b.what;
+        EXPECT_EQ(0u, lines[0].find(b.failure)) << b.what << ": " << lines[0];
+        EXPECT_NE(std::string::npos, lines[0].find(": HRESULT 0x8")) << b.what << ": " << lines[0];
+        EXPECT_EQ(std::string::npos, lines[0].find("no error description")) << b.what << ": " << lines[0];
+    }
+}
+
+TEST(RunCommand, TheSampleStreamsAreTheOnesItsDescriptionWrites)
+{
+    const ReportStreams streams = WriteDescribedReport(FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.txt"));
+    EXPECT_EQ(std::string(streams.page.begin(), streams.page.end()),
+              FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf"));
+    EXPECT_EQ(std::string(streams.tree.begin(), streams.tree.end()),
+              FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.etf"));
+}
