@@ -60,22 +60,7 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         return E_POINTER;
     *ppPageObject = nullptr;
     try {
-        SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
-        ResetFactoryState();
-        CComPtr<ICommonByteArray> byteArray;
-        CheckHResult(kFile, 346,
-                     CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                      reinterpret_cast<void**>(&byteArray)));
-        CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
-        m_adornments.reserve(25);
-        m_fontColorRecords.reserve(25);
-        m_objectFormats.reserve(25);
-        m_fieldFormats.reserve(25);
-        m_styleSheetNames.reserve(20);
-        m_sectionOptions.reserve(20);
-        CComPtr<IStream> stream;
-        CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
-        CheckHResult(kFile, 367, ReadPageStream(stream));
+        ReadRequest(epfData);
         CheckHResult(kFile, 369, ConvertSharedFormats());
         CheckHResult(kFile, 371, BuildPageObject(ppPageObject));
         return S_OK;
@@ -84,6 +69,38 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
     } catch (...) {
         return DadideDystemError(1024, E_UNEXPECTED, kFile, 375);
     }
+}
+
+HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
+{
+    try {
+        ReadRequest(epfData);
+        return S_OK;
+    } catch (const _com_error& e) {
+        return HResultFromComError(e);
+    } catch (...) {
+        return DadideDystemError(1024, E_UNEXPECTED, kFile, 375);
+    }
+}
+
+void CEPFFactory::ReadRequest(const VARIANT& epfData)
+{
+    SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
+    ResetFactoryState();
+    CComPtr<ICommonByteArray> byteArray;
+    CheckHResult(kFile, 346,
+                 CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                  reinterpret_cast<void**>(&byteArray)));
+    CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
+    m_adornments.reserve(25);
+    m_fontColorRecords.reserve(25);
+    m_objectFormats.reserve(25);
+    m_fieldFormats.reserve(25);
+    m_styleSheetNames.reserve(20);
+    m_sectionOptions.reserve(20);
+    CComPtr<IStream> stream;
+    CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
+    CheckHResult(kFile, 367, ReadPageStream(stream));
 }
 
 void CEPFFactory::ResetFactoryState()

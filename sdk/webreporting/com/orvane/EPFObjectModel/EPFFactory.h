@@ -55,6 +55,9 @@ public:
     STDMETHOD(GetPageObject)(VARIANT epfData, IVMXPageObjectInstance** ppPageObject) override;
     STDMETHOD(GetLocaleSpecificPageObject)(VARIANT epfData, unsigned long locale,
                                            IVMXPageObjectInstance** ppPageObject) override;
+    // The read phase of a request alone: the stream's records read and linked into the factory's
+    // tables, nothing converted or built. Not on any interface; the benchmark times it.
+    HRESULT ReadPageRecords(VARIANT epfData);
 
     // What the records look up while they are read and built. A found record stays the factory's.
     const CEPFAdornment* LookupAdornment(long index) const noexcept { return RecordAt(m_adornments, index); }
@@ -88,6 +91,8 @@ public:
 private:
     enum class After { Next, Stop, SkipRest };
 
+    // Takes the request's bytes and reads its records (raises on failure).
+    void ReadRequest(const VARIANT& epfData);
     void ResetFactoryState();
     void FreeRecords() noexcept;
     HRESULT ReadPageStream(IStream* stream);

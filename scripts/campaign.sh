@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The long hostile-input campaign: installs what is missing, builds, registers the server and its
+# components in the build tree's Wine prefix, and runs mutated page streams, group-tree streams
+# and XML documents of every persistable class through the server, in batches of child processes
+# (see README.md). Not part of the test run. Arguments (all optional):
+#     --seed=<n> --page=<n> --tree=<n> --xml=<n> --batch=<n> --jobs=<n>
+# The inputs of failed cases are written to build/campaign/.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_packages
+build_all
+ensure_prefix
+start_wineserver
+wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VelmoraDadided.dll")"
+wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VxComponents.dll")"
+mkdir -p "$BUILD_DIR/campaign"
+wine "$BUILD_DIR/bin/orvane_campaign.exe" --out="$(win_path "$BUILD_DIR/campaign")" "$@"

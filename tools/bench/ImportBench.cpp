@@ -1,0 +1,429 @@
+// The import benchmark: generated page streams of about 2,000, 20,000 and 200,000 records and
+// group-tree streams of 10,000 and 100,000 nodes, each timed warm in this process over many runs,
+// side by side on the same bytes:
+//   A   the import through the registered factory, end to end (the release of the result apart)
+//   A1  the page import's read phase alone (records read and linked, nothing built)
+//   B   a bare scan of the bytes through the record reader (every record stepped, every body read)
+//   C   loading the same object from its XML form through the persistence interface (the parse
+//       of the XML text into a document apart)
+//   D   a memory copy of the stream bytes
+// and the peak working set of one import per record, measured in a child process of its own.
+//
+//     orvane_bench [--quick]        the table (--quick: the two smaller pages and trees only)
+//     orvane_bench --peak=<page|tree> <stream file> <records>   (the child's part)
+#include <windows.h>
+#include <msxml2.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "EPFFactory.h"
+#include "GeneratedStreams.h"
+#include "HostSaveContext.h"
+#include "ObjectCreation.h"
+#include "Orvane.h"
+#include "PageStreamRecords.h"
+#include "RegisteredClassFactory.h"
+#include "StreamRecords.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+#include "components/ComponentClassIds.h"
+
+using namespace stream_records;
+
+namespace {
+
+// Keeps the copies of D from being optimized away.
+volatile std::uint8_t g_sink;
+
+void Check(HRESULT hr, const char* what)
+{
+    if (FAILED(hr)) {
+        std::fprintf(stderr, "%s failed: 0x%08lX\n", what, static_cast<unsigned long>(hr));
+        std::exit(1);
+    }
+}
+
+// ---- timing -------------------------------------------------------------------------------
+
+double Now()
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct Stat {
+    double median = 0, spread = 0;  // seconds; spread: (90th - 10th percentile) / median
+    int runs = 0;
+};
+
+Stat Summarize(std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    Stat s;
+    s.runs = static_cast<int>(samples.size());
+    s.median = samples[samples.size() / 2];
+    const double low = samples[samples.size() / 10], high = samples[samples.size() - 1 - samples.size() / 10];
+    s.spread = s.median > 0 ? (high - low) / s.median : 0;
+    return s;
+}
+
+// Runs the step once to warm up, then again and again: at least 9 runs and about a second and a
+// half, at most 101; a step whose warm-up took over 2 seconds runs 3 times. The step gives the
+// seconds of its timed parts (one or two).
+std::vector<Stat> Measure(const std::function<std::vector<double>()>& step)
+{
+    const double warm = Now();
+    step();
+    const std::size_t least = Now() - warm > 2 ? 3 : 9;
+    std::vector<std::vector<double>> samples;
+    const double start = Now();
+    while (samples.empty() || samples[0].size() < least || (Now() - start < 1.5 && samples[0].size() < 101)) {
+        const std::vector<double> times = step();
+        samples.resize(times.size());
+        for (std::size_t i = 0; i < times.size(); ++i)
+            samples[i].push_back(times[i]);
+    }
+    std::vector<Stat> stats;
+    for (auto& s : samples)
+        stats.push_back(Summarize(s));
+    return stats;
+}
+
+CComVariant ByteVariant(const StreamBytes& bytes)
+{
+    return TestStreamWriter::ByteArrayVariant(bytes);
+}
+
+template <class I>
+CComPtr<I> Create(const wchar_t* progId)
+{
+    CLSID clsid;
+    Check(CLSIDFromProgID(progId, &clsid), "CLSIDFromProgID");
+    CComPtr<I> object;
+    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I), reinterpret_cast<void**>(&object)),
+          "CoCreateInstance");
+    return object;
+}
+
+CComPtr<IXMLDOMDocument> NewDocument()
+{
+    CLSID clsid;
+    if (FAILED(CLSIDFromProgID(L"Msxml2.DOMDocument.6.0", &clsid)))
+        Check(CLSIDFromProgID(L"Msxml2.DOMDocument.3.0", &clsid), "MSXML");
+    CComPtr<IXMLDOMDocument> document;
+    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument,
+                           reinterpret_cast<void**>(&document)),
+          "DOMDocument");
+    return document;
+}
+
+CComPtr<IXMLDOMElement> Parse(const CComBSTR& xml)
+{
+    CComPtr<IXMLDOMDocument> document = NewDocument();
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    Check(document->loadXML(xml, &ok), "loadXML");
+    CComPtr<IXMLDOMElement> root;
+    Check(document->get_documentElement(&root), "documentElement");
+    return root;
+}
+
+// The object's XML form as text, under the root element <tag>.
+CComBSTR SavedXml(IUnknown* object, const wchar_t* tag)
+{
+    const std::wstring text = std::wstring(L"<") + tag + L" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
+    CComPtr<IXMLDOMElement> root = Parse(CComBSTR(text.c_str()));
+    CComPtr<ISPersistXml> persist;
+    Check(persist.QueryFrom(object), "ISPersistXml");
+    Check(persist->SaveXml(root, TRUE, nullptr), "SaveXml");
+    CComBSTR xml;
+    Check(root->get_xml(&xml), "get_xml");
+    return xml;
+}
+
+// B: every record stepped and its whole body read, on a byte array loaded with the bytes as the
+// import loads it.
+double Scan(ITSLVReader* reader, const CComVariant& data, std::vector<BYTE>& body)
+{
+    const double t0 = Now();
+    CComPtr<ICommonByteArray> bytes;
+    Check(CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_INPROC_SERVER, IID_ICommonByteArray,
+                           reinterpret_cast<void**>(&bytes)),
+          "byte array");
+    Check(bytes->LoadFromSafeArray(data.parray, VARIANT_FALSE), "LoadFromSafeArray");
+    CComPtr<IStream> stream;
+    Check(stream.QueryFrom(bytes), "IStream");
+    Check(reader->Attach(stream), "Attach");
+    for (;;) {
+        USHORT tag = 0;
+        VARIANT_BOOL atEnd = VARIANT_FALSE;
+        Check(reader->NextRecord(&tag, &atEnd), "NextRecord");
+        if (atEnd)
+            break;
+        ULONG left = 0;
+        reader->GetBytesLeft(&left);
+        if (left > body.size())
+            body.resize(left);
+        VARIANT_BOOL end = VARIANT_FALSE;
+        if (left)
+            Check(reader->ReadBytes(body.data(), left, &end), "ReadBytes");
+    }
+    reader->Attach(nullptr);
+    return Now() - t0;
+}
+
+struct Row {
+    const char* what;
+    std::size_t records = 0, bytes = 0;
+    Stat a, release, a1, b, c, parse, d;
+    bool hasA1 = false;
+    double peakPerRecord = 0;
+};
+
+double PeakPerRecord(const char* kind, const StreamBytes& bytes, std::size_t records)
+{
+    wchar_t folder[MAX_PATH] = {}, program[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    const std::wstring file = std::wstring(folder) + L"orvane_bench_stream.bin";
+    std::ofstream(file.c_str(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    DWORD exitCode = 1;
+    const std::wstring kindText(kind, kind + std::strlen(kind));
+    const std::string out = RunProgram(L"\"" + std::wstring(program) + L"\" --peak=" + kindText + L" \"" + file +
+                                           L"\" " + std::to_wstring(records),
+                                       &exitCode);
+    DeleteFileW(file.c_str());
+    return exitCode == 0 ? std::atof(out.c_str()) : -1;
+}
+
+Row BenchPage(std::size_t target)
+{
+    Row row{"page"};
+    const StreamBytes bytes = PageStream(target, &row.records);
+    row.bytes = bytes.size();
+    const CComVariant data = ByteVariant(bytes);
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    auto a = Measure([&] {
+        CComPtr<IVMXPageObjectInstance> page;
+        const double t0 = Now();
+        Check(factory->GetPageObject(data, &page), "GetPageObject");
+        const double t1 = Now();
+        page.Release();
+        return std::vector<double>{t1 - t0, Now() - t1};
+    });
+    row.a = a[0], row.release = a[1];
+
+    CComPtr<CComObject<CEPFFactory>> reading;
+    Check(CreateObject<CEPFFactory>(reading), "the page factory's class");
+    row.a1 = Measure([&] {
+        const double t0 = Now();
+        Check(reading->ReadPageRecords(data), "ReadPageRecords");
+        return std::vector<double>{Now() - t0};
+    })[0];
+    row.hasA1 = true;
+
+    CComPtr<ITSLVReader> reader;
+    Check(CoCreateInstance(CLSID_TSLVReader, nullptr, CLSCTX_INPROC_SERVER, IID_ITSLVReader,
+                           reinterpret_cast<void**>(&reader)),
+          "record reader");
+    std::vector<BYTE> body;
+    row.b = Measure([&] { return std::vector<double>{Scan(reader, data, body)}; })[0];
+
+    CComPtr<IVMXPageObjectInstance> page;
+    Check(factory->GetPageObject(data, &page), "GetPageObject");
+    const CComBSTR xml = SavedXml(page, L"Page");
+    page.Release();
+    auto c = Measure([&] {
+        const double t0 = Now();
+        CComPtr<IXMLDOMElement> root = Parse(xml);
+        const double t1 = Now();
+        CComPtr<IXmlSaveContext> context;
+        HostSaveContext* host = HostSaveContext::Create();
+        context.Attach(host);
+        host->factory.Attach(new RegisteredClassFactory);
+        CComPtr<IVMXPageObjectInstance> loaded = Create<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
+        CComPtr<ISPersistXml> persist;
+        Check(persist.QueryFrom(loaded), "ISPersistXml");
+        Check(persist->LoadXml(root, context), "LoadXml");
+        return std::vector<double>{Now() - t1, t1 - t0};
+    });
+    row.c = c[0], row.parse = c[1];
+
+    std::vector<std::uint8_t> copy(bytes.size());
+    row.d = Measure([&] {
+        const double t0 = Now();
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        const double t = Now() - t0;
+        g_sink = copy[copy.size() / 2];
+        return std::vector<double>{t};
+    })[0];
+    row.peakPerRecord = PeakPerRecord("page", bytes, row.records);
+    return row;
+}
+
+Row BenchTree(std::size_t target)
+{
+    Row row{"tree"};
+    const StreamBytes bytes = TreeStream(target, &row.records);
+    row.bytes = bytes.size();
+    const CComVariant data = ByteVariant(bytes);
+    CComPtr<IVMXETFFactory> factory = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+    auto a = Measure([&] {
+        CComPtr<IVMXGroupTree> tree;
+        const double t0 = Now();
+        Check(factory->GetGroupTree(data, &tree), "GetGroupTree");
+        const double t1 = Now();
+        tree.Release();
+        return std::vector<double>{t1 - t0, Now() - t1};
+    });
+    row.a = a[0], row.release = a[1];
+    CComPtr<ITSLVReader> reader;
+    Check(CoCreateInstance(CLSID_TSLVReader, nullptr, CLSCTX_INPROC_SERVER, IID_ITSLVReader,
+                           reinterpret_cast<void**>(&reader)),
+          "record reader");
+    std::vector<BYTE> body;
+    row.b = Measure([&] { return std::vector<double>{Scan(reader, data, body)}; })[0];
+    CComPtr<IVMXGroupTree> tree;
+    Check(factory->GetGroupTree(data, &tree), "GetGroupTree");
+    const CComBSTR xml = SavedXml(tree, L"GroupTree");
+    tree.Release();
+    auto c = Measure([&] {
+        const double t0 = Now();
+        CComPtr<IXMLDOMElement> root = Parse(xml);
+        const double t1 = Now();
+        CComPtr<IXmlSaveContext> context;
+        HostSaveContext* host = HostSaveContext::Create();
+        context.Attach(host);
+        host->factory.Attach(new RegisteredClassFactory);
+        CComPtr<IVMXGroupTree> loaded = Create<IVMXGroupTree>(L"VelmoraDadided.GroupTree");
+        CComPtr<ISPersistXml> persist;
+        Check(persist.QueryFrom(loaded), "ISPersistXml");
+        Check(persist->LoadXml(root, context), "LoadXml");
+        return std::vector<double>{Now() - t1, t1 - t0};
+    });
+    row.c = c[0], row.parse = c[1];
+    std::vector<std::uint8_t> copy(bytes.size());
+    row.d = Measure([&] {
+        const double t0 = Now();
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        const double t = Now() - t0;
+        g_sink = copy[copy.size() / 2];
+        return std::vector<double>{t};
+    })[0];
+    row.peakPerRecord = PeakPerRecord("tree", bytes, row.records);
+    return row;
+}
+
+// ---- the child's part: one import, its peak working set per record ------------------------
+
+int PeakChild(const std::wstring& kind, const std::wstring& file, std::size_t records)
+{
+    std::ifstream in(file.c_str(), std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(raw.size()));
+    void* at = nullptr;
+    SafeArrayAccessData(array, &at);
+    std::memcpy(at, raw.data(), raw.size());
+    SafeArrayUnaccessData(array);
+    CComVariant data;
+    data.vt = VT_ARRAY | VT_UI1;
+    data.parray = array;
+    // The DLLs loaded and warm on a small stream first.
+    std::size_t small = 0;
+    const bool page = kind == L"page";
+    const CComVariant warm = ByteVariant(page ? PageStream(100, &small) : TreeStream(100, &small));
+    CComPtr<IVMXEPFFactory> pages = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    CComPtr<IVMXETFFactory> trees = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+    CComPtr<IUnknown> result;
+    auto import = [&](const CComVariant& v) {
+        result.Release();
+        if (page) {
+            CComPtr<IVMXPageObjectInstance> p;
+            Check(pages->GetPageObject(v, &p), "GetPageObject");
+            result = p;
+        } else {
+            CComPtr<IVMXGroupTree> t;
+            Check(trees->GetGroupTree(v, &t), "GetGroupTree");
+            result = t;
+        }
+    };
+    import(warm);
+    result.Release();
+    PROCESS_MEMORY_COUNTERS before{sizeof before}, after{sizeof after};
+    GetProcessMemoryInfo(GetCurrentProcess(), &before, sizeof before);
+    import(data);
+    GetProcessMemoryInfo(GetCurrentProcess(), &after, sizeof after);
+    const double base = static_cast<double>(std::max(before.WorkingSetSize, before.PeakWorkingSetSize));
+    const double peak = static_cast<double>(after.PeakWorkingSetSize);
+    std::printf("%.1f\n", std::max(0.0, peak - base) / static_cast<double>(records));
+    return 0;
+}
+
+void PrintTable(const std::vector<Row>& rows)
+{
+    auto ns = [](const Stat& s, std::size_t records) { return 1e9 * s.median / static_cast<double>(records); };
+    std::printf("\nTime per record in ns (median; spread = 10th to 90th percentile over the median)\n\n");
+    std::printf("| stream | records | bytes | A import | release | A1 read | B scan | C XML load | XML parse | D copy "
+                "| A/B | A1/B | C/A | A/D | peak WS B/record | runs A |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const Row& r : rows) {
+        auto cell = [&](const Stat& s) {
+            static char text[8][48];
+            static int next = 0;
+            char* t = text[next++ % 8];
+            std::snprintf(t, 48, "%.0f ±%.0f%%", ns(s, r.records), 100 * s.spread);
+            return t;
+        };
+        char a1[48] = "n/a", a1b[16] = "n/a";
+        if (r.hasA1) {
+            std::snprintf(a1, sizeof a1, "%.0f ±%.0f%%", ns(r.a1, r.records), 100 * r.a1.spread);
+            std::snprintf(a1b, sizeof a1b, "%.2f", r.a1.median / r.b.median);
+        }
+        std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s | %.1f | %.2f | %s | %.2f | %.0f | %.1f | %d |\n",
+                    r.what, r.records, r.bytes, cell(r.a), cell(r.release), a1, cell(r.b), cell(r.c), cell(r.parse),
+                    ns(r.d, r.records), r.a.median / r.b.median, a1b, r.c.median / r.a.median,
+                    r.a.median / r.d.median, r.peakPerRecord, r.a.runs);
+    }
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), "CoInitializeEx");
+    if (argc == 4 && std::wcsncmp(argv[1], L"--peak=", 7) == 0)
+        return PeakChild(argv[1] + 7, argv[2], std::wcstoul(argv[3], nullptr, 10));
+    const bool quick = argc > 1 && std::wcscmp(argv[1], L"--quick") == 0;
+    std::vector<Row> rows;
+    for (std::size_t n : {2000u, 20000u, 200000u}) {
+        if (quick && n > 20000)
+            continue;
+        rows.push_back(BenchPage(n));
+        std::fprintf(stderr, "page of %zu records done\n", rows.back().records);
+    }
+    for (std::size_t n : {10000u, 100000u}) {
+        if (quick && n > 10000)
+            continue;
+        rows.push_back(BenchTree(n));
+        std::fprintf(stderr, "tree of %zu nodes done\n", rows.back().records);
+    }
+    PrintTable(rows);
+    CoUninitialize();
+    return 0;
+}
