@@ -7,11 +7,6 @@
 # The inputs of failed cases are written to build/campaign/.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages
-build_all
-ensure_prefix
-start_wineserver
-wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VelmoraDadided.dll")"
-wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VxComponents.dll")"
+prepare_registered_server
 mkdir -p "$BUILD_DIR/campaign"
 wine "$BUILD_DIR/bin/orvane_campaign.exe" --out="$(win_path "$BUILD_DIR/campaign")" "$@"

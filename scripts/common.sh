@@ -48,3 +48,14 @@ win_path() {
     local p="$1"
     echo "Z:${p//\//\\}"
 }
+
+# What a program of ours needs before it runs against the registered server: everything built,
+# the prefix with its wine server, the server and its components registered.
+prepare_registered_server() {
+    install_packages
+    build_all
+    ensure_prefix
+    start_wineserver
+    wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VelmoraDadided.dll")"
+    wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VxComponents.dll")"
+}

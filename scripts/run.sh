@@ -4,10 +4,5 @@
 # stream (and group-tree stream) given.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages
-build_all
-ensure_prefix
-start_wineserver
-wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VelmoraDadided.dll")"
-wine regsvr32 /s "$(win_path "$BUILD_DIR/bin/VxComponents.dll")"
+prepare_registered_server
 wine "$BUILD_DIR/bin/orvane_client.exe" "$@"

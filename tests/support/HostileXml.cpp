@@ -10,6 +10,7 @@
 
 #include "HostSaveContext.h"
 #include "RegisteredClassFactory.h"
+#include "TestStreamWriter.h"
 #include "XmlTestDocument.h"
 #include "atl/CComVariant.h"
 
@@ -153,17 +154,8 @@ namespace {
 CComVariant FileVariant(const std::wstring& path)
 {
     std::ifstream in(path.c_str(), std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
-    void* data = nullptr;
-    SafeArrayAccessData(array, &data);
-    if (!bytes.empty())
-        std::memcpy(data, bytes.data(), bytes.size());
-    SafeArrayUnaccessData(array);
-    CComVariant v;
-    v.vt = VT_ARRAY | VT_UI1;
-    v.parray = array;
-    return v;
+    return TestStreamWriter::ByteArrayVariant(
+        StreamBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 const PersistableClass* Find(const std::vector<PersistableClass>& classes, const wchar_t* name)

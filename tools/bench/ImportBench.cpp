@@ -212,32 +212,12 @@ double PeakPerRecord(const char* kind, const StreamBytes& bytes, std::size_t rec
     return exitCode == 0 ? std::atof(out.c_str()) : -1;
 }
 
-Row BenchPage(std::size_t target)
+// B, C and D on the bytes of the stream and the saved form of its import, and the peak working
+// set of one import: the same for both kinds of stream.
+template <class I>
+void MeasureTheRest(Row& row, const StreamBytes& bytes, const CComVariant& data, CComPtr<I> imported,
+                    const wchar_t* tag, const wchar_t* progId, const char* kind)
 {
-    Row row{"page"};
-    const StreamBytes bytes = PageStream(target, &row.records);
-    row.bytes = bytes.size();
-    const CComVariant data = ByteVariant(bytes);
-    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
-    auto a = Measure([&] {
-        CComPtr<IVMXPageObjectInstance> page;
-        const double t0 = Now();
-        Check(factory->GetPageObject(data, &page), "GetPageObject");
-        const double t1 = Now();
-        page.Release();
-        return std::vector<double>{t1 - t0, Now() - t1};
-    });
-    row.a = a[0], row.release = a[1];
-
-    CComPtr<CComObject<CEPFFactory>> reading;
-    Check(CreateObject<CEPFFactory>(reading), "the page factory's class");
-    row.a1 = Measure([&] {
-        const double t0 = Now();
-        Check(reading->ReadPageRecords(data), "ReadPageRecords");
-        return std::vector<double>{Now() - t0};
-    })[0];
-    row.hasA1 = true;
-
     CComPtr<ITSLVReader> reader;
     Check(CoCreateInstance(CLSID_TSLVReader, nullptr, CLSCTX_INPROC_SERVER, IID_ITSLVReader,
                            reinterpret_cast<void**>(&reader)),
@@ -245,10 +225,8 @@ Row BenchPage(std::size_t target)
     std::vector<BYTE> body;
     row.b = Measure([&] { return std::vector<double>{Scan(reader, data, body)}; })[0];
 
-    CComPtr<IVMXPageObjectInstance> page;
-    Check(factory->GetPageObject(data, &page), "GetPageObject");
-    const CComBSTR xml = SavedXml(page, L"Page");
-    page.Release();
+    const CComBSTR xml = SavedXml(imported, tag);
+    imported.Release();
     auto c = Measure([&] {
         const double t0 = Now();
         CComPtr<IXMLDOMElement> root = Parse(xml);
@@ -257,7 +235,7 @@ Row BenchPage(std::size_t target)
         HostSaveContext* host = HostSaveContext::Create();
         context.Attach(host);
         host->factory.Attach(new RegisteredClassFactory);
-        CComPtr<IVMXPageObjectInstance> loaded = Create<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
+        CComPtr<I> loaded = Create<I>(progId);
         CComPtr<ISPersistXml> persist;
         Check(persist.QueryFrom(loaded), "ISPersistXml");
         Check(persist->LoadXml(root, context), "LoadXml");
@@ -273,7 +251,46 @@ Row BenchPage(std::size_t target)
         g_sink = copy[copy.size() / 2];
         return std::vector<double>{t};
     })[0];
-    row.peakPerRecord = PeakPerRecord("page", bytes, row.records);
+    row.peakPerRecord = PeakPerRecord(kind, bytes, row.records);
+}
+
+// A and the release: the import through the factory, timed apart from the release of its result.
+template <class Import>
+void MeasureImport(Row& row, const Import& import)
+{
+    auto a = Measure([&] {
+        const double t0 = Now();
+        auto result = import();
+        const double t1 = Now();
+        result.Release();
+        return std::vector<double>{t1 - t0, Now() - t1};
+    });
+    row.a = a[0], row.release = a[1];
+}
+
+Row BenchPage(std::size_t target)
+{
+    Row row{"page"};
+    const StreamBytes bytes = PageStream(target, &row.records);
+    row.bytes = bytes.size();
+    const CComVariant data = ByteVariant(bytes);
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    auto import = [&] {
+        CComPtr<IVMXPageObjectInstance> page;
+        Check(factory->GetPageObject(data, &page), "GetPageObject");
+        return page;
+    };
+    MeasureImport(row, import);
+
+    CComPtr<CComObject<CEPFFactory>> reading;
+    Check(CreateObject<CEPFFactory>(reading), "the page factory's class");
+    row.a1 = Measure([&] {
+        const double t0 = Now();
+        Check(reading->ReadPageRecords(data), "ReadPageRecords");
+        return std::vector<double>{Now() - t0};
+    })[0];
+    row.hasA1 = true;
+    MeasureTheRest(row, bytes, data, import(), L"Page", L"VelmoraDadided.PageObjectInstance", "page");
     return row;
 }
 
@@ -284,49 +301,13 @@ Row BenchTree(std::size_t target)
     row.bytes = bytes.size();
     const CComVariant data = ByteVariant(bytes);
     CComPtr<IVMXETFFactory> factory = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
-    auto a = Measure([&] {
+    auto import = [&] {
         CComPtr<IVMXGroupTree> tree;
-        const double t0 = Now();
         Check(factory->GetGroupTree(data, &tree), "GetGroupTree");
-        const double t1 = Now();
-        tree.Release();
-        return std::vector<double>{t1 - t0, Now() - t1};
-    });
-    row.a = a[0], row.release = a[1];
-    CComPtr<ITSLVReader> reader;
-    Check(CoCreateInstance(CLSID_TSLVReader, nullptr, CLSCTX_INPROC_SERVER, IID_ITSLVReader,
-                           reinterpret_cast<void**>(&reader)),
-          "record reader");
-    std::vector<BYTE> body;
-    row.b = Measure([&] { return std::vector<double>{Scan(reader, data, body)}; })[0];
-    CComPtr<IVMXGroupTree> tree;
-    Check(factory->GetGroupTree(data, &tree), "GetGroupTree");
-    const CComBSTR xml = SavedXml(tree, L"GroupTree");
-    tree.Release();
-    auto c = Measure([&] {
-        const double t0 = Now();
-        CComPtr<IXMLDOMElement> root = Parse(xml);
-        const double t1 = Now();
-        CComPtr<IXmlSaveContext> context;
-        HostSaveContext* host = HostSaveContext::Create();
-        context.Attach(host);
-        host->factory.Attach(new RegisteredClassFactory);
-        CComPtr<IVMXGroupTree> loaded = Create<IVMXGroupTree>(L"VelmoraDadided.GroupTree");
-        CComPtr<ISPersistXml> persist;
-        Check(persist.QueryFrom(loaded), "ISPersistXml");
-        Check(persist->LoadXml(root, context), "LoadXml");
-        return std::vector<double>{Now() - t1, t1 - t0};
-    });
-    row.c = c[0], row.parse = c[1];
-    std::vector<std::uint8_t> copy(bytes.size());
-    row.d = Measure([&] {
-        const double t0 = Now();
-        std::memcpy(copy.data(), bytes.data(), bytes.size());
-        const double t = Now() - t0;
-        g_sink = copy[copy.size() / 2];
-        return std::vector<double>{t};
-    })[0];
-    row.peakPerRecord = PeakPerRecord("tree", bytes, row.records);
+        return tree;
+    };
+    MeasureImport(row, import);
+    MeasureTheRest(row, bytes, data, import(), L"GroupTree", L"VelmoraDadided.GroupTree", "tree");
     return row;
 }
 
@@ -335,15 +316,7 @@ Row BenchTree(std::size_t target)
 int PeakChild(const std::wstring& kind, const std::wstring& file, std::size_t records)
 {
     std::ifstream in(file.c_str(), std::ios::binary);
-    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(raw.size()));
-    void* at = nullptr;
-    SafeArrayAccessData(array, &at);
-    std::memcpy(at, raw.data(), raw.size());
-    SafeArrayUnaccessData(array);
-    CComVariant data;
-    data.vt = VT_ARRAY | VT_UI1;
-    data.parray = array;
+    const CComVariant data = ByteVariant(StreamBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     // The DLLs loaded and warm on a small stream first.
     std::size_t small = 0;
     const bool page = kind == L"page";
