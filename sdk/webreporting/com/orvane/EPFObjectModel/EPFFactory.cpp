@@ -2,9 +2,15 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "EPFBoxObject.h"
+#include "EPFGridColumn.h"
+#include "EPFGridLabel.h"
+#include "EPFGridObject.h"
+#include "EPFGridRow.h"
+#include "EPFOlapSectionHead.h"
 #include "EPFLineObject.h"
 #include "EPFSubreportObject.h"
 #include "ErrorBoundary.h"
@@ -74,6 +80,7 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         m_fieldFormats.reserve(25);
         m_styleSheetNames.reserve(20);
         m_sectionOptions.reserve(20);
+        m_gridLines.reserve(50);
         CComPtr<IStream> stream;
         CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
         CheckHResult(kFile, 367, ReadPageStream(stream));
@@ -106,6 +113,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_fieldFormats.clear();
     m_styleSheetNames.clear();
     m_sectionOptions.clear();
+    m_gridLines.clear();
+    m_orphanRecords.clear();
     m_borders.clear();
     m_fontColors.clear();
     m_reportOptions.reset();
@@ -113,6 +122,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_viewContext.reset();
     m_debugInformation.reset();
     m_currentSection = nullptr;
+    m_currentGrid = nullptr;
+    m_currentOlapHead = nullptr;
 }
 
 HRESULT CEPFFactory::ReadPageStream(IStream* stream)
@@ -148,10 +159,10 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
     }
 }
 
-template <class Record, class... Args>
+template <class Made, class Record, class... Args>
 bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args)
 {
-    auto record = std::make_unique<Record>();
+    auto record = std::make_unique<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
     if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
         return false;
     table->push_back(std::move(record));
@@ -217,6 +228,8 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 86:
         if (tag == 47)
             m_currentSection = nullptr;
+        else
+            m_currentOlapHead = nullptr;
         after = After::SkipRest;
         return true;
     case 42: {
@@ -243,8 +256,33 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_currentSection = page->sections.back().get();  // current only once it is linked
         return true;
     }
-    case 53:
+    case 38:
+        return GetCurrentReport() && ReadDefinition<CEPFGridObject>();
+    case 84:
+        return GetCurrentReport() && ReadDefinition<CEPFOlapSectionHead>();
+    case 52: {
+        auto grid = std::make_unique<CEPFGridObjectInstance>();
+        if (!grid->ReadFromStream(this, reader, arena) || !m_currentSection)
+            return false;
+        m_currentGrid = grid.get();
+        m_currentSection->objectInstances.push_back(std::move(grid));
         return true;
+    }
+    case 53:
+        m_currentGrid = nullptr;
+        return true;
+    case 54:
+        return ReadInto<CEPFGridRow>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 55:
+        return ReadInto<CEPFGridColumn>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 56:
+        return ReadInto<CEPFGridLabel>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 85:
+        return ReadOlapHead();
+    case 87:
+        return ReadInto(&m_gridLines, reader);
+    case 88:
+        return ReadInto(m_currentGrid ? &m_currentGrid->gridLineInstances : nullptr, *this, reader);
     case 67:
         return ReadInto(GetCurrentPage() ? &GetCurrentPage()->lines : nullptr, *this, reader);
     case 68:
@@ -312,15 +350,56 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
     // not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
-    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
-    case 45: case 48: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
-    case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
+    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 39: case 40: case 41:
+    case 45: case 48: case 49: case 51: case 58: case 59: case 61:
+    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80:
+    case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
         return true;
     }
+}
+
+// The head joins the cross-tab grid that is the last object of the current section; the head it
+// replaces there, or a head that joins no grid, is kept by the request.
+bool CEPFFactory::ReadOlapHead()
+{
+    auto head = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+    if (!head->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    CEPFOlapGridSectionHeadInstance* current = head.get();
+    const auto& objects = m_currentSection->objectInstances;
+    if (!objects.empty() && objects.back() && objects.back()->kind == vxObjectInstanceKindCrossTabObject) {
+        auto& grid = static_cast<CEPFGridObjectInstance&>(*objects.back());
+        std::swap(grid.olapHead, head);
+    }
+    if (head)
+        m_orphanRecords.push_back(std::move(head));
+    m_currentOlapHead = current;
+    return true;
+}
+
+bool CEPFFactory::GetCurrentGridOffset(LONG& x, LONG& y) const noexcept
+{
+    const CEPFReportObjectInstance* owner = m_currentGrid;
+    if (!owner)
+        owner = m_currentOlapHead;
+    if (!owner)
+        return false;
+    x = owner->offsetX;
+    y = owner->offsetY;
+    return true;
+}
+
+void CEPFFactory::AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell)
+{
+    if (m_currentGrid)
+        m_currentGrid->cells.push_back(std::move(cell));
+    else if (m_currentOlapHead)
+        m_currentOlapHead->cells.push_back(std::move(cell));
+    else
+        m_orphanRecords.push_back(std::move(cell));
 }
 
 HRESULT CEPFFactory::ConvertSharedFormats()
