@@ -16,8 +16,8 @@ GridPageModel FullGridModel()
     m.section = {0, 1000, 12240, 9000, 0xEEEEEE, 4};
 
     GridPageModel::Grid crossTab;
-    crossTab.instance.common = {0x0C | 0x03, 1, 1, 0, 1000, 2000, 4000, 2500,
-                                std::wstring(L"own tip"), std::wstring(L"http://example.test/x")};
+    crossTab.instance.common = {0x0C | 0x03, 1, 1, 0, 1000, 2000, 4000, 2500};
+    crossTab.instance.trailer = {std::wstring(L"own tip"), std::wstring(L"http://example.test/x")};
     using Area = GridPageModel::Area;
     crossTab.areas = {
         {Area::Row, {{1000, 2000, 4000, 250, 0x111111}, 0, std::uint8_t{0}}},  // at the grid's own offset
@@ -40,10 +40,8 @@ GridPageModel FullGridModel()
     GridPageModel::Grid olap;
     olap.instance.common = {0x0C, 0, 0, 0, 6000, 3000, 3000, 2000};
     olap.instance.pointAndSize = std::array<std::int32_t, 4>{1, 2, 3, 4};
-    olap.instance.common.toolTipText = L"";
-    olap.instance.common.hyperlink = L"";
     olap.instance.common.flags |= 0x10;
-    olap.instance.bookmark = BookmarkFields{};
+    olap.instance.trailer = {std::wstring(L""), std::wstring(L""), BookmarkFields{107, L"report://sales", L"Part", L"/Sales"}};
     olap.areas = {
         {Area::Label, {}, {{6000, 3025, 600, 25}, 0, 0, 0, 0, std::uint8_t{0x04}}},
         {Area::Label, {}, {{6000, 3050, 600, 25}, 0, 1, 0, 2}},
@@ -154,8 +152,8 @@ Point LabelOrigin(const GridPageModel::Grid& grid, Point origin)
 }
 
 // The common layer of a built object: its geometry (given), flags, texts and kind.
-void ExpectCommon(const GridPageModel& m, const InstanceFields& r, IVMXReportObjectInstance* object,
-                  const Geometry& geometry, VxObjectInstanceKindEnum kind)
+void ExpectCommon(const GridPageModel& m, const InstanceFields& r, const InstanceTrailer& t,
+                  IVMXReportObjectInstance* object, const Geometry& geometry, VxObjectInstanceKindEnum kind)
 {
     using R = IVMXReportObjectInstance;
     EXPECT_EQ(kind, Get(object, &R::get_Kind));
@@ -167,9 +165,9 @@ void ExpectCommon(const GridPageModel& m, const InstanceFields& r, IVMXReportObj
     EXPECT_EQ(Bool(r.flags & 0x01), Get(object, &R::get_SplitAtTop));
     EXPECT_EQ(Bool(r.flags & 0x02), Get(object, &R::get_SplitAtBottom));
     const DefinitionView definition = DefinitionOf(m, r.definition);
-    const std::wstring tip = r.toolTipText.value_or(L"");
+    const std::wstring tip = t.toolTipText.value_or(L"");
     EXPECT_EQ(tip.empty() ? definition.displayName->value_or(L"") : tip, GetText(object, &R::get_ToolTipText));
-    EXPECT_EQ(r.hyperlink.value_or(L""), GetText(object, &R::get_HyperLink));
+    EXPECT_EQ(t.hyperlink.value_or(L""), GetText(object, &R::get_HyperLink));
     EXPECT_EQ(definition.objectName->value_or(L""), GetText(object, &R::get_ReportObjectName));
     const AdornmentFields& adornment = m.adornments.at(r.border);
     CComPtr<IVMXRuntimeBorder> border;
@@ -262,14 +260,14 @@ void ExpectGrid(const GridPageModel& m, const GridPageModel::Grid& grid, IVMXRep
     ASSERT_TRUE(object);
     const Geometry read = GeometryOf(m, grid.instance.common);
     if (grid.heads.empty()) {
-        ExpectCommon(m, grid.instance.common, object, read, vxObjectInstanceKindCrossTabObject);
+        ExpectCommon(m, grid.instance.common, grid.instance.trailer, object, read, vxObjectInstanceKindCrossTabObject);
         ExpectCrossTab(m, grid, As<IVMXCrossTabObjectInstance>(object), read.offset);
         return;
     }
-    ExpectCommon(m, grid.instance.common, object, read, vxObjectInstanceKindOlapObject);
+    ExpectCommon(m, grid.instance.common, grid.instance.trailer, object, read, vxObjectInstanceKindOlapObject);
     CComPtr<IVMXReportPartBookmark> bookmark;
     EXPECT_EQ(S_OK, object->get_ReportPartBookmark(&bookmark));
-    EXPECT_EQ(grid.instance.bookmark && (grid.instance.common.flags & 0x30), bookmark != nullptr);
+    EXPECT_EQ(grid.instance.trailer.bookmark && (grid.instance.common.flags & 0x30), bookmark != nullptr);
     CComPtr<IVMXOlapObjectInstance> olap = As<IVMXOlapObjectInstance>(object);
     CComPtr<IVMXCrossTabObjectInstance> crossTab;
     CComPtr<IVMXOlapSectHeadObjectInstance> head;
@@ -282,15 +280,16 @@ void ExpectGrid(const GridPageModel& m, const GridPageModel::Grid& grid, IVMXRep
     const Geometry moved{{Minus(origin.x, read.offset.x), Minus(origin.y, read.offset.y)},
                          Minus(read.width, Minus(origin.x, read.offset.x)),
                          Minus(read.height, Minus(origin.y, read.offset.y))};
-    ExpectCommon(m, grid.instance.common, As<IVMXReportObjectInstance>(crossTab.p), moved,
+    ExpectCommon(m, grid.instance.common, grid.instance.trailer, As<IVMXReportObjectInstance>(crossTab.p), moved,
                  vxObjectInstanceKindCrossTabObject);
     ExpectCrossTab(m, grid, crossTab, origin);
     // The head is placed relative to the OLAP grid; the last head read is the one built.
-    const InstanceFields& h = grid.heads.back().common;
+    const OlapHeadInstanceFields& lastHead = grid.heads.back();
+    const InstanceFields& h = lastHead.common;
     const Geometry headRead = GeometryOf(m, h);
     const Geometry headPlaced{{Minus(headRead.offset.x, read.offset.x), Minus(headRead.offset.y, read.offset.y)},
                               headRead.width, headRead.height};
-    ExpectCommon(m, h, As<IVMXReportObjectInstance>(head.p), headPlaced, vxObjectInstanceKindOlapSectionHead);
+    ExpectCommon(m, h, lastHead.trailer, As<IVMXReportObjectInstance>(head.p), headPlaced, vxObjectInstanceKindOlapSectionHead);
     CComPtr<IVMXReportObjectInstances> inHead;
     ASSERT_EQ(S_OK, head->get_InSectHeadObjectInstances(&inHead));
     EXPECT_EQ(0, CountOf(inHead.p));

@@ -152,7 +152,8 @@ TEST(GridImport, ReplacedAndOrphanedHeadsBuildNothing)
     // The later of two heads is the one the OLAP grid holds.
     GridPageModel model = FullGridModel();
     OlapHeadInstanceFields later;
-    later.common = {0x0C, 0, 1, 2, 6500, 2900, 400, 90, std::wstring(L"later head")};
+    later.common = {0x0C, 0, 1, 2, 6500, 2900, 400, 90};
+    later.trailer.toolTipText = L"later head";
     model.grids.back().heads.push_back(later);
     CComPtr<IVMXPageObjectInstance> page = ImportPage(factory, WriteGridPage(model));
     ASSERT_TRUE(page);

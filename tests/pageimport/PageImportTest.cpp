@@ -326,3 +326,111 @@ TEST(PageImport, RefusedRequests)
     EXPECT_EQ(S_OK, factory->GetPageObject(byRef.Variant(), &fromRef));
     ExpectPage(model, fromRef);
 }
+
+namespace {
+
+// A stream whose main page and pages 1 to pageCount each hold one section; the section of page k
+// holds subreports naming the page indexes targets(k).
+StreamBytes SubreportChain(std::size_t pageCount, const std::function<std::vector<std::uint16_t>(std::size_t)>& targets)
+{
+    TestStreamWriter w;
+    Report(w, {});
+    ObjectFormat(w, {});
+    SubreportDefinition(w, {});
+    for (std::size_t page = 0; page <= pageCount; ++page) {
+        Page(w, {});
+        Section(w, {});
+        for (std::uint16_t target : targets(page)) {
+            SubreportInstanceFields s;
+            s.pageIndex = target;
+            SubreportInstance(w, s);
+        }
+        SectionEnd(w);
+    }
+    End(w);
+    return w.Bytes();
+}
+
+}  // namespace
+
+TEST(PageImport, SubreportPagesAreBuiltOnceAfterTheirHolderAndNestAtMost32Deep)
+{
+    // Page k names page k + 1 (its page index k); the last page names none.
+    auto chain = [](std::size_t length) {
+        return [length](std::size_t page) {
+            return page < length ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page)}
+                                 : std::vector<std::uint16_t>{};
+        };
+    };
+    const struct {
+        const char* what;
+        StreamBytes stream;
+        HRESULT expected;
+        const wchar_t* message;
+    } cases[] = {
+        {"a chain of 32", SubreportChain(32, chain(32)), S_OK, nullptr},
+        {"a chain of 33", SubreportChain(33, chain(33)), E_FAIL, L"Subreports nest deeper than 32 levels"},
+        {"a subreport page naming itself",
+         SubreportChain(1, [](std::size_t page) { return page == 1 ? std::vector<std::uint16_t>{0} : std::vector<std::uint16_t>{0}; }),
+         E_FAIL, L"A subreport names its own page or an earlier one"},
+        {"two subreports naming one page",
+         SubreportChain(1, [](std::size_t page) { return page == 0 ? std::vector<std::uint16_t>{0, 0} : std::vector<std::uint16_t>{}; }),
+         E_FAIL, L"Two subreports name the same page"},
+        {"a page index past the pages", SubreportChain(0, [](std::size_t) { return std::vector<std::uint16_t>{0}; }),
+         E_FAIL, nullptr},
+        {"doubling down a chain",
+         SubreportChain(3, [](std::size_t page) {
+             return page < 2 ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page), static_cast<std::uint16_t>(page + 1)}
+                             : std::vector<std::uint16_t>{};
+         }),
+         E_FAIL, L"Two subreports name the same page"},
+    };
+    for (const auto& c : cases) {
+        HRESULT hr = E_UNEXPECTED;
+        CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), c.stream, &hr);
+        EXPECT_EQ(c.expected, hr) << c.what;
+        if (c.message)
+            EXPECT_EQ(c.message, ThreadErrorDescription()) << c.what;
+    }
+
+    // The chain's innermost page is reached through every subreport in between.
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), SubreportChain(32, chain(32)));
+    for (int depth = 0; depth < 32 && page; ++depth) {
+        CComPtr<IVMXSubreportObjectInstance> subreport =
+            As<IVMXSubreportObjectInstance>(ObjectAt(SectionAt(page, 0), 0).p);
+        ASSERT_TRUE(subreport) << depth;
+        CComPtr<IVMXPageObjectInstance> inner;
+        ASSERT_EQ(S_OK, subreport->get_SubreportPageObject(&inner)) << depth;
+        page = inner;
+    }
+    ASSERT_TRUE(page);
+    CComPtr<IVMXReportObjectInstances> innermost;
+    ASSERT_EQ(S_OK, SectionAt(page, 0)->get_ReportObjectInstances(&innermost));
+    EXPECT_EQ(0, CountOf(innermost.p));
+}
+
+TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale)
+{
+    PageModel m = FullPageModel();
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+
+    // A German request names the subreport of the definition without a display name in German,
+    // and so does a later request on the same factory; the English page keeps its names.
+    CComPtr<IVMXPageObjectInstance> english = ImportPage(factory, WritePage(m));
+    CComPtr<IVMXPageObjectInstance> german;
+    ASSERT_EQ(S_OK, factory->GetLocaleSpecificPageObject(TestStreamWriter::ByteArrayVariant(WritePage(m)), 0x0407,
+                                                          &german));
+    CComPtr<IVMXPageObjectInstance> later = ImportPage(factory, WritePage(m));
+    const std::wstring expected = L"Unterbericht:" + m.definitions[3].subreport->subreportName;
+    auto tipOf = [](IVMXPageObjectInstance* page) {
+        CComBSTR tip;
+        EXPECT_EQ(S_OK, ObjectAt(SectionAt(page, 2), 1)->get_ToolTipText(&tip));  // the bare on-demand one
+        return Text(tip);
+    };
+    EXPECT_EQ(expected, tipOf(german));
+    EXPECT_EQ(expected, tipOf(later));
+    german.Release();
+    EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
+}

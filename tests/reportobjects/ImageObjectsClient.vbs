@@ -81,4 +81,39 @@ Check Not chart.Equals(Create("ChartObjectInstance")), "charts on other grids un
 chart.AnalysisGridType = 0
 CheckNeitherEqualNorCopied chart, map
 
+' Subreports: kind 9, no texts, no font colour; a subreport without a page raises when asked for
+' it, yet two such subreports are equal.
+Dim subreport, onDemand, page
+For Each name In Array("SubreportObjectInstance", "OnDemandSubreportObjectInstance")
+    Set obj = Create(name)
+    Check obj.Kind = 9, name & " kind"
+    Check obj.SubreportName = "" And obj.TabText = "", name & " no texts"
+    Check obj.FontColor Is Nothing, name & " no font colour"
+    On Error Resume Next
+    Set obj.FontColor = border
+    Check Err.Number <> 0, name & " border refused as a font colour"
+    Err.Clear
+    On Error GoTo 0
+    obj.TabText = "Orders"
+    Check obj.Clone().TabText = "Orders", name & " tab text cloned"
+    CheckNewObjectsEqual name
+Next
+Set subreport = Create("SubreportObjectInstance")
+On Error Resume Next
+Set page = subreport.SubreportPageObject
+Check Err.Number = &H80004005, "no page raises E_FAIL (" & Hex(Err.Number) & ")"
+Err.Clear
+Set subreport.SubreportPageObject = border
+Check Err.Number <> 0, "border refused as a page"
+Err.Clear
+On Error GoTo 0
+Set page = CreateObject("VelmoraDadided.PageObjectInstance")
+Set subreport.SubreportPageObject = page
+Check subreport.SubreportPageObject Is page, "the page as given"
+Check Not subreport.Clone().SubreportPageObject Is page, "a deep clone has its own page"
+Check subreport.Clone(False).SubreportPageObject Is page, "a shallow clone shares the page"
+Set onDemand = Create("OnDemandSubreportObjectInstance")
+Check onDemand.OnDemandSubreportIndex = 0 And onDemand.OnDemandSubreportDisplayString = "", "on-demand defaults"
+CheckNeitherEqualNorCopied subreport, onDemand
+
 Finish

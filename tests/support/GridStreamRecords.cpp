@@ -6,11 +6,6 @@ using namespace grid_tags;
 
 namespace {
 
-void Definition(TestStreamWriter& w, const DefinitionFields& c)
-{
-    w.Point(c.offsetX, c.offsetY).Size(c.width, c.height).Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3]);
-}
-
 void Names(TestStreamWriter& w, const std::optional<std::wstring>& displayName,
            const std::optional<std::wstring>& objectName)
 {
@@ -22,25 +17,16 @@ void Names(TestStreamWriter& w, const std::optional<std::wstring>& displayName,
 }
 
 // The common part and the tool tip and hyperlink; true when both strings were written.
-bool Instance(TestStreamWriter& w, const InstanceFields& r)
+bool InstanceAndTexts(TestStreamWriter& w, const InstanceFields& common, const InstanceTrailer& t)
 {
-    w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
-    if (r.flags & 0x04)
-        w.Point(r.offsetX, r.offsetY).Size(r.width, r.height);
-    if (!r.toolTipText)
+    InstanceCommon(w, common);
+    if (!t.toolTipText)
         return false;
-    w.String(*r.toolTipText);
-    if (!r.hyperlink)
+    w.String(*t.toolTipText);
+    if (!t.hyperlink)
         return false;
-    w.String(*r.hyperlink);
+    w.String(*t.hyperlink);
     return true;
-}
-
-void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& r)
-{
-    if (!r)
-        return;
-    w.BeginSubRecord(kBookmark).String(r->reportURI).String(r->partName).String(r->dataContext).EndSubRecord();
 }
 
 void Area(TestStreamWriter& w, std::uint16_t tag, const GridAreaFields& r)
@@ -63,7 +49,7 @@ void NumberedArea(TestStreamWriter& w, std::uint16_t tag, const GridRowFields& r
 void GridDefinition(TestStreamWriter& w, const GridDefinitionFields& r)
 {
     w.BeginRecord(kGridDefinition);
-    Definition(w, r.common);
+    DefinitionCommon(w, r.common);
     w.Byte(r.flags).UInt32(r.value).Index(r.firstIndex).Index(r.secondIndex);
     Names(w, r.displayName, r.objectName);
     w.EndRecord();
@@ -72,7 +58,7 @@ void GridDefinition(TestStreamWriter& w, const GridDefinitionFields& r)
 void OlapHeadDefinition(TestStreamWriter& w, const OlapHeadDefinitionFields& r)
 {
     w.BeginRecord(kOlapHeadDefinition);
-    Definition(w, r.common);
+    DefinitionCommon(w, r.common);
     Names(w, r.displayName, r.objectName);
     w.EndRecord();
 }
@@ -80,10 +66,10 @@ void OlapHeadDefinition(TestStreamWriter& w, const OlapHeadDefinitionFields& r)
 void GridInstance(TestStreamWriter& w, const GridInstanceFields& r)
 {
     w.BeginRecord(kGridInstance);
-    if (Instance(w, r.common) && r.pointAndSize) {
+    if (InstanceAndTexts(w, r.common, r.trailer) && r.pointAndSize) {
         const auto& v = *r.pointAndSize;
         w.Point(v[0], v[1]).Size(v[2], v[3]);
-        Bookmark(w, r.bookmark);
+        Bookmark(w, r.trailer.bookmark);
     }
     w.EndRecord();
 }
@@ -96,8 +82,8 @@ void GridEnd(TestStreamWriter& w)
 void OlapHeadInstance(TestStreamWriter& w, const OlapHeadInstanceFields& r)
 {
     w.BeginRecord(kOlapHeadInstance);
-    if (Instance(w, r.common))
-        Bookmark(w, r.bookmark);
+    if (InstanceAndTexts(w, r.common, r.trailer))
+        Bookmark(w, r.trailer.bookmark);
     w.EndRecord();
 }
 

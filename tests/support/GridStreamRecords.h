@@ -31,7 +31,6 @@ constexpr std::uint16_t kOlapHeadInstance = 85;
 constexpr std::uint16_t kOlapHeadEnd = 86;
 constexpr std::uint16_t kGridLine = 87;
 constexpr std::uint16_t kGridLineInstance = 88;
-constexpr std::uint16_t kBookmark = 107;
 }  // namespace grid_tags
 
 struct GridDefinitionFields {
@@ -52,38 +51,17 @@ struct OlapHeadDefinitionFields {
 };
 void OlapHeadDefinition(TestStreamWriter& w, const OlapHeadDefinitionFields& r);
 
-// The report-part bookmark sub-record of an instance.
-struct BookmarkFields {
-    std::wstring reportURI = L"report://sales";
-    std::wstring partName = L"Part";
-    std::wstring dataContext = L"/Sales";
-};
-
-// The common part of an object-instance record and its optional tool tip and hyperlink.
-struct InstanceFields {
-    std::uint8_t flags = 0x0C;  // bit 0/1 split, bit 2 own geometry, bit 3 visible, bit 4/5 bookmark
-    std::uint16_t objectFormat = 0;
-    std::uint16_t border = 0;
-    std::uint16_t definition = 0;
-    std::int32_t offsetX = 0;  // the geometry is written with flag bit 2
-    std::int32_t offsetY = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::optional<std::wstring> toolTipText;
-    std::optional<std::wstring> hyperlink;
-};
-
 struct GridInstanceFields {
     InstanceFields common;
+    InstanceTrailer trailer;  // a point and a size come between the hyperlink and the bookmark
     std::optional<std::array<std::int32_t, 4>> pointAndSize;  // read and not kept
-    std::optional<BookmarkFields> bookmark;
 };
 void GridInstance(TestStreamWriter& w, const GridInstanceFields& r);
 void GridEnd(TestStreamWriter& w);
 
 struct OlapHeadInstanceFields {
     InstanceFields common;
-    std::optional<BookmarkFields> bookmark;
+    InstanceTrailer trailer;
 };
 void OlapHeadInstance(TestStreamWriter& w, const OlapHeadInstanceFields& r);
 void OlapHeadEnd(TestStreamWriter& w);

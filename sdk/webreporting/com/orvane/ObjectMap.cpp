@@ -23,6 +23,7 @@
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
+#include "COnDemandSubreportObjectInstance.h"
 #include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -33,6 +34,7 @@
 #include "CStringFieldObjectInstance.h"
 #include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
+#include "CSubreportObjectInstance.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
 #include "CSectionInstance.h"
@@ -84,8 +86,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
     CLASS_ENTRY(SectionInstance, CSectionInstance)          // 17
     CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
-    CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
-    CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
+    CLASS_ENTRY(SubreportObjectInstance, CSubreportObjectInstance)  // 19
+    CLASS_ENTRY(OnDemandSubreportObjectInstance, COnDemandSubreportObjectInstance)  // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
     CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23

@@ -21,6 +21,18 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+// The held child dropped, then replaced with the nested object of element's child tag when it
+// answers C. For the Load of a custom entry that holds a child.
+template <class C>
+void LoadChildElement(IXMLDOMElement* element, const wchar_t* tag, CComPtr<C>& member, IUnknown* context)
+{
+    member.Release();
+    CComPtr<ISPersistXml> persist;
+    _xml_util::ReadObjectElement(element, tag, &persist, nullptr, context);
+    if (persist)
+        persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+}
+
 class XmlLoadWalker {
 public:
     XmlLoadWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
@@ -100,13 +112,8 @@ public:
     template <class C, class... Accessors>
     void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
     {
-        if (!tag)
-            return;
-        member.Release();
-        CComPtr<ISPersistXml> persist;
-        _xml_util::ReadObjectElement(element_, tag, &persist, nullptr, context_);
-        if (persist)
-            persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+        if (tag)
+            LoadChildElement(element_, tag, member, context_);
     }
 
 private:

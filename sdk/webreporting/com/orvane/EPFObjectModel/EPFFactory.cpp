@@ -12,7 +12,9 @@
 #include "EPFGridRow.h"
 #include "EPFOlapSectionHead.h"
 #include "EPFLineObject.h"
+#include "EPFOnDemandSubreportObjectInstance.h"
 #include "EPFSubreportObject.h"
+#include "EPFSubreportObjectInstance.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "ModelImport.h"
@@ -169,6 +171,18 @@ bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&..
     return true;
 }
 
+template <class Instance>
+bool CEPFFactory::ReadObjectInstance()
+{
+    auto instance = std::make_unique<Instance>();
+    if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    if constexpr (std::is_same_v<Instance, CEPFSubreportObjectInstance>)
+        instance->holderPage = m_currentSectionPage;
+    m_currentSection->objectInstances.push_back(std::move(instance));
+    return true;
+}
+
 template <class Definition>
 bool CEPFFactory::ReadDefinition()
 {
@@ -254,20 +268,18 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
             return false;
         page->sections.push_back(std::move(section));
         m_currentSection = page->sections.back().get();  // current only once it is linked
+        m_currentSectionPage = static_cast<long>(m_pages.size()) - 1;
         return true;
     }
     case 38:
         return GetCurrentReport() && ReadDefinition<CEPFGridObject>();
     case 84:
         return GetCurrentReport() && ReadDefinition<CEPFOlapSectionHead>();
-    case 52: {
-        auto grid = std::make_unique<CEPFGridObjectInstance>();
-        if (!grid->ReadFromStream(this, reader, arena) || !m_currentSection)
+    case 52:
+        if (!ReadObjectInstance<CEPFGridObjectInstance>())
             return false;
-        m_currentGrid = grid.get();
-        m_currentSection->objectInstances.push_back(std::move(grid));
+        m_currentGrid = static_cast<CEPFGridObjectInstance*>(m_currentSection->objectInstances.back().get());
         return true;
-    }
     case 53:
         m_currentGrid = nullptr;
         return true;
@@ -283,6 +295,10 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadInto(&m_gridLines, reader);
     case 88:
         return ReadInto(m_currentGrid ? &m_currentGrid->gridLineInstances : nullptr, *this, reader);
+    case 66:
+        return ReadObjectInstance<CEPFSubreportObjectInstance>();
+    case 80:
+        return ReadObjectInstance<CEPFOnDemandSubreportObjectInstance>();
     case 67:
         return ReadInto(GetCurrentPage() ? &GetCurrentPage()->lines : nullptr, *this, reader);
     case 68:
@@ -352,7 +368,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // record is silently dropped and no later index names the wrong record.
     case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 39: case 40: case 41:
     case 45: case 48: case 49: case 51: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80:
+    case 62: case 63: case 64: case 65: case 69: case 72: case 73: case 78: case 79:
     case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
@@ -431,6 +447,9 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
         return E_POINTER;
     if (m_pages.empty())
         RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, 2042, nullptr);
+    m_builtPages.assign(m_pages.size(), false);
+    m_builtPages[0] = true;
+    m_subreportDepth = 0;
     CComPtr<IVMXPageObjectInstance> page;
     if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
         return E_FAIL;
@@ -451,6 +470,26 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
                                                  {kFile, 2016, 2018, 2026}));
     *out = page.Detach();
     return S_OK;
+}
+
+bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out)
+{
+    if (target <= holder)
+        RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, 2090, nullptr);
+    CEPFPageObjectInstance* record = GetPageByIndex(target);
+    if (!record)
+        return false;
+    if (m_builtPages[target])
+        RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, 2094, nullptr);
+    if (m_subreportDepth >= kMaxSubreportDepth)
+        RaiseError(1024, E_FAIL, L"Subreports nest deeper than 32 levels", kFile, 2096, nullptr);
+    m_builtPages[target] = true;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_subreportDepth);
+    return record->CreateComObject(m_arena, m_fontColors, out);
 }
 
 HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept

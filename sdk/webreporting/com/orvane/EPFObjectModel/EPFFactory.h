@@ -92,6 +92,13 @@ public:
     const wchar_t* GetDefaultObjectName(UINT id);
     // The on-demand subreport counter before it goes up by one.
     ULONG NextOnDemandIndex() noexcept { return m_onDemandCounter++; }
+    // The page of a subreport: the page record at target, built with the request's arena and font
+    // colours. The target must lie after the page that holds the subreport (holder), no page record
+    // is built twice in a request and subreports nest at most kMaxSubreportDepth levels; each of
+    // these raises E_FAIL. False when there is no such page record or its build fails.
+    bool BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out);
+
+    static constexpr int kMaxSubreportDepth = 32;
 
 private:
     enum class After { Next, Stop, SkipRest };
@@ -108,6 +115,10 @@ private:
     template <class Definition>
     bool ReadDefinition();
     bool ReadOlapHead();
+    // Reads an object-instance record and appends it to the current section; false when the read
+    // fails or there is no current section.
+    template <class Instance>
+    bool ReadObjectInstance();
     HRESULT ConvertSharedFormats();
     HRESULT BuildPageObject(IVMXPageObjectInstance** out);
 
@@ -130,6 +141,9 @@ private:
     // Records that belong to no container (or whose container replaced them): kept until the
     // records are freed, since a current pointer may still lead into them, and never built.
     std::vector<std::unique_ptr<CEPFReportObjectInstance>> m_orphanRecords;
+    long m_currentSectionPage = 0;  // the page record that holds the current section
+    std::vector<bool> m_builtPages;
+    int m_subreportDepth = 0;
     ULONG m_imageReportIndexA = 0;
     ULONG m_imageReportIndexB = 0;
     ULONG m_onDemandCounter = 0;
