@@ -98,6 +98,14 @@ TEST(GridImport, ReplacedAndOrphanedHeadsBuildNothing)
              OlapHeadEnd(w);
          },
          {{}}},
+        {"a head after an object that is not a grid",
+         [](TestStreamWriter& w) {
+             GridInstance(w, {});
+             GridEnd(w);
+             OnDemandSubreportInstance(w, {});
+             OlapHeadInstance(w, {});
+         },
+         {{kCrossTab, vxObjectInstanceKindSubreportObject}}},
         {"a head before its grid",
          [](TestStreamWriter& w) {
              OlapHeadInstance(w, {});
