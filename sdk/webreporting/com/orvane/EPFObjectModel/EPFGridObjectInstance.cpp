@@ -59,10 +59,7 @@ bool CEPFGridObjectInstance::CreateCrossTab(const StringArenaRef& arena, CComPtr
 {
     CComPtr<CComObject<CCrossTabObjectInstance>> object;
     CheckHResult(kFile, olapHead ? 180 : 151, CreateObject<CCrossTabObjectInstance>(object));
-    CCrossTabObjectInstance::ImportRecord record;
-    CommonParts parts;
-    FillCommonProperties(record, parts);
-    object->Import(record, arena);
+    ImportCommonLayer(*this, *object, arena);
     if (!BuildGridChildren(arena, object))
         return false;
     crossTab = object;
@@ -74,12 +71,7 @@ bool CEPFGridObjectInstance::CreateOlapGrid(const StringArenaRef& arena, IVMXRep
     const POINT old{offsetX, offsetY};
     CComPtr<CComObject<COlapObjectInstance>> olap;
     CheckHResult(kFile, 168, CreateObject<COlapObjectInstance>(olap));
-    {
-        COlapObjectInstance::ImportRecord record;
-        CommonParts parts;
-        FillCommonProperties(record, parts);
-        olap->Import(record, arena);
-    }
+    ImportCommonLayer(*this, *olap, arena);
     const POINT moved = GetLabelOrigin();
     offsetX = moved.x;
     offsetY = moved.y;

@@ -33,10 +33,7 @@ bool CEPFOlapGridSectionHeadInstance::CreateComObject(const StringArenaRef& aren
         return false;
     CComPtr<CComObject<COlapSectHeadObjectInstance>> head;
     CheckHResult(kFile, 87, CreateObject<COlapSectHeadObjectInstance>(head));
-    COlapSectHeadObjectInstance::ImportRecord record;
-    CommonParts parts;
-    FillCommonProperties(record, parts);
-    head->Import(record, arena);
+    ImportCommonLayer(*this, *head, arena);
     CComPtr<IVMXReportObjectInstances> inHead;
     CheckHResult(kFile, 111, head->get_InSectHeadObjectInstances(&inHead));
     if (!BuildCells(cells, arena, inHead, kFile, 124))

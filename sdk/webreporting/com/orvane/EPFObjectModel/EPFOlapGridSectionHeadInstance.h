@@ -12,6 +12,7 @@
 #include "EPFReportObjectInstance.h"
 #include "Orvane.h"
 #include "StringArenaRef.h"
+#include "atl/CComObject.h"
 
 using CellRecords = std::vector<std::unique_ptr<CEPFReportObjectInstance>>;
 
@@ -19,6 +20,16 @@ using CellRecords = std::vector<std::unique_ptr<CEPFReportObjectInstance>>;
 // cannot be built. The builds and adds are raised with file and the lines given.
 bool BuildCells(const CellRecords& cells, const StringArenaRef& arena, IVMXReportObjectInstances* collection,
                 const wchar_t* file, long addLine);
+
+// The common layer of a new object of class Object filled from record.
+template <class Object>
+void ImportCommonLayer(CEPFReportObjectInstance& record, CComObject<Object>& object, const StringArenaRef& arena)
+{
+    typename Object::ImportRecord values;
+    CEPFReportObjectInstance::CommonParts parts;
+    record.FillCommonProperties(values, parts);
+    object.Import(values, arena);
+}
 
 class CEPFOlapGridSectionHeadInstance : public CEPFReportObjectInstance {
 public:
