@@ -9,29 +9,10 @@
 #include "ObjectChecks.h"
 #include "PageImportSupport.h"
 #include "RegisteredClassFactory.h"
-#include "XmlTestDocument.h"
 
 using namespace stream_records;
 
 namespace {
-
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
-std::wstring SavedText(IVMXPageObjectInstance* page)
-{
-    CComPtr<IXMLDOMElement> element = NewRoot();
-    EXPECT_EQ(S_OK, PersistOf(page)->SaveXml(element, TRUE, nullptr));
-    CComBSTR text;
-    element->get_xml(&text);
-    return Text(text);
-}
 
 // A model of a page with one section of the code and nothing else on it.
 PageModel SectionModel(const SectionFields& section)
@@ -76,14 +57,8 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
     EXPECT_NE(SectionAt(page, 0).p, SectionAt(clone, 0).p);
 
-    CComPtr<IXmlSaveContext> context = RegisteredContext();
-    CComPtr<IXMLDOMElement> parsed = SavedAndParsed(page, L"Page", context);
-    ASSERT_TRUE(parsed);
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, context));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page.p));
-    EXPECT_EQ(SavedText(page), SavedText(loaded));
+    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)
