@@ -7,6 +7,7 @@
 
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
+#include "RefusedComponent.h"
 #include "PageImportSupport.h"
 #include "RegisteredClassFactory.h"
 
@@ -258,6 +259,13 @@ TEST(PageImport, RecordsThatAreAccepted)
              SubreportDefinition(w, {{}, L"", std::wstring(L"Shown"), std::wstring(L"Sub1")});
          }},
         {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
+        {"OLE records while their suppression is on",
+         [](TestStreamWriter& w) {
+             Record(w, 114, {1});
+             Record(w, 45, {1, 2, 3});
+             Record(w, 116);
+             Record(w, 69, {4, 5});
+         }},
         {"the end of sections, paragraphs and grids",
          [](TestStreamWriter& w) {
              for (std::uint16_t tag : {29, 47, 50, 53, 60, 86})
@@ -280,6 +288,8 @@ TEST(PageImport, RecordsThatAreAccepted)
 TEST(PageImport, RefusedRequests)
 {
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectInterfaceTable(factory, {IID_IVMXEPFFactory, IID_IDispatch, IID_ISupportErrorInfo},
+                         {IID_ISPersistXml, IID_IVMXETFFactory});
     CComVariant notBytes(L"page");
     CComPtr<IVMXPageObjectInstance> page;
     EXPECT_EQ(E_INVALIDARG, factory->GetPageObject(notBytes, &page));
@@ -408,4 +418,36 @@ TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale
     EXPECT_EQ(expected, tipOf(later));
     german.Release();
     EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
+}
+
+TEST(PageImport, TheRecordReaderThatCannotBeMadeFailsTheRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    RefusedComponent refused(L"TSLVReader:factory");
+    HRESULT hr = S_OK;
+    ImportPage(factory, WritePage(SectionModel({})), &hr);
+    EXPECT_TRUE(FAILED(hr));
+    const std::wstring description = ThreadErrorDescription();
+    EXPECT_EQ(L" - TSLV", description.substr(description.size() - 7)) << description;
+}
+
+TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    auto stream = [](std::initializer_list<std::uint16_t> tags) {
+        TestStreamWriter w;
+        Report(w, {});
+        Page(w, {});
+        for (std::uint16_t tag : tags)
+            Record(w, tag, {1, 2, 3});
+        End(w);
+        return w.Bytes();
+    };
+    HRESULT hr = E_UNEXPECTED;
+    ImportPage(factory, stream({114, 116}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({45, 69}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({115, 117, 69}), &hr);
+    EXPECT_EQ(E_NOTIMPL, hr);  // the OLE instance is read again, and this build does not read it
 }
