@@ -83,6 +83,6 @@ private:
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;
         }
-        return PlainComBoundary(E_UNEXPECTED, [&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
+        return PersistenceComBoundary([&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
     }
 };
