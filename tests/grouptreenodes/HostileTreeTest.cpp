@@ -83,27 +83,63 @@ void ExpectTooDeep(HRESULT hr, const char* walk)
     EXPECT_TRUE(Holds(ErrorDescription(), L"nested too deeply")) << walk;
 }
 
+// Runs work on a new thread with a stack of 256 KB, as the threads of a web server may have, and
+// waits for it to end. The classes are free-threaded, so the thread may use the objects directly.
+template <class Work>
+void OnServerThread(Work work)
+{
+    struct Call {
+        static DWORD WINAPI Run(void* w)
+        {
+            if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
+                return 1;
+            (*static_cast<Work*>(w))();
+            CoUninitialize();
+            return 0;
+        }
+    };
+    HANDLE thread = CreateThread(nullptr, 256 * 1024, &Call::Run, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_TRUE(thread);
+    WaitForSingleObject(thread, INFINITE);
+    DWORD code = 1;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    EXPECT_EQ(0u, code);
+}
+
 }  // namespace
 
 // Every walk that follows children refuses a chain deeper than the limit with an error, instead
 // of running until the stack gives out; a chain within the limit goes through every walk.
 TEST(HostileTree, WalksRefuseChainsDeeperThanTheLimit)
 {
-    {
+    // A chain as deep as the limit lets through (a node and its children's collection are two
+    // levels) goes through every walk, on the stack of a server thread.
+    CComPtr<IVMXGroupTreeNode> chain = Chain(kMaxNestingDepth / 2 - 1);
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    CComPtr<IXmlSaveContext> context = LoadContext();
+    OnServerThread([&] {
         SCOPED_TRACE("within the limit");
-        CComPtr<IVMXGroupTreeNode> chain = Chain(100);
         CComPtr<IVMXGroupTreeNode> clone;
         ASSERT_EQ(S_OK, chain->Clone(VARIANT_TRUE, &clone));
         VARIANT_BOOL equal = VARIANT_FALSE;
         EXPECT_EQ(S_OK, chain->Equals(clone, &equal));
         EXPECT_EQ(VARIANT_TRUE, equal);
-        CComPtr<IXMLDOMElement> saved = AppendElement(NewRoot(), L"Node", nullptr);
+        CComPtr<IXMLDOMElement> saved = AppendElement(root, L"Node", nullptr);
         ASSERT_EQ(S_OK, As<ISPersistXml>(chain.p)->SaveXml(saved, TRUE, nullptr));
         CComPtr<IVMXGroupTreeNode> loaded = NewNode();
-        ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->LoadXml(Child(Reparse(saved), L"Node"), LoadContext()));
+        ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->LoadXml(saved, context));
         EXPECT_EQ(S_OK, chain->Equals(loaded, &equal));
         EXPECT_EQ(VARIANT_TRUE, equal);
-    }
+    });
+    // The search enters only the nodes.
+    CComPtr<IVMXGroupTree> searched = CreateRegistered<IVMXGroupTree>(L"VelmoraDadided.GroupTree");
+    ASSERT_EQ(S_OK, searched->put_TreeRoot(Chain(kMaxNestingDepth)));
+    OnServerThread([&] {
+        CComPtr<IVMXGroupTree> subtree;
+        EXPECT_EQ(S_OK, searched->FindSubtreeByArrayPath(PathVariant({9, 9}), &subtree));
+        EXPECT_EQ(nullptr, subtree.p);
+    });
 
     // Some thousands of levels: before the limit, each of these overflowed the stack.
     CComPtr<IVMXGroupTreeNode> deep = Chain(3000), other = Chain(3000);
@@ -123,27 +159,6 @@ TEST(HostileTree, WalksRefuseChainsDeeperThanTheLimit)
     CComPtr<IVMXGroupTree> subtree;
     ExpectTooDeep(tree->FindSubtreeByArrayPath(PathVariant({9, 9}), &subtree), "FindSubtreeByArrayPath");
     EXPECT_EQ(nullptr, subtree.p);
-}
-
-// Runs work on a new thread with a stack of 256 KB, as the threads of a web server may have, and
-// waits for it to end.
-template <class Work>
-void OnServerThread(Work work)
-{
-    struct Call {
-        static DWORD WINAPI Run(void* w)
-        {
-            (*static_cast<Work*>(w))();
-            return 0;
-        }
-    };
-    HANDLE thread = CreateThread(nullptr, 256 * 1024, &Call::Run, &work, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    ASSERT_TRUE(thread);
-    WaitForSingleObject(thread, INFINITE);
-    DWORD code = 1;
-    GetExitCodeThread(thread, &code);
-    CloseHandle(thread);
-    EXPECT_EQ(0u, code);
 }
 
 // The last release of a long chain, in the destructors or by the collection's RemoveAll, releases

@@ -342,7 +342,7 @@ TEST(XmlTypedValues, DoublesReadBackAsTheSavedValue)
         {std::numeric_limits<double>::quiet_NaN(), L"NaN"},
         {std::numeric_limits<double>::max(), nullptr},
         {std::numeric_limits<double>::min(), nullptr},
-        {std::numeric_limits<double>::denorm_min(), nullptr},
+        {std::numeric_limits<double>::denorm_min(), L"5E-324"},
         {-1234.5678e-300, nullptr},
     };
     for (const auto& c : cases) {

@@ -117,8 +117,8 @@ bool ParseDigits(const wchar_t* text, double* value)
     return true;
 }
 
-// The text of a VT_R8 value: the fewest significant digits (at least those the locale
-// conversion gave, 15) that read back as exactly the value.
+// The text of a VT_R8 value: the fewest significant digits that read back as exactly the value
+// (where 15 suffice, the text the locale conversion gave).
 _bstr_t DoubleText(double value)
 {
     if (std::isnan(value))
@@ -128,8 +128,7 @@ _bstr_t DoubleText(double value)
     if (value == 0)
         return L"0";  // negative zero too, as the locale conversion writes it
     std::string text;
-    for (int precision = std::numeric_limits<double>::digits10;
-         precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
         text = DigitsText(value, precision);
         double back = 0;
         if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && back == value)

@@ -74,8 +74,9 @@ void GetElementLong(IXMLDOMElement* element, long* value);
 // writes.
 void ConvertXmlValue(VARIANT* value, VARTYPE type);
 // *text = VT_BSTR with the XML text of value (conversion failures are raised). A double has the
-// fewest significant digits that read back as exactly the same value (15 where they suffice, as
-// the locale conversion writes them), and "INF", "-INF" or "NaN" for the values without digits.
+// fewest significant digits that read back as exactly the same value, in the locale conversion's
+// form ("0.1", "-12.5", "1E+20"; where 15 digits suffice, its very text), and "INF", "-INF" or
+// "NaN" for the values without digits.
 void XmlValueText(const VARIANT* value, VARIANT* text);
 
 }  // namespace _xml_util
