@@ -41,6 +41,8 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
     CVisitGuard<GroupTreePathSearch> guard(start);
     if (guard.IsRevisit())
         return kCyclicObjectGraph;
+    if (guard.IsTooDeep())
+        return ReportNestingTooDeep(kFile, __LINE__);
     return ComBoundary(kFile, 376, [&]() -> HRESULT {
         CComPtr<IVMXGroupTreeNodes> children;
         CheckHResult(kFile, 322, start->get_SubGroupNodes(&children));

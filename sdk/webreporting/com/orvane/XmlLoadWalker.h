@@ -96,7 +96,8 @@ public:
         VariantInit(&value);
     }
 
-    // The held child is dropped, then replaced with the loaded object when it answers C.
+    // The held child is dropped, then replaced with the loaded object as C; an object without C
+    // fails the load.
     template <class C, class... Accessors>
     void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
     {
@@ -105,8 +106,7 @@ public:
         member.Release();
         CComPtr<ISPersistXml> persist;
         _xml_util::ReadObjectElement(element_, tag, &persist, nullptr, context_);
-        if (persist)
-            persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+        _xml_util::QueryLoadedObject(persist, __uuidof(C), reinterpret_cast<void**>(&member));
     }
 
 private:
