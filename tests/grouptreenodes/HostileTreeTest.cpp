@@ -113,9 +113,9 @@ void OnServerThread(Work work)
 // of running until the stack gives out; a chain within the limit goes through every walk.
 TEST(HostileTree, WalksRefuseChainsDeeperThanTheLimit)
 {
-    // A chain as deep as the limit lets through (a node and its children's collection are two
-    // levels) goes through every walk, on the stack of a server thread.
-    CComPtr<IVMXGroupTreeNode> chain = Chain(kMaxNestingDepth / 2 - 1);
+    // A chain as deep as the limit lets through (a node and its children's collection make one
+    // level) goes through every walk, on the stack of a server thread.
+    CComPtr<IVMXGroupTreeNode> chain = Chain(kMaxNestingDepth);
     CComPtr<IXMLDOMElement> root = NewRoot();
     CComPtr<IXmlSaveContext> context = LoadContext();
     OnServerThread([&] {
@@ -134,7 +134,7 @@ TEST(HostileTree, WalksRefuseChainsDeeperThanTheLimit)
     });
     // The search enters only the nodes.
     CComPtr<IVMXGroupTree> searched = CreateRegistered<IVMXGroupTree>(L"VelmoraDadided.GroupTree");
-    ASSERT_EQ(S_OK, searched->put_TreeRoot(Chain(kMaxNestingDepth)));
+    ASSERT_EQ(S_OK, searched->put_TreeRoot(Chain(kMaxNestedObjects)));
     OnServerThread([&] {
         CComPtr<IVMXGroupTree> subtree;
         EXPECT_EQ(S_OK, searched->FindSubtreeByArrayPath(PathVariant({9, 9}), &subtree));

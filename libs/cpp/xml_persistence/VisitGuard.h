@@ -3,7 +3,7 @@
 // through it. Each walk puts one guard on the stack per object it enters; the guards of one kind
 // of walk on one thread form a chain. A guard for an object whose COM identity is already in the
 // chain reports a revisit instead of joining it; a guard that would make the chain longer than
-// kMaxNestingDepth reports that the walk is too deep, and does not join either.
+// kMaxNestedObjects reports that the walk is too deep, and does not join either.
 //
 //     CVisitGuard<XmlSaveWalk> guard(object);
 //     if (guard.IsRevisit())
@@ -24,13 +24,15 @@
 // HRESULT_FROM_WIN32(ERROR_CIRCULAR_DEPENDENCY).
 inline constexpr HRESULT kCyclicObjectGraph = static_cast<HRESULT>(0x80070423);
 
-// The most objects one walk enters inside each other. A level costs a walk some hundred bytes of
-// stack and the threads of a web server may have only 256 KB, so a deeper graph is refused
-// before it can exhaust the stack. Every object entered is a level: a group-tree node and the
-// collection of its children are two.
+// The most levels one walk goes down, and the deepest group tree the import builds. A level is an
+// object together with the collection that holds its children (a group-tree node and its
+// SubGroupNodes), so a walk enters at most kMaxNestedObjects objects inside each other. Each costs
+// a walk some hundred bytes of stack and the threads of a web server may have only 256 KB, so a
+// deeper graph is refused before it can exhaust the stack.
 inline constexpr unsigned kMaxNestingDepth = 256;
+inline constexpr unsigned kMaxNestedObjects = 2 * kMaxNestingDepth;
 
-// The failure a walk reports for a graph nested deeper than kMaxNestingDepth:
+// The failure a walk reports for a graph nested deeper than kMaxNestedObjects:
 // HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW).
 inline constexpr HRESULT kNestingTooDeep = static_cast<HRESULT>(0x800703E9);
 
@@ -54,7 +56,7 @@ public:
             }
         }
         const unsigned depth = Innermost() ? Innermost()->depth_ + 1 : 1;
-        if (depth > kMaxNestingDepth) {
+        if (depth > kMaxNestedObjects) {
             tooDeep_ = true;
             return;
         }
@@ -75,7 +77,7 @@ public:
 
     // True when the object was already being walked on this thread.
     bool IsRevisit() const noexcept { return revisit_; }
-    // True when the object lies more than kMaxNestingDepth objects deep in this walk.
+    // True when the object lies more than kMaxNestedObjects objects deep in this walk.
     bool IsTooDeep() const noexcept { return tooDeep_; }
 
 private:

@@ -36,13 +36,13 @@ void ReadObjectElement(IXMLDOMElement* parent, const wchar_t* name, ISPersistXml
 
 // The nested-object attributes on element, then the object's SaveXml. Nothing for a null element
 // or object. An object that is already being saved further up raises kCyclicObjectGraph, unless
-// the context writes it as a reference to shared content; one nested more than kMaxNestingDepth
+// the context writes it as a reference to shared content; one nested more than kMaxNestedObjects
 // objects deep raises kNestingTooDeep.
 void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context);
 // The object of element, reused or created and loaded; null for a null element, or for an element
 // without xsi:type that the context does not know. Only a context that answers IXmlSaveContext
 // takes part, and only for elements with a non-zero id. An element nested more than
-// kMaxNestingDepth object elements deep raises kNestingTooDeep.
+// kMaxNestedObjects object elements deep raises kNestingTooDeep.
 void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
                            IUnknown* context);
 

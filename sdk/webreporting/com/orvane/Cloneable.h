@@ -31,7 +31,7 @@
 // A deep copy or a compare of an object graph that reaches itself would recurse without end: the
 // template keeps CopyTo and Equals of one object from running inside themselves on the same
 // thread and fails such a walk with kCyclicObjectGraph and error information; a graph nested
-// more than kMaxNestingDepth objects deep fails with kNestingTooDeep.
+// more than kMaxNestedObjects objects deep fails with kNestingTooDeep.
 #pragma once
 
 #include <windows.h>
