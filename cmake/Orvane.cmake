@@ -52,8 +52,23 @@ endfunction()
 # orvane_script_test(<name> <file.vbs>): a VBScript client under cscript, after registration.
 # Wine's cscript prints nothing and exits 0 on an unhandled script error, so a script passes only
 # when it prints "SCRIPT PASSED" as its last act.
+# The client is run as one script: the shared checks (tests/support/ScriptChecks.vbs) in front of it.
+set(ORVANE_SCRIPT_CHECKS ${PROJECT_SOURCE_DIR}/tests/support/ScriptChecks.vbs)
+
+# orvane_script_with_checks(<out> <file.vbs>): writes the shared checks followed by the client to
+# <out>, again whenever either changes.
+function(orvane_script_with_checks out file)
+    file(READ ${ORVANE_SCRIPT_CHECKS} checks)
+    file(READ ${file} client)
+    file(WRITE ${out} "${checks}${client}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ORVANE_SCRIPT_CHECKS} ${file})
+endfunction()
+
 function(orvane_script_test name file)
-    orvane_windows_path(win ${file})
+    get_filename_component(client ${file} NAME)
+    set(combined ${CMAKE_CURRENT_BINARY_DIR}/${client})
+    orvane_script_with_checks(${combined} ${file})
+    orvane_windows_path(win ${combined})
     add_test(NAME ${name} COMMAND ${ORVANE_WINE_RUN} cscript //nologo ${win})
     set_tests_properties(${name} PROPERTIES
         FIXTURES_REQUIRED server_registered

@@ -87,6 +87,18 @@ public:
         *out = nullptr;
         return p ? p->QueryInterface(__uuidof(Q), reinterpret_cast<void**>(out)) : E_POINTER;
     }
+    // The typed query: releases what the holder held, then asks source for T and holds the answer
+    // (null with the query's failure; E_POINTER for a null source).
+    HRESULT QueryFrom(IUnknown* source) noexcept
+    {
+        Release();
+        if (!source)
+            return E_POINTER;
+        HRESULT hr = source->QueryInterface(__uuidof(T), reinterpret_cast<void**>(&p));
+        if (SUCCEEDED(hr) && !p)
+            hr = E_NOINTERFACE;
+        return hr;
+    }
     HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer = nullptr, DWORD context = CLSCTX_ALL) noexcept
     {
         Release();

@@ -1,15 +1,5 @@
 ' The border from a late-bound client: created by ProgID, filled, cloned, compared. The colours
 ' are OLE_COLOR (an unsigned type VBScript cannot compare), so they are only set here.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim border, clone, other
 Set border = CreateObject("VelmoraDadided.RuntimeBorder")
@@ -36,7 +26,4 @@ border.CopyTo other
 Check other.Equals(border), "CopyTo copies"
 Check border.ClassName = "VelmoraDadided13.RuntimeBorder", "class name"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

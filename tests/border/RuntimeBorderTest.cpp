@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -72,20 +73,6 @@ void ExpectValues(const Values& e, const Values& a)
 }
 
 const Values kSample = {1, 2, 3, 4, 0x123456, 0x00FF00, VARIANT_TRUE, VARIANT_TRUE, 0x1C5};
-
-VARIANT_BOOL EqualsOf(IVMXRuntimeBorder* a, IVMXRuntimeBorder* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
 
 // A border of another implementation, standing in as the other side of a copy or compare: it
 // forwards to a real border, logs each getter and setter called on it, keeps the flag values
@@ -285,8 +272,7 @@ TEST(RuntimeBorder, XmlFormAndRoundTrip)
     EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
 
     CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
+    ExpectRoundTrip(source.p, loaded.p, L"Border");
 }
 
 TEST(RuntimeBorder, XmlOfUnnamedLineStylesAndMissingElements)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "TestClasses.h"
 #include "TestFactory.h"
@@ -27,13 +28,6 @@ CComPtr<T> Wrap(T* raw)
     CComPtr<T> p;
     p.Attach(raw);
     return p;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
 }
 
 // A new element <tag/> under the root of a new document.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "TestClasses.h"
 #include "VisitGuard.h"
 
@@ -72,13 +73,6 @@ bool Same(IUnknown* a, IUnknown* b)
     a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&x));
     b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&y));
     return x.p == y.p;
-}
-
-VARIANT_BOOL EqualsOf(ITestNode* a, ITestNode* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 const std::vector<std::wstring> kGetters = {L"get_Count", L"get_Ratio", L"get_Shape", L"get_Visible", L"get_Name",
@@ -467,4 +461,54 @@ TEST(CloneableCycle, DeepCopyAndCompareOfAGraphThatReachesItselfFailWithErrorInf
         d->putref_Partner(nullptr);
     }
     EXPECT_EQ(live, g_liveTestObjects);  // the failed clones left nothing alive
+}
+
+namespace {
+
+// The holder side of a Child entry whose child is a kind of the part family: the member is the
+// kind's own interface, while its Clone answers the family's.
+struct IWheelHolder : IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE get_Wheel(ITestWheel** wheel) = 0;
+    virtual HRESULT STDMETHODCALLTYPE put_Wheel(ITestWheel* wheel) = 0;
+};
+
+struct WheelHolder : IWheelHolder {
+    CComPtr<ITestWheel> wheel;
+    STDMETHOD(QueryInterface)(REFIID, void** out) override { return *out = nullptr, E_NOINTERFACE; }
+    STDMETHOD_(ULONG, AddRef)() override { return 2; }
+    STDMETHOD_(ULONG, Release)() override { return 1; }
+    STDMETHOD(get_Wheel)(ITestWheel** out) override { return wheel.CopyTo(out); }
+    STDMETHOD(put_Wheel)(ITestWheel* in) override { return wheel = in, S_OK; }
+};
+
+}  // namespace
+
+TEST(CloneableFamily, DeepCopyOfAChildAsksItsCloneForTheChildsInterface)
+{
+    CTestWheel* wheel = nullptr;
+    CTestDoor* door = nullptr;
+    ASSERT_EQ(S_OK, CreateTestObject(&wheel));
+    ASSERT_EQ(S_OK, CreateTestObject(&door));
+    CComPtr<ITestPart> w = Wrap<ITestPart>(wheel), d = Wrap<ITestPart>(door);
+    wheel->put_Spokes(7);
+    CComQIPtr<ITestWheel> source(w);
+
+    WheelHolder target;
+    CComPtr<ITestWheel> member = source;
+    CopyWalker<IWheelHolder> deep(&target, VARIANT_TRUE);
+    deep.Child(L"Wheel", member, &IWheelHolder::get_Wheel, &IWheelHolder::put_Wheel);
+    ASSERT_EQ(S_OK, deep.Result());
+    ASSERT_TRUE(target.wheel);
+    EXPECT_FALSE(target.wheel.IsEqualObject(source));
+    long spokes = 0;
+    target.wheel->get_Spokes(&spokes);
+    EXPECT_EQ(7, spokes);
+
+    // A clone that does not answer the child's interface fails the copy with the query's answer.
+    WheelHolder refused;
+    member.Attach(reinterpret_cast<ITestWheel*>(d.Detach()));  // a door posing as a wheel
+    CopyWalker<IWheelHolder> wrong(&refused, VARIANT_TRUE);
+    wrong.Child(L"Wheel", member, &IWheelHolder::get_Wheel, &IWheelHolder::put_Wheel);
+    EXPECT_EQ(E_NOINTERFACE, wrong.Result());
+    EXPECT_FALSE(refused.wheel);
 }

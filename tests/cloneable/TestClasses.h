@@ -67,7 +67,7 @@ HRESULT CreateTestObject(T** out)
 
 class CTestLeaf : public CComObjectRootEx<CComMultiThreadModelNoCS>,
                   public ISupportErrorInfoImpl<&IID_ITestLeaf>,
-                  public ISXmlSerializableImpl<CTestLeaf>,
+                  public ISXmlSerializableImpl<CTestLeaf, kLeafType>,
                   public Cloneable<CTestLeaf, IDispatchImpl<ITestLeaf, &IID_ITestLeaf, &LIBID_CloneableTestLib, 1, 0>,
                                    ITestLeaf> {
 public:
@@ -81,7 +81,6 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
     DECLARE_MAIN_INTERFACE(ITestLeaf)
-    static const wchar_t* XmlTypeName() noexcept { return kLeafType; }
 
     STDMETHOD(get_Weight)(long* pVal) override
     {
@@ -96,14 +95,7 @@ public:
         return S_OK;
     }
 
-    HRESULT CopyOrCompare(ITestLeaf* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<ITestLeaf>(*this, other, deep, result, mode);
-    }
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(ITestLeaf)
     template <class W>
     void WalkProperties(W& w)
     {
@@ -124,7 +116,7 @@ private:
 
 class CTestNode : public CComObjectRootEx<CComMultiThreadModelNoCS>,
                   public ISupportErrorInfoImpl<&IID_ITestNode>,
-                  public ISXmlSerializableImpl<CTestNode>,
+                  public ISXmlSerializableImpl<CTestNode, kNodeType>,
                   public Cloneable<CTestNode, IDispatchImpl<ITestNode, &IID_ITestNode, &LIBID_CloneableTestLib, 1, 0>,
                                    ITestNode> {
 public:
@@ -138,7 +130,6 @@ public:
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
     END_COM_MAP()
     DECLARE_MAIN_INTERFACE(ITestNode)
-    static const wchar_t* XmlTypeName() noexcept { return kNodeType; }
 
     STDMETHOD(get_Count)(long* pVal) override { return property_access::GetValue(m_count, pVal); }
     STDMETHOD(put_Count)(long newVal) override { return property_access::PutValue(m_count, newVal); }
@@ -213,14 +204,7 @@ public:
     }
     ITestLeaf* HeldLeaves() const { return m_leaves; }
 
-    HRESULT CopyOrCompare(ITestNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<ITestNode>(*this, other, deep, result, mode);
-    }
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(ITestNode)
     template <class W>
     void WalkProperties(W& w)
     {
@@ -230,7 +214,7 @@ public:
         w.Enum(L"Shape", m_shape, TestShapeTagMap::Instance(), &N::get_Shape, &N::put_Shape);
         w.Flag(L"Visible", m_visible, &N::get_Visible, &N::put_Visible);
         w.String(L"Name", m_name, &N::get_Name, &N::put_Name);
-        w.String(L"Caption", m_caption, &N::get_Caption, &N::put_Caption);
+        w.Twin(L"Caption", m_caption, &N::get_Caption, &N::put_Caption);
         w.Variant(L"Value", m_value, &N::get_Value, &N::put_Value);
         w.Child(L"Partner", m_partner, &N::get_Partner, &N::putref_Partner);
         w.Child(L"Leaves", m_leaves, &N::get_Leaves, &N::putref_Leaves);

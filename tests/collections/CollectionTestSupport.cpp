@@ -87,8 +87,3 @@ std::wstring Contents(Collection* collection)
     return text;
 }
 
-ULONG References(IUnknown* object)
-{
-    object->AddRef();
-    return object->Release();
-}

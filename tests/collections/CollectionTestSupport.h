@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ObjectChecks.h"
 #include "CollectionTestItem.h"
 #include "Orvane.h"
 #include "atl/CComBSTR.h"
@@ -48,5 +49,3 @@ std::wstring NameOf(IUnknown* item);
 // cannot be read.
 std::wstring Contents(Collection* collection);
 
-// The reference count of object (AddRef then Release).
-ULONG References(IUnknown* object);

@@ -5,6 +5,7 @@
 
 #include <msxml2.h>
 
+#include "ObjectChecks.h"
 #include "CollectionTestSupport.h"
 #include "HostSaveContext.h"
 #include "atl/CComVariant.h"
@@ -39,13 +40,6 @@ protected:
 
     CComPtr<IXMLDOMDocument> document;
 };
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(object->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&persist)), S_OK);
-    return persist;
-}
 
 // An attribute as "name=value", looked up in the attribute list by node name (an attribute with a
 // prefix is not always found by getAttribute in a document that is still in memory).

@@ -1,16 +1,6 @@
 ' A late-bound client of the fourteen collection classes: creation by ProgID, Add, Insert, Item
 ' as the default member (also set), For Each, FindIndexOf, Clone and Equals, and the HRESULTs of bad
 ' indexes.
-' Prints SCRIPT PASSED as its last act when every check held.
-Option Explicit
-Dim failures : failures = 0
-
-Sub Check(ok, what)
-    If Not ok Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Function Listed(collection)
     Dim text, entry
@@ -85,5 +75,4 @@ For Each name In names
     Check count = 0 And collection.Count = 0, name & ": RemoveAll"
 Next
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
-WScript.Quit failures
+Finish

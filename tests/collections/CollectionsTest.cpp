@@ -99,14 +99,14 @@ TEST_F(Collections, IndexRulesResultsAndReferences)
                 const std::wstring contents = step.contents;
                 const wchar_t letter = static_cast<wchar_t>(name - 'a' + 'A');
                 const ULONG slots = static_cast<ULONG>(std::count(contents.begin(), contents.end(), letter));
-                EXPECT_EQ(References(items[name]), 1 + slots) << "references of " << name;
+                EXPECT_EQ(test_support::RefCountOf(items[name]), 1 + slots) << "references of " << name;
             }
         }
         long count = -1;
         EXPECT_EQ(collection->get_Count(&count), S_OK);
         EXPECT_EQ(count, 1);
         collection.Release();
-        EXPECT_EQ(References(items['c']), 1u) << "the collection's destruction releases its slots";
+        EXPECT_EQ(test_support::RefCountOf(items['c']), 1u) << "the collection's destruction releases its slots";
     }
 }
 
@@ -252,9 +252,9 @@ TEST_F(Collections, EnumeratorIsASnapshotOfDispatchPointers)
         a->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
         EXPECT_EQ(V_DISPATCH(&first), dispatch.p);
         dispatch.Release();
-        EXPECT_EQ(References(a), 3u) << "test, snapshot, copy";
+        EXPECT_EQ(test_support::RefCountOf(a), 3u) << "test, snapshot, copy";
         enumerator.Release();
-        EXPECT_EQ(References(a), 2u) << "the snapshot is freed with its enumerator";
+        EXPECT_EQ(test_support::RefCountOf(a), 2u) << "the snapshot is freed with its enumerator";
     }
 }
 

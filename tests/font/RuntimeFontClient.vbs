@@ -1,15 +1,5 @@
 ' The font and the font colour from a late-bound client. The font's names come from a standard
 ' OLE font; its cloneable operations cannot be called late-bound.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim font, color, clone, other, result
 Set font = CreateObject("VelmoraDadided.RuntimeFont")
@@ -58,7 +48,4 @@ other.Font.Charset = 2
 Check font.Charset = 2, "shallow clone shares the font"
 Check color.ClassName = "VelmoraDadided13.RuntimeFontColor", "class name"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -25,13 +26,6 @@ CComPtr<IVMXFont> NewFont() { return CreateRegistered<IVMXFont>(L"VelmoraDadided
 CComPtr<IVMXRuntimeFontColor> NewFontColor()
 {
     return CreateRegistered<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
 }
 
 CY Currency(LONGLONG value)
@@ -93,14 +87,6 @@ void ExpectValues(const FontValues& e, const FontValues& a)
 }
 
 const FontValues kSample = {L"Courier New", 123456, VARIANT_TRUE, VARIANT_TRUE, VARIANT_FALSE, VARIANT_TRUE, 800, 238};
-
-template <class I>
-VARIANT_BOOL EqualsOf(I* a, I* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
 
 std::vector<IID> InterfaceIds(IUnknown* object)
 {
@@ -340,8 +326,8 @@ TEST(RuntimeFont, CloneCopyToAndEquals)
         CComPtr<IVMXFont> clone;
         ASSERT_EQ(S_OK, source->Clone(deep, &clone));
         ExpectValues(kSample, Read(clone));
-        EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXFont>(source, clone));
-        EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXFont>(clone, source));
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, clone));
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, source));
     }
     CComPtr<IVMXFont> target = NewFont();
     ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_FALSE));
@@ -366,7 +352,7 @@ TEST(RuntimeFont, CloneCopyToAndEquals)
         FontValues v = kSample;
         variants[i](v);
         Write(other, v);
-        EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXFont>(source, other)) << i;
+        EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, other)) << i;
     }
 }
 
@@ -388,7 +374,7 @@ TEST(RuntimeFont, XmlFormAndRoundTrip)
 
     CComPtr<IVMXFont> loaded = NewFont();
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXFont>(source, loaded));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
 
     // A new font saves its 10 points as 100000 and 0.
     CComPtr<IXMLDOMElement> fresh = SavedAndReparsed(NewFont(), L"Font");
@@ -411,7 +397,7 @@ TEST(RuntimeFont, LoadingRunsNoSetterRuleButCopyingDoes)
     CComPtr<IVMXFont> clone;
     ASSERT_EQ(S_OK, loaded->Clone(VARIANT_TRUE, &clone));
     ExpectValues({L"Arial", 0, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE, 400, 0}, Read(clone));
-    EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXFont>(loaded, clone));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(loaded, clone));
 
     // An empty element empties the name and zeroes the numbers.
     CComPtr<IVMXFont> bare = NewFont();
@@ -434,18 +420,15 @@ TEST(RuntimeFontColor, PropertiesAndOverriddenBits)
 
     // The font is held with one reference; setting it again changes nothing.
     CComPtr<IVMXFont> held = NewFont();
-    held.p->AddRef();
-    const ULONG before = held.p->Release();
+    const ULONG before = test_support::RefCountOf(held);
     ASSERT_EQ(S_OK, color->put_Font(held));
     ASSERT_EQ(S_OK, color->put_Font(held));
-    held.p->AddRef();
-    EXPECT_EQ(before + 1, held.p->Release());
+    ExpectRefCount(held, before + 1);
     EXPECT_EQ(S_OK, color->get_Font(&font));
     EXPECT_EQ(held.p, font.p);
     font.Release();
     color->put_Font(nullptr);
-    held.p->AddRef();
-    EXPECT_EQ(before, held.p->Release());
+    ExpectRefCount(held, before);
 
     color->put_OverriddenInfo(3);
     const std::pair<long, VARIANT_BOOL> asked[] = {{vxOverriddenPropertyColor, VARIANT_TRUE},
@@ -503,17 +486,17 @@ TEST(RuntimeFontColor, DeepAndShallowCloneAndCompare)
     EXPECT_NE(font.p, deepFont.p);
     ExpectValues(kSample, Read(deepFont));
     EXPECT_EQ(font.p, shallowFont.p);
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXRuntimeFontColor>(source, deep));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXRuntimeFontColor>(source, shallow));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, deep));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, shallow));
 
     // The fonts are compared by their Equals; exactly one null font is unequal, two are equal.
     deepFont->put_Charset(7);
-    EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXRuntimeFontColor>(source, deep));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, deep));
     deep->put_Font(nullptr);
-    EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXRuntimeFontColor>(source, deep));
-    EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXRuntimeFontColor>(deep, source));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, deep));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(deep, source));
     source->put_Font(nullptr);
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXRuntimeFontColor>(source, deep));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, deep));
     CComPtr<IVMXRuntimeFontColor> nullClone;
     ASSERT_EQ(S_OK, source->Clone(VARIANT_TRUE, &nullClone));
     CComPtr<IVMXFont> none;
@@ -527,7 +510,7 @@ TEST(RuntimeFontColor, DeepAndShallowCloneAndCompare)
             other->put_Color(0x123457);
         else
             other->put_OverriddenInfo(3);
-        EXPECT_EQ(VARIANT_FALSE, EqualsOf<IVMXRuntimeFontColor>(source, other)) << which;
+        EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, other)) << which;
     }
 
     // CopyTo takes the font as held (shallow) or cloned (deep).
@@ -541,7 +524,7 @@ TEST(RuntimeFontColor, DeepAndShallowCloneAndCompare)
     ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
     target->get_Font(&copied);
     EXPECT_NE(font.p, copied.p);
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXFont>(font, copied));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(font, copied));
 }
 
 TEST(RuntimeFontColor, XmlFormWithTheNestedFont)
@@ -567,7 +550,7 @@ TEST(RuntimeFontColor, XmlFormWithTheNestedFont)
     CComPtr<HostSaveContext> context = LoadContext();
     CComPtr<IVMXRuntimeFontColor> loaded = NewFontColor();
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, static_cast<IXmlSaveContext*>(context)));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf<IVMXRuntimeFontColor>(source, loaded));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
     CComPtr<IVMXFont> loadedFont;
     loaded->get_Font(&loadedFont);
     ASSERT_NE(nullptr, loadedFont.p);

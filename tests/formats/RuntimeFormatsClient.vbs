@@ -1,15 +1,5 @@
 ' The string-field format and its indent-and-spacing format from a late-bound client: created by
 ' ProgID, the nested format made on first read and replaced with Set, cloned, copied, compared.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim sf, spacing, other, clone, given
 Set sf = CreateObject("VelmoraDadided.RuntimeStringFieldFormat")
@@ -61,7 +51,4 @@ Check sf.IndentAndSpacingFormat Is given, "Set replaces the format"
 Check sf.IndentAndSpacingFormat.FirstLineIndent = -360, "the given format is held"
 Check given.ClassName = "VelmoraDadided13.RuntimeIndentAndSpacingFormat", "format class name"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -28,29 +29,6 @@ CComPtr<IVMXIndentAndSpacingFormat> NewSpacing()
 CComPtr<IVMXStringFieldFormat> NewStringFormat()
 {
     return CreateRegistered<IVMXStringFieldFormat>(L"VelmoraDadided.RuntimeStringFieldFormat");
-}
-
-template <class I>
-VARIANT_BOOL EqualsOf(I* a, I* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-// The object saved into a new element <tag>, read back from the document's text.
-CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag, IUnknown* context = nullptr)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, context));
-    return Child(Reparse(element), tag);
 }
 
 struct Spacing {
@@ -147,7 +125,7 @@ bool HoldsFormat(IVMXStringFieldFormat* f)
     return nested && HasChildNodes(nested);
 }
 
-void ExpectInterfaceTable(IUnknown* object, REFIID own, const wchar_t* className)
+void ExpectFormatInterfaces(IUnknown* object, REFIID own, const wchar_t* className)
 {
     CComPtr<ISPersistXml> persist = PersistOf(object);
     CComBSTR xmlName;
@@ -194,7 +172,7 @@ TEST(IndentAndSpacingFormat, DefaultsValuesAndInterfaces)
     CComBSTR name;
     EXPECT_EQ(S_OK, format->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.RuntimeIndentAndSpacingFormat", name);
-    ExpectInterfaceTable(format, IID_IVMXIndentAndSpacingFormat, L"VelmoraDadided13.RuntimeIndentAndSpacingFormat");
+    ExpectFormatInterfaces(format, IID_IVMXIndentAndSpacingFormat, L"VelmoraDadided13.RuntimeIndentAndSpacingFormat");
 }
 
 TEST(IndentAndSpacingFormat, CloneCopyAndCompare)
@@ -323,7 +301,7 @@ TEST(StringFieldFormat, DefaultsValuesAndInterfaces)
     CComBSTR name;
     EXPECT_EQ(S_OK, format->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.RuntimeStringFieldFormat", name);
-    ExpectInterfaceTable(format, IID_IVMXStringFieldFormat, L"VelmoraDadided13.RuntimeStringFieldFormat");
+    ExpectFormatInterfaces(format, IID_IVMXStringFieldFormat, L"VelmoraDadided13.RuntimeStringFieldFormat");
 }
 
 TEST(StringFieldFormat, IndentAndSpacingFormatIsMadeOnFirstReadAndReplacedByPut)

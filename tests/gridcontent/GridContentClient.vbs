@@ -1,15 +1,5 @@
 ' The grid-content settings from a late-bound client: created by both ProgIDs, its defaults read,
 ' every kind of property written and read back, and object arguments as the runtime passes them.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim grid, other
 Set other = CreateObject("VelmoraDadided13.VXGridContent.1")
@@ -69,4 +59,4 @@ Set grid.TopToolbar = Nothing
 Check grid.TopToolbar Is Nothing, "top toolbar dropped"
 Check grid.BottomToolbar Is toolbar, "bottom toolbar still held"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
+Finish

@@ -1,16 +1,6 @@
 ' The group tree from a late-bound client: built from registered nodes, searched by name path
 ' (index paths need arrays of 32-bit integers, which a script cannot make), re-rooted by a hit,
 ' cloned and compared.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Function NewNode(name)
     Set NewNode = CreateObject("VelmoraDadided.GroupTreeNode")
@@ -52,7 +42,4 @@ number = Err.Number
 On Error GoTo 0
 Check number <> 0, "an array of variants is no path"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

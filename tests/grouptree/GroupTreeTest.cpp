@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectCreation.h"
 #include "CGroupTree.h"
 #include "ComClient.h"
 #include "HostSaveContext.h"
@@ -454,17 +455,17 @@ TEST(GroupTree, XmlRoundTrip)
 TEST(GroupTree, HoldsItsArenaUntilItGoes)
 {
     StringArenaRef arena = StringArenaRef::Create();
-    CComObject<CGroupTree>* created = nullptr;
-    ASSERT_EQ(S_OK, CGroupTree::CreateGroupTree(&created));
+    CComPtr<CComObject<CGroupTree>> created;
+    ASSERT_EQ(S_OK, CreateObject<CGroupTree>(created));
     CComPtr<IVMXGroupTree> tree(created->GetMainInterface());
-    created->SetStringArena(arena);
+    created->Import({}, arena);
     EXPECT_EQ(arena.Get(), created->Arena().Get());
     EXPECT_EQ(3u, arena->AddRef());  // this holder, the tree's and the one just taken
     arena->Release();
+    created.Release();
     tree.Release();
     EXPECT_EQ(2u, arena->AddRef());
     arena->Release();
-    EXPECT_EQ(E_POINTER, CGroupTree::CreateGroupTree(nullptr));
 }
 
 }  // namespace

@@ -1,16 +1,6 @@
 ' Group-tree nodes and node ids from a late-bound client: created by ProgID, filled, searched by
 ' name, children added and read, cloned and compared; the node id's read-only strings. GroupLevel is
 ' an unsigned long, which VBScript cannot read, so it is left out here.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim node, child, clone, id, number
 Set node = CreateObject("VelmoraDadided.GroupTreeNode")
@@ -65,7 +55,15 @@ Check number = 445, "node id name is read-only: E_NOTIMPL"
 Check id.GroupName = "Sales", "name unchanged"
 Check Not id.MatchID(id.Clone()), "level 0 never matches"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+' A node id keeps its own copy of the name: renaming and dropping the node leave it alone.
+Dim longName, named, longID
+longName = String(1000000, "x")
+Set named = CreateObject("VelmoraDadided.GroupTreeNode")
+named.GroupName = longName
+Set longID = named.GetGroupInfo()
+named.GroupName = "short"
+Set named = Nothing
+Check longID.GroupName = longName, "node id keeps the name it was given"
+Check longID.Clone().GroupName = longName, "a clone of it too"
+
+Finish

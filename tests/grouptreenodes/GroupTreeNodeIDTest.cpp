@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectCreation.h"
 #include "CGroupTreeNodeID.h"
 #include "GroupTreeTestSupport.h"
 #include "StringArenaRef.h"
@@ -128,7 +129,8 @@ TEST(GroupTreeNodeID, MatchIDComparesLevelAndPath)
     EXPECT_EQ(VARIANT_FALSE, Matched(other, id));
 }
 
-TEST(GroupTreeNodeID, CloneSharesTheNameAndNothingElse)
+// A name that is not an arena string is copied: the clone must not read the source's text.
+TEST(GroupTreeNodeID, CloneCopiesTheNameAndNothingElse)
 {
     wchar_t name[] = L"Europe";
     ULONG path[] = {0, 2};
@@ -142,7 +144,8 @@ TEST(GroupTreeNodeID, CloneSharesTheNameAndNothingElse)
     CComPtr<IVMXGroupTreeNodeIDEx> ex = As<IVMXGroupTreeNodeIDEx>(clone.p);
     LPWSTR text = nullptr;
     EXPECT_EQ(S_OK, ex->getGroupName(&text));
-    EXPECT_EQ(name, text);
+    EXPECT_NE(name, text);
+    EXPECT_STREQ(name, text);
     EXPECT_EQ(S_OK, ex->getGroupNamePath(&text));
     EXPECT_EQ(nullptr, text);
     ULONG count = 9;
@@ -193,17 +196,15 @@ TEST(GroupTreeNodeID, XmlFormHoldsTheNameOnly)
 
 TEST(GroupTreeNodeID, ImportedPointersKeepTheirArenaAliveThroughClones)
 {
-    CComObject<CGroupTreeNodeID>* object = nullptr;
-    ASSERT_EQ(S_OK, CGroupTreeNodeID::CreateGroupTreeNodeID(&object));
+    CComPtr<CComObject<CGroupTreeNodeID>> object;
+    ASSERT_EQ(S_OK, CreateObject<CGroupTreeNodeID>(object));
     CComPtr<IVMXGroupTreeNodeID> id(object->GetMainInterface());
     StringArenaRef arena = StringArenaRef::Create();
     auto* name = static_cast<wchar_t*>(arena->Allocate(sizeof L"Oslo"));
     wcscpy(name, L"Oslo");
-    object->SetArenaGroupName(arena, name);
-    object->SetArenaGroupNamePath(arena, name);
     ULONG* path = arena->AllocateRecords<ULONG>(1);
     path[0] = 5;
-    object->SetArenaPath(arena, path, 1);
+    object->Import({name, name, path, 1}, arena);
     ULONG level = 0;
     id->get_GroupLevel(&level);
     EXPECT_EQ(1u, level);
@@ -213,6 +214,7 @@ TEST(GroupTreeNodeID, ImportedPointersKeepTheirArenaAliveThroughClones)
     StringArena* raw = arena.Get();
     arena.Reset();
     id.Release();
+    object.Release();
     EXPECT_EQ(1u, raw->AddRef() - 1);  // the clone's name
     raw->Release();
     CComBSTR text;

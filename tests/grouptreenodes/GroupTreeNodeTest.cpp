@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
+#include "ObjectCreation.h"
 #include "CGroupTreeNode.h"
 #include "GroupTreeTestSupport.h"
 #include "StringArenaRef.h"
@@ -44,13 +46,6 @@ long LoadedCount(IVMXGroupTreeNode* node)
     long count = -1;
     EXPECT_EQ(S_OK, node->GetNumberOfLoadedSubgroups(&count));
     return count;
-}
-
-VARIANT_BOOL EqualsOf(IVMXGroupTreeNode* a, IVMXGroupTreeNode* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 // A node named name, with every value set away from its default and two children.
@@ -368,7 +363,8 @@ TEST(GroupTreeNode, SubgroupOperations)
     EXPECT_EQ(E_FAIL, node->AddSubgroup(child));
 }
 
-TEST(GroupTreeNode, GetGroupInfoSharesTheNodesPointers)
+// The path pointer is shared; a name the client set is copied (only an arena name is shared).
+TEST(GroupTreeNode, GetGroupInfoSharesThePathAndCopiesTheName)
 {
     CComPtr<IVMXGroupTreeNode> node = NewNode();
     CComPtr<IVMXGroupTreeNodeEx> ex = As<IVMXGroupTreeNodeEx>(node.p);
@@ -383,7 +379,8 @@ TEST(GroupTreeNode, GetGroupInfoSharesTheNodesPointers)
     CComPtr<IVMXGroupTreeNodeIDEx> idEx = As<IVMXGroupTreeNodeIDEx>(id.p);
     LPWSTR text = nullptr;
     EXPECT_EQ(S_OK, idEx->getGroupName(&text));
-    EXPECT_EQ(name, text);
+    EXPECT_NE(name, text);
+    EXPECT_STREQ(name, text);
     ULONG count = 0;
     ULONG* entries = nullptr;
     EXPECT_EQ(S_OK, idEx->getGroupPath(&count, &entries));
@@ -536,18 +533,17 @@ class ImportedNode : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(S_OK, CGroupTreeNode::CreateGroupTreeNode(&object));
+        ASSERT_EQ(S_OK, CreateObject<CGroupTreeNode>(object));
         ASSERT_TRUE(object);
         node = object->GetMainInterface();
     }
-    CComObject<CGroupTreeNode>* object = nullptr;
+    CComPtr<CComObject<CGroupTreeNode>> object;
     CComPtr<IVMXGroupTreeNode> node;
 };
 
 TEST_F(ImportedNode, CreatorMakesTheChildCollection)
 {
     EXPECT_EQ(0, LoadedCount(node));
-    EXPECT_EQ(E_POINTER, CGroupTreeNode::CreateGroupTreeNode(nullptr));
 }
 
 TEST_F(ImportedNode, PlaceSubgroupPadsUpToItsIndex)
@@ -582,8 +578,7 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
     ULONG* path = arena->AllocateRecords<ULONG>(2);
     path[0] = 3;
     path[1] = 1;
-    object->SetArenaGroupName(arena, name);
-    object->SetArenaPath(arena, path, 2);
+    object->Import({name, path, 2}, arena);
     CComPtr<IVMXGroupTreeNodeID> id;
     ASSERT_EQ(S_OK, node->GetGroupInfo(&id));
     StringArena* raw = arena.Get();
@@ -598,11 +593,92 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
         return equal;
     }());
     node.Release();  // the node goes; the node id still holds the arena
+    object.Release();
     EXPECT_EQ(2u, raw->AddRef() - 1);  // the node id's name and path
     raw->Release();
     CComBSTR idName;
     EXPECT_EQ(S_OK, id->get_GroupName(&idName));
     EXPECT_STREQ(L"Asia", idName.m_str);
+}
+
+}  // namespace
+
+namespace {
+
+// A node id handed a name by another object keeps its own copy: renaming or releasing the
+// source never changes what the id reads.
+TEST(GroupTreeNode, NodeIDKeepsItsOwnCopyOfAHandedOverName)
+{
+    const std::wstring longName(100000, L'x');
+    CComPtr<IVMXGroupTreeNode> node = NewNode();
+    ASSERT_EQ(S_OK, node->put_GroupName(CComBSTR(longName.c_str())));
+    CComPtr<IVMXGroupTreeNodeID> fromNode;
+    ASSERT_EQ(S_OK, node->GetGroupInfo(&fromNode));
+    CComPtr<IVMXGroupTreeNodeID> cloned, copied = NewNodeID();
+    ASSERT_EQ(S_OK, fromNode->Clone(VARIANT_TRUE, &cloned));
+    ASSERT_EQ(S_OK, fromNode->CopyTo(copied, VARIANT_TRUE));
+
+    ASSERT_EQ(S_OK, node->put_GroupName(CComBSTR(L"short")));
+    node.Release();
+    for (IVMXGroupTreeNodeID* id : {fromNode.p, cloned.p, copied.p}) {
+        CComBSTR name;
+        EXPECT_EQ(S_OK, id->get_GroupName(&name));
+        EXPECT_EQ(longName, name.m_str ? name.m_str : L"");
+    }
+    // The source id renamed through its own copy leaves the copies alone, and the reverse.
+    LPWSTR mine = nullptr, theirs = nullptr;
+    As<IVMXGroupTreeNodeIDEx>(fromNode.p)->getGroupName(&mine);
+    As<IVMXGroupTreeNodeIDEx>(cloned.p)->getGroupName(&theirs);
+    EXPECT_NE(mine, theirs);
+}
+
+TEST(GroupTreeNode, AddSubgroupRefusesTheNodeItself)
+{
+    CComPtr<IVMXGroupTreeNode> node = NewNode();
+    EXPECT_EQ(E_INVALIDARG, node->AddSubgroup(node));
+    CComPtr<IVMXGroupTreeNode> asDispatchIdentity = As<IVMXGroupTreeNode>(As<IDispatch>(node.p).p);
+    EXPECT_EQ(E_INVALIDARG, node->AddSubgroup(asDispatchIdentity));
+    long count = -1;
+    EXPECT_EQ(S_OK, node->GetNumberOfLoadedSubgroups(&count));
+    EXPECT_EQ(0, count);
+    EXPECT_EQ(S_OK, node->AddSubgroup(NewNode()));
+}
+
+// A GroupPath that cannot be read as it claims is refused on both classes; the value kept.
+TEST(GroupTreeNode, GroupPathRefusesUnreadableVariants)
+{
+    SAFEARRAY* shorts = SafeArrayCreateVector(VT_I2, 0, 2);
+    ASSERT_TRUE(shorts);
+    VARIANT mismatched;
+    VariantInit(&mismatched);
+    mismatched.vt = VT_ARRAY | VT_I4;  // claims 32-bit entries; the array holds two 16-bit ones
+    mismatched.parray = shorts;
+    VARIANT mismatchedByRef;
+    VariantInit(&mismatchedByRef);
+    mismatchedByRef.vt = VT_ARRAY | VT_I4 | VT_BYREF;
+    mismatchedByRef.pparray = &shorts;
+    VARIANT nullByRef;
+    VariantInit(&nullByRef);
+    nullByRef.vt = VT_I4 | VT_BYREF;
+    VARIANT nullArrayByRef;
+    VariantInit(&nullArrayByRef);
+    nullArrayByRef.vt = VT_ARRAY | VT_I4 | VT_BYREF;
+
+    CComPtr<IVMXGroupTreeNode> node = NewNode();
+    CComPtr<IVMXGroupTreeNodeID> id = NewNodeID();
+    ASSERT_EQ(S_OK, node->put_GroupPath(PathVariant({1, 2})));
+    ASSERT_EQ(S_OK, id->put_GroupPath(PathVariant({1, 2})));
+    for (VARIANT* bad : {&mismatched, &mismatchedByRef, &nullByRef, &nullArrayByRef}) {
+        SCOPED_TRACE(bad->vt);
+        EXPECT_EQ(E_INVALIDARG, node->put_GroupPath(*bad));
+        EXPECT_EQ(E_INVALIDARG, id->put_GroupPath(*bad));
+        VARIANT_BOOL equal = VARIANT_TRUE;
+        EXPECT_EQ(E_FAIL, node->IsEqualByPath(mismatched, &equal));  // read by the array's own type: no path
+        CComVariant kept;
+        EXPECT_EQ(S_OK, node->get_GroupPath(&kept));
+        EXPECT_EQ(VT_ARRAY | VT_I4, kept.vt);
+    }
+    SafeArrayDestroy(shorts);
 }
 
 }  // namespace

@@ -1,15 +1,5 @@
 ' A late-bound client of the test server, run by the server test after it registered the
-' classes, with the expected description of E_UNEXPECTED as its argument. Prints SCRIPT PASSED
-' as its last act when every check held.
-Option Explicit
-Dim failures : failures = 0
-
-Sub Check(ok, what)
-    If Not ok Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
+' classes, with the expected description of E_UNEXPECTED as its argument.
 
 Dim item, child
 Set item = CreateObject("OrvaneTest.Item")
@@ -38,5 +28,4 @@ Dim loner
 Set loner = CreateObject("OrvaneTest.Loner")
 Check loner.Value = 42, "the loner answers its value"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
-WScript.Quit failures
+Finish

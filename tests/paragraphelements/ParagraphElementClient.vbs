@@ -1,15 +1,5 @@
 ' Paragraph elements from a late-bound client: created by ProgID, filled, cloned and compared; a
 ' tab element's dispatch knows only the members of its own interface.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim text, tab, clone, fontColor, number
 Set text = CreateObject("VelmoraDadided.RuntimeParagraphTextElement")
@@ -58,7 +48,4 @@ Check number <> 0, "a tab element has no Text"
 Set clone = tab.Clone(False)
 Check clone.Equals(tab), "tab clone"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

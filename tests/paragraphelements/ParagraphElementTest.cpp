@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "CRuntimeParagraphTabElement.h"
 #include "CRuntimeParagraphTextElement.h"
 #include "HostSaveContext.h"
@@ -33,20 +34,6 @@ CComPtr<IVMXRuntimeParagraphTabElement> NewTab() { return CreateRegistered<IVMXR
 CComPtr<IVMXRuntimeFontColor> NewFontColor()
 {
     return CreateRegistered<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
-}
-
-CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-VARIANT_BOOL EqualsOf(IVMXRuntimeParagraphElement* a, IVMXRuntimeParagraphElement* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 std::wstring Str(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : L"<null>"; }
@@ -248,8 +235,7 @@ TEST(ParagraphElement, AccessorRules)
     EXPECT_EQ(fontColor.p, held.p);
     held.Release();
     EXPECT_EQ(S_OK, e->put_FontColor(nullptr));
-    fontColor.p->AddRef();
-    EXPECT_EQ(1u, fontColor.p->Release()) << "only the test holds the font colour";
+    ExpectRefCount(fontColor, 1u);  // only the test holds the font colour
 }
 
 TEST(ParagraphElement, FlagVariantsAreCopiesOfAnyType)
@@ -467,7 +453,7 @@ TEST(ParagraphElement, RecordConversion)
         CComQIPtr<IVMXRuntimeParagraphTextElement> e(object->GetMainInterface());
         e->put_Kind(vxRuntimeParagraphElementKindInvalid);
         e->put_NeedsToJoinTheNext(CComVariant(1L));
-        ASSERT_EQ(S_OK, object->InitFromElementRecord(&record));
+        ASSERT_EQ(S_OK, object->Import(record, StringArenaRef()));
 
         VxRuntimeParagraphElementKindEnum kind{};
         e->get_Kind(&kind);
@@ -514,7 +500,7 @@ TEST(ParagraphElement, RecordConversion)
     CComQIPtr<IVMXRuntimeParagraphTextElement> e(object->GetMainInterface());
     e->put_Text(CComBSTR(L"old"));
     e->put_FontColor(fontColor);
-    ASSERT_EQ(S_OK, object->InitFromElementRecord(&bare));
+    ASSERT_EQ(S_OK, object->Import(bare, StringArenaRef()));
     EXPECT_EQ(L"<null>", TextOf(e));
     CComPtr<IVMXRuntimeFontColor> none;
     e->get_FontColor(&none);
@@ -537,7 +523,7 @@ TEST(ParagraphElement, RecordConversion)
         long line = 0;
         std::wstring file;
         try {
-            object->InitFromElementRecord(&bare);
+            object->Import(bare, StringArenaRef());
         } catch (const _com_error& error) {
             raised = error.Error();
             if (IRichErrorInfoPtr rich = RichOf(error)) {
@@ -559,7 +545,7 @@ TEST(ParagraphElement, RecordConversion)
     CComQIPtr<IVMXRuntimeParagraphTabElement> tab(tabObject->GetMainInterface());
     tab->put_Kind(vxRuntimeParagraphElementKindField);
     record.isTabElement = 1;
-    ASSERT_EQ(S_OK, tabObject->InitFromElementRecord(&record));
+    ASSERT_EQ(S_OK, tabObject->Import(record, StringArenaRef()));
     VxRuntimeParagraphElementKindEnum kind{};
     tab->get_Kind(&kind);
     EXPECT_EQ(vxRuntimeParagraphElementKindTab, kind);

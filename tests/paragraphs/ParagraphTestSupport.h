@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "CollectionTestItem.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
@@ -53,41 +54,6 @@ inline std::wstring NameOf(IUnknown* item)
     CComBSTR name;
     control->GetName(&name);
     return name.m_str ? name.m_str : L"";
-}
-
-template <class I>
-VARIANT_BOOL EqualsOf(I* a, I* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-inline CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-// The object saved into a new element <tag>, read back from the document's text.
-inline CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag, IUnknown* context = nullptr)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, context));
-    return Child(Reparse(element), tag);
-}
-
-// The interface ids the persistence interface reports, in order.
-inline void ExpectInterfaceIds(IUnknown* object, const std::vector<IID>& expected)
-{
-    ULONG count = 0;
-    IID* ids = nullptr;
-    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
-    ASSERT_EQ(expected.size(), count);
-    for (ULONG i = 0; i < count; ++i)
-        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
-    CoTaskMemFree(ids);
 }
 
 // IUnknown is the main interface, and the internal interface is not answered.

@@ -1,15 +1,5 @@
 ' The paragraph and its tab stops from a late-bound client: created by ProgID, the collections made
 ' on first read and filled, children replaced with Set, cloned, copied and compared.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim p, tabStop, lines, stops, format, clone, other, raised
 Set p = CreateObject("VelmoraDadided.RuntimeParagraph")
@@ -69,7 +59,4 @@ Check Not p.Equals(other), "a tab stop difference makes them unequal"
 Set p.IndentAndSpacingFormat = Nothing
 Check p.IndentAndSpacingFormat Is Nothing, "Set Nothing drops the format"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

@@ -1,14 +1,5 @@
 ' A late-bound client of the section: properties by name, the Highlight rule, the node id's path
 ' showing through, the report-object collection made on first read, Clone and Equals.
-Option Explicit
-Dim failures : failures = 0
-Sub Check(ok, what)
-    If Not ok Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Dim s, c, id
 Set s = CreateObject("VelmoraDadided.SectionInstance")
 Check s.ClassName = "VelmoraDadided13.SectionInstance", "ClassName"
@@ -41,4 +32,4 @@ Check Not s.Equals(c), "changed clone unequal"
 c.CopyTo s
 Check s.Height = 31, "CopyTo"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
+Finish

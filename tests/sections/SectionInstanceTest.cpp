@@ -369,7 +369,7 @@ TEST(SectionInstance, ImportWritesMembersAndKeepsTheArena)
     CComObject<CSectionInstance>* created = nullptr;
     ASSERT_EQ(S_OK, CComObject<CSectionInstance>::CreateInstance(&created));
     CComPtr<IVMXSectionInstance> section = created->GetMainInterface();
-    CSectionInstance::ImportedLayout layout;
+    CSectionInstance::ImportRecord layout;
     layout.offsetInPageX = 1;
     layout.offsetInPageY = 2;
     layout.width = 3;
@@ -377,10 +377,12 @@ TEST(SectionInstance, ImportWritesMembersAndKeepsTheArena)
     layout.backgroundColor = 5;
     layout.kind = rdmAreaSectionKindPageFooter;
     layout.enableUnderlaySection = true;
-    created->SetImportedLayout(layout);
     wchar_t nodePath[] = L"Root";
-    created->SetImportedGroupTreeNodeID(NodeIDWithPath(nodePath));
-    created->SetArenaNames(arena, name, sheet);
+    CComPtr<IVMXGroupTreeNodeID> nodeID = NodeIDWithPath(nodePath);
+    layout.groupTreeNodeID = nodeID;
+    layout.sectionName = name;
+    layout.styleSheetName = sheet;
+    created->Import(layout, arena);
     arena.Reset();  // the section's reference alone keeps the strings
 
     long values[4] = {};

@@ -1,15 +1,5 @@
 ' The subreport context from a late-bound client: created by ProgID, filled, matched, cloned and
 ' compared, with a node id of the registered class as its containing group.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim context, other, clone, group
 Set context = CreateObject("VelmoraDadided.SubreportContext")
@@ -53,7 +43,4 @@ Check other.Equals(context), "CopyTo copies"
 Set context.ContainingGroupInfo = Nothing
 Check context.ContainingGroupInfo Is Nothing, "the group is dropped"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

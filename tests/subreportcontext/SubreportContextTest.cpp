@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -74,13 +75,6 @@ VARIANT_BOOL Matched(IVMXSubreportContext* a, IVMXSubreportContext* b)
     VARIANT_BOOL matched = 0x1234;
     EXPECT_EQ(S_OK, a->MatchSubreport(b, &matched));
     return matched;
-}
-
-VARIANT_BOOL EqualsOf(IVMXSubreportContext* a, IVMXSubreportContext* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
 }
 
 // A context of another implementation as the other side of MatchSubreport: forwards to a real

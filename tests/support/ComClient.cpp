@@ -22,8 +22,10 @@ CComPtr<IUnknown> CreateByProgId(const wchar_t* progId)
     return object;
 }
 
-void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& table, const std::vector<IID>& refused)
+void ExpectInterfaceTableAt(const char* file, int line, IUnknown* object, const std::vector<IID>& table,
+                            const std::vector<IID>& refused)
 {
+    testing::ScopedTrace trace(file, line, "ExpectInterfaceTable");
     ASSERT_TRUE(object);
     for (const IID& iid : table) {
         CComPtr<IUnknown> answered;

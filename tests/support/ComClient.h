@@ -24,4 +24,7 @@ CComPtr<I> CreateAs(const wchar_t* progId)
 
 // Checks that object answers exactly the interfaces of table among the ones probed, that its
 // IUnknown is table[0]'s identity, and that ISupportErrorInfo answers S_OK for table[0] only.
-void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& table, const std::vector<IID>& refused);
+// Reported at the caller's line.
+void ExpectInterfaceTableAt(const char* file, int line, IUnknown* object, const std::vector<IID>& table,
+                            const std::vector<IID>& refused);
+#define ExpectInterfaceTable(object, ...) ExpectInterfaceTableAt(__FILE__, __LINE__, (object), __VA_ARGS__)

@@ -7,7 +7,11 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "ComEnvironment.h"
 #include "atl/CComPtr.h"
+
+// Creating objects needs COM on the test thread.
+[[gnu::used]] inline const void* const kRegisteredObjectUsesCom = &kComEnvironment;
 
 template <class I>
 CComPtr<I> CreateRegistered(const wchar_t* progId)

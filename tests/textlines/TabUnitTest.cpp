@@ -78,7 +78,7 @@ struct Imported {
         order[0] = 2, order[1] = 0, order[2] = 1;
         run = arena->AllocateRecords<_VXParagraphElement>(1);
         *run = _VXParagraphElement{};
-        object->SetArenaRuns(arena, 3, order, run);
+        object->Import({3, order, run}, arena);
     }
     StringArenaRef arena = StringArenaRef::Create();
     CComObject<CTabUnit>* object = nullptr;
@@ -97,7 +97,7 @@ TEST(TabUnit, DefaultsInterfacesAndUnimplementedProperties)
     EXPECT_EQ(E_POINTER, unit->get_AlignRunIndex(nullptr));
     EXPECT_EQ(E_POINTER, unit->get_AlignCharIndex(nullptr));
     EXPECT_EQ(E_POINTER, unit->get_RunCount(nullptr));
-    ExpectInterfaceTable(unit, {IID_IVMXTabUnit, IID_IVMXTabUnitEx, IID_IDispatch, __uuidof(ISPersistXml),
+    ExpectInterfaceIds(unit, {IID_IVMXTabUnit, IID_IVMXTabUnitEx, IID_IDispatch, __uuidof(ISPersistXml),
                                 IID_ISupportErrorInfo},
                          IID_IVMXTabUnit);
 

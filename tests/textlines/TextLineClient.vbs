@@ -1,15 +1,5 @@
 ' Text lines and tab units from a late-bound client: created by ProgID, filled, tab units added
 ' through the line's collection, cloned and compared; the run properties are not implemented.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim line, unit, clone, number, value
 Set line = CreateObject("VelmoraDadided.TextLine")
@@ -54,7 +44,4 @@ number = Err.Number
 On Error GoTo 0
 Check number = 445, "tab unit ParagraphElements: E_NOTIMPL"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

@@ -57,7 +57,7 @@ TEST(TextLine, DefaultsInterfacesAndUnimplementedParagraphElements)
     EXPECT_EQ(S_OK, line->get_ClassName(&name));
     EXPECT_STREQ(L"VelmoraDadided13.TextLine", name.m_str);
 
-    ExpectInterfaceTable(line, {IID_IVMXTextLine, IID_IVMXTextLineEx, IID_IDispatch, __uuidof(ISPersistXml),
+    ExpectInterfaceIds(line, {IID_IVMXTextLine, IID_IVMXTextLineEx, IID_IDispatch, __uuidof(ISPersistXml),
                                 IID_ISupportErrorInfo},
                          IID_IVMXTextLine);
 
@@ -123,7 +123,7 @@ TEST(TextLine, ImportedRunsKeepTheirArenaAlive)
     StringArenaRef arena = StringArenaRef::Create();
     auto* record = arena->AllocateRecords<_VXParagraphElement>(1);
     *record = _VXParagraphElement{};
-    object->SetArenaElements(arena, record);
+    object->Import({record}, arena);
     EXPECT_EQ(record, ElementsOf(line));
 
     StringArena* raw = arena.Get();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ObjectChecks.h"
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "RegisteredClassFactory.h"
@@ -27,45 +28,6 @@ CComPtr<Ex> ExOf(IUnknown* object)
     CComPtr<Ex> ex;
     EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(Ex), reinterpret_cast<void**>(&ex)));
     return ex;
-}
-
-template <class I>
-VARIANT_BOOL EqualsOf(I* a, I* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
-
-inline CComPtr<ISPersistXml> PersistOf(IUnknown* object)
-{
-    CComPtr<ISPersistXml> persist;
-    EXPECT_EQ(S_OK, object->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist)));
-    return persist;
-}
-
-// The object saved into a new element <tag>, read back from the document's text.
-inline CComPtr<IXMLDOMElement> SavedAndParsed(IUnknown* object, const wchar_t* tag)
-{
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
-    EXPECT_EQ(S_OK, PersistOf(object)->SaveXml(element, TRUE, nullptr));
-    return Child(Reparse(element), tag);
-}
-
-// The interface table as GetInterfaceIds reports it, and which interfaces support error info.
-inline void ExpectInterfaceTable(IUnknown* object, const std::vector<IID>& expected, REFIID errorInfoOwn)
-{
-    ULONG count = 0;
-    IID* ids = nullptr;
-    ASSERT_EQ(S_OK, PersistOf(object)->GetInterfaceIds(&count, &ids));
-    ASSERT_EQ(expected.size(), count);
-    for (ULONG i = 0; i < count; ++i)
-        EXPECT_TRUE(IsEqualIID(expected[i], ids[i])) << i;
-    CoTaskMemFree(ids);
-    CComPtr<ISupportErrorInfo> support;
-    ASSERT_EQ(S_OK, object->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)));
-    for (const IID& iid : expected)
-        EXPECT_EQ(IsEqualIID(iid, errorInfoOwn) ? S_OK : S_FALSE, support->InterfaceSupportsErrorInfo(iid));
 }
 
 // A load context that offers the factory of registered classes.

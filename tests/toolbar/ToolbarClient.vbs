@@ -1,15 +1,5 @@
 ' The toolbar from a late-bound client: created by ProgID, its values and size texts, a
 ' control collection set with Set, spliced into and searched by name.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Function Button(name)
     Set Button = CreateObject("VelmoraDadided.ToolbarButtonControl")
@@ -71,5 +61,4 @@ Check own.Count = 4, "nothing inserted"
 Set toolbar.Controls = Nothing
 Check toolbar.Controls Is Nothing, "controls dropped"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
-WScript.Quit failures
+Finish

@@ -1,15 +1,5 @@
 ' The toolbar controls and list items from a late-bound client: created by ProgID, filled,
 ' cloned with the default (deep) flag, compared, and a combo box filled with list items.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim names, kinds, i, control
 names = Array("ToolbarSeparatorControl", "ToolbarButtonControl", "ToolbarLabelControl", _
@@ -86,7 +76,4 @@ Check combo.Equals(comboClone), "combo box equals its clone"
 comboClone.ListItems.Item(0).Value = "x"
 Check Not combo.Equals(comboClone), "list items are compared"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

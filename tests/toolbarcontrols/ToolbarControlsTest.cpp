@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ObjectChecks.h"
 #include "ComEnvironment.h"
 #include "Orvane.h"
 #include "TestComObject.h"
@@ -46,13 +47,6 @@ CComPtr<IUnknown> Identity(IUnknown* object)
 }
 
 std::wstring Text(BSTR text) { return text ? std::wstring(text) : std::wstring(); }
-
-VARIANT_BOOL EqualsOf(IVMXToolbarControlBase* a, IVMXToolbarControlBase* b)
-{
-    VARIANT_BOOL equal = 0x1234;
-    EXPECT_EQ(S_OK, a->Equals(b, &equal));
-    return equal;
-}
 
 struct ControlClass {
     const wchar_t* name;  // coclass, also the ClassName text

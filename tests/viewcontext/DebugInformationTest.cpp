@@ -150,7 +150,7 @@ TEST(DebugInformation, ImportWritesTheNumbersAndTheCurrentStampAndKeepsTheArenaA
     ASSERT_EQ(S_OK, info->put_DataDateTimeStamp(CComBSTR(L"owned before")));
     const LPWSTR owned = CurrentOf(info);
 
-    CDebugInformation::Values values;
+    CDebugInformation::ImportRecord values;
     values.printJobID = 7;
     values.processID = -8;
     values.debugRecordID = 9;

@@ -1,15 +1,5 @@
 ' The view context and the debug information from a late-bound client: created by ProgID, read,
 ' and written through the dispatch setters, whose refusals reach the script as errors.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 ' The script engine reports the refusals under its own numbers: E_NOTIMPL as 445 ("Object
 ' doesn't support this action"), E_INVALIDARG as 5 ("Invalid procedure call or argument").
@@ -67,7 +57,4 @@ Check info.DataDateTimeStamp = "2026-12-27 13:00", "time stamp set"
 info.DataDateTimeStamp = ""
 Check info.DataDateTimeStamp = "", "time stamp emptied"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

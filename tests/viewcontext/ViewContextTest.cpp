@@ -198,7 +198,7 @@ TEST(ViewContext, ImportWritesUncheckedValuesAndKeepsTheArenaAlive)
     ASSERT_EQ(S_OK, CComObject<CViewContext>::CreateInstance(&object));
     CComPtr<Ctx> context(object);
 
-    CViewContext::Values values;
+    CViewContext::ImportRecord values;
     values.reportName = name;
     values.groupPath = name;
     values.drillDownLevel = -2;        // the dispatch setters would refuse both

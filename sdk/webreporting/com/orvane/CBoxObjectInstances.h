@@ -20,7 +20,7 @@ class CBoxObjectInstances
       public CloneableCollection<CBoxObjectInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXBoxObjectInstances, &IID_IVMXBoxObjectInstances, IVMXBoxObjectInstance>,
                                  IVMXBoxObjectInstances, IVMXBoxObjectInstance>,
-      public ISXmlSerializableImpl<CBoxObjectInstances> {
+      public ISXmlSerializableImpl<CBoxObjectInstances, &g_BoxObjectInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CBoxObjectInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXBoxObjectInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_BoxObjectInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

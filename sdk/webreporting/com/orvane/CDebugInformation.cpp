@@ -9,13 +9,13 @@ using property_access::GetValue;
 using property_access::PointerOut;
 using property_access::PutValue;
 
-void CDebugInformation::Import(const Values& values, StringArenaRef arena) noexcept
+void CDebugInformation::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    m_printJobID = values.printJobID;
-    m_processID = values.processID;
-    m_debugRecordID = values.debugRecordID;
-    m_dataDateTimeStamp.SetPointer(values.dataDateTimeStamp);
-    m_arena = std::move(arena);
+    m_printJobID = record.printJobID;
+    m_processID = record.processID;
+    m_debugRecordID = record.debugRecordID;
+    m_dataDateTimeStamp.SetPointer(record.dataDateTimeStamp);
+    m_arena = arena;
 }
 
 STDMETHODIMP CDebugInformation::get_PrintJobID(long* pVal) { return GetValue(m_printJobID, pVal); }

@@ -11,7 +11,7 @@
 //
 //     CComObject<CDebugInformation>* info = nullptr;
 //     CheckHResult(file, line, CComObject<CDebugInformation>::CreateInstance(&info));
-//     CDebugInformation::Values values;
+//     CDebugInformation::ImportRecord values;
 //     values.printJobID = record.PrintJobID;
 //     ...
 //     values.dataDateTimeStamp = record.DataDateTimeStamp;  // a pointer into the string arena
@@ -23,19 +23,19 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "ClassKit.h"
 #include "CurrentString.h"
 #include "Orvane.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CDebugInformation
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CDebugInformation, &CLSID_DebugInformation>,
       public ISupportErrorInfoImpl<&IID_IVXDebugInformation>,
-      public IDispatchImpl<IVXDebugInformation, &IID_IVXDebugInformation, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public ClassDispatch<IVXDebugInformation, &IID_IVXDebugInformation>,
       public IVXDebugInformationEx {
 public:
     DECLARE_NO_REGISTRY()
@@ -48,7 +48,7 @@ public:
     END_COM_MAP()
 
     // What the import writes; all zero or null on a new object.
-    struct Values {
+    struct ImportRecord {
         long printJobID = 0;
         long processID = 0;
         long debugRecordID = 0;
@@ -58,7 +58,7 @@ public:
     // The import's way in: stores the three numbers, points the current time stamp at the given
     // string (the owned copy stays as it is) and keeps a reference to the arena the string points
     // into (an empty holder when it points elsewhere).
-    void Import(const Values& values, StringArenaRef arena) noexcept;
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVXDebugInformation
     STDMETHOD(get_PrintJobID)(long* pVal) override;

@@ -20,7 +20,7 @@ class CGridAreaInstances
       public CloneableCollection<CGridAreaInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXGridAreaInstances, &IID_IVMXGridAreaInstances, IVMXGridAreaInstance>,
                                  IVMXGridAreaInstances, IVMXGridAreaInstance>,
-      public ISXmlSerializableImpl<CGridAreaInstances> {
+      public ISXmlSerializableImpl<CGridAreaInstances, &g_GridAreaInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CGridAreaInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridAreaInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

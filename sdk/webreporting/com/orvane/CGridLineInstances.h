@@ -20,7 +20,7 @@ class CGridLineInstances
       public CloneableCollection<CGridLineInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXGridLineInstances, &IID_IVMXGridLineInstances, IVMXGridLineInstance>,
                                  IVMXGridLineInstances, IVMXGridLineInstance>,
-      public ISXmlSerializableImpl<CGridLineInstances> {
+      public ISXmlSerializableImpl<CGridLineInstances, &g_GridLineInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CGridLineInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridLineInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_GridLineInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -7,6 +7,7 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
+#include "ObjectCreation.h"
 #include "VisitGuard.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComVariant.h"
@@ -14,23 +15,39 @@
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTree";
+// The source lines the error reports of this file carry.
+constexpr long kFindSubtreeByNodeIDGetGroupPathLine = 122;
+constexpr long kFindSubtreeByNodeIDFindSubtreeByArrayPathLine = 124;
+constexpr long kFindSubtreeByNodeIDLine = 128;
+constexpr long kFindSubtreeByArrayPathFindExLine = 148;
+constexpr long kFindSubtreeByArrayPathLine = 152;
+constexpr long kFindSubtreeByArrayPathExSafeArrayGetLBoundLine = 184;
+constexpr long kFindSubtreeByArrayPathExSafeArrayGetUBoundLine = 185;
+constexpr long kFindSubtreeByArrayPathExAccessDataLine = 192;
+constexpr long kFindSubtreeByArrayPathExFindNodeByPathLine = 194;
+constexpr long kFindSubtreeByArrayPathExLine = 210;
+constexpr long kFindSubtreeByBSTRPathFindNodeByNamePathLine = 230;
+constexpr long kFindSubtreeByBSTRPathBuildSubtreeLine = 240;
+constexpr long kFindSubtreeByBSTRPathLine = 244;
+constexpr long kBuildSubtreeCreateObjectLine = 266;
+constexpr long kBuildSubtreeAddSubgroupLine = 273;
+constexpr long kBuildSubtreeLine = 297;
+constexpr long kFindNodeByPathGetSubGroupNodesLine = 322;
+constexpr long kFindNodeByPathGetCountLine = 330;
+constexpr long kFindNodeByPathGetItemLine = 334;
+constexpr long kFindNodeByPathIsEqualByPathLine = 341;
+constexpr long kFindNodeByPathFindNodeByPathLine = 356;
+constexpr long kFindNodeByPathLine = 376;
+constexpr long kFindNodeByNamePathGetSubGroupNodesLine = 407;
+constexpr long kFindNodeByNamePathGetCountLine = 412;
+constexpr long kFindNodeByNamePathGetItemLine = 417;
+constexpr long kFindNodeByNamePathIsEqualByNameLine = 422;
+constexpr long kFindNodeByNamePathLine = 443;
 
 // Keeps the guards of the path search apart from those of other walks.
 struct GroupTreePathSearch;
 
 }  // namespace
-
-const wchar_t* CGroupTree::XmlTypeName() noexcept
-{
-    return g_GroupTreeXmlTypeName.c_str();
-}
-
-HRESULT CGroupTree::CreateGroupTree(CComObject<CGroupTree>** tree)
-{
-    if (!tree)
-        return E_POINTER;
-    return CComObject<CGroupTree>::CreateInstance(tree);
-}
 
 HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG* path, IVMXGroupTreeNode** found,
                                    IVMXGroupTreeNode** parent)
@@ -43,24 +60,24 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
         return kCyclicObjectGraph;
     if (guard.IsTooDeep())
         return ReportNestingTooDeep(kFile, __LINE__);
-    return ComBoundary(kFile, 376, [&]() -> HRESULT {
+    return ComBoundary(kFile, kFindNodeByPathLine, [&]() -> HRESULT {
         CComPtr<IVMXGroupTreeNodes> children;
-        CheckHResult(kFile, 322, start->get_SubGroupNodes(&children));
+        CheckHResult(kFile, kFindNodeByPathGetSubGroupNodesLine, start->get_SubGroupNodes(&children));
         if (!children)
             return E_FAIL;
         long childCount = 0;
-        CheckHResult(kFile, 330, children->get_Count(&childCount));
+        CheckHResult(kFile, kFindNodeByPathGetCountLine, children->get_Count(&childCount));
         for (long i = 0; i < childCount; ++i) {
             CComPtr<IVMXGroupTreeNode> child;
-            CheckHResult(kFile, 334, children->get_Item(i, &child));
+            CheckHResult(kFile, kFindNodeByPathGetItemLine, children->get_Item(i, &child));
             if (!child)
                 return E_FAIL;
             CComPtr<IVMXGroupTreeNodeEx> childEx;
             unsigned char equal = 0;
-            HRESULT hr = child->QueryInterface(IID_IVMXGroupTreeNodeEx, reinterpret_cast<void**>(&childEx));
+            HRESULT hr = childEx.QueryFrom(child);
             if (SUCCEEDED(hr))
                 hr = childEx->IsEqualByPath(count, path, &equal);
-            CheckHResult(kFile, 341, hr);
+            CheckHResult(kFile, kFindNodeByPathIsEqualByPathLine, hr);
             if (equal) {
                 *found = child.Detach();
                 *parent = start;
@@ -68,7 +85,8 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
                 return S_OK;
             }
             CComPtr<IVMXGroupTreeNode> below, belowParent;
-            CheckHResult(kFile, 356, FindNodeByPath(child, count, path, &below, &belowParent));
+            CheckHResult(kFile, kFindNodeByPathFindNodeByPathLine,
+                         FindNodeByPath(child, count, path, &below, &belowParent));
             if (below && belowParent) {
                 *found = below.Detach();
                 *parent = belowParent.Detach();
@@ -84,7 +102,7 @@ HRESULT CGroupTree::FindNodeByNamePath(const wchar_t* path, IVMXGroupTreeNode** 
     if (!node || !path)
         return E_POINTER;
     *node = nullptr;
-    return ComBoundary(kFile, 443, [&]() -> HRESULT {
+    return ComBoundary(kFile, kFindNodeByNamePathLine, [&]() -> HRESULT {
         CComPtr<IVMXGroupTreeNode> current = m_treeRoot;
         // One level per name, so the walk ends with the string whatever the tree looks like.
         for (const wchar_t* p = path; *p;) {
@@ -102,19 +120,19 @@ HRESULT CGroupTree::FindNodeByNamePath(const wchar_t* path, IVMXGroupTreeNode** 
             if (!current)
                 return E_POINTER;
             CComPtr<IVMXGroupTreeNodes> children;
-            CheckHResult(kFile, 407, current->get_SubGroupNodes(&children));
+            CheckHResult(kFile, kFindNodeByNamePathGetSubGroupNodesLine, current->get_SubGroupNodes(&children));
             if (!children)
                 return E_FAIL;
             long childCount = 0;
-            CheckHResult(kFile, 412, children->get_Count(&childCount));
+            CheckHResult(kFile, kFindNodeByNamePathGetCountLine, children->get_Count(&childCount));
             CComPtr<IVMXGroupTreeNode> match;
             for (long i = 0; i < childCount && !match; ++i) {
                 CComPtr<IVMXGroupTreeNode> child;
-                CheckHResult(kFile, 417, children->get_Item(i, &child));
+                CheckHResult(kFile, kFindNodeByNamePathGetItemLine, children->get_Item(i, &child));
                 if (!child)
                     return E_FAIL;
                 VARIANT_BOOL equal = VARIANT_FALSE;
-                CheckHResult(kFile, 422, child->IsEqualByName(name, &equal));
+                CheckHResult(kFile, kFindNodeByNamePathIsEqualByNameLine, child->IsEqualByName(name, &equal));
                 if (equal == VARIANT_TRUE)
                     match = child;
             }
@@ -132,17 +150,17 @@ HRESULT CGroupTree::BuildSubtree(IVMXGroupTreeNode* found, IVMXGroupTree** subtr
     if (!subtree)
         return E_POINTER;
     *subtree = nullptr;
-    return ComBoundary(kFile, 297, [&] {
+    return ComBoundary(kFile, kBuildSubtreeLine, [&] {
         CComPtr<IVMXGroupTree> self(GetMainInterface());
-        CComObject<CGroupTreeNode>* created = nullptr;
-        CheckHResult(kFile, 266, CGroupTreeNode::CreateGroupTreeNode(&created));
+        CComPtr<CComObject<CGroupTreeNode>> created;
+        CheckHResult(kFile, kBuildSubtreeCreateObjectLine, CreateObject<CGroupTreeNode>(created));
         CComPtr<IVMXGroupTreeNode> root(created->GetMainInterface());
         created->setGroupName(const_cast<LPWSTR>(kSubtreeRootName));  // a constant, never owned
         created->put_IsVisible(VARIANT_TRUE);
         created->put_NumberOfChildren(0);
         created->put_IsNewQueryNeededForChildren(VARIANT_FALSE);
         created->put_IsHierarchicalGroup(VARIANT_FALSE);
-        CheckHResult(kFile, 273, created->AddSubgroup(found));
+        CheckHResult(kFile, kBuildSubtreeAddSubgroupLine, created->AddSubgroup(found));
         m_treeRoot = root;
         *subtree = self.Detach();
     });
@@ -153,10 +171,10 @@ STDMETHODIMP CGroupTree::FindSubtreeByNodeID(IVMXGroupTreeNodeID* nodeID, IVMXGr
     if (!ppSubtree || !nodeID)
         return E_FAIL;
     *ppSubtree = nullptr;
-    return ComBoundary(kFile, 128, [&] {
+    return ComBoundary(kFile, kFindSubtreeByNodeIDLine, [&] {
         CComVariant path;
-        CheckHResult(kFile, 122, nodeID->get_GroupPath(&path));
-        CheckHResult(kFile, 124, FindSubtreeByArrayPath(path, ppSubtree));
+        CheckHResult(kFile, kFindSubtreeByNodeIDGetGroupPathLine, nodeID->get_GroupPath(&path));
+        CheckHResult(kFile, kFindSubtreeByNodeIDFindSubtreeByArrayPathLine, FindSubtreeByArrayPath(path, ppSubtree));
     });
 }
 
@@ -165,9 +183,10 @@ STDMETHODIMP CGroupTree::FindSubtreeByArrayPath(VARIANT GroupPath, IVMXGroupTree
     if (!ppSubtree)
         return E_FAIL;
     *ppSubtree = nullptr;
-    return ComBoundary(kFile, 152, [&] {
+    return ComBoundary(kFile, kFindSubtreeByArrayPathLine, [&] {
         CComPtr<IVMXGroupTreeNode> parent;
-        CheckHResult(kFile, 148, GetMainInterface()->FindSubtreeByArrayPathEx(GroupPath, ppSubtree, &parent));
+        CheckHResult(kFile, kFindSubtreeByArrayPathFindExLine,
+                     GetMainInterface()->FindSubtreeByArrayPathEx(GroupPath, ppSubtree, &parent));
     });
 }
 
@@ -181,18 +200,18 @@ STDMETHODIMP CGroupTree::FindSubtreeByArrayPathEx(VARIANT GroupPath, IVMXGroupTr
     SAFEARRAY* array = group_path::ArrayOf(GroupPath);
     if (!array)
         return E_FAIL;
-    return ComBoundary(kFile, 210, [&]() -> HRESULT {
+    return ComBoundary(kFile, kFindSubtreeByArrayPathExLine, [&]() -> HRESULT {
         long lower = 0, upper = 0;
-        CheckHResult(kFile, 184, SafeArrayGetLBound(array, 1, &lower));
-        CheckHResult(kFile, 185, SafeArrayGetUBound(array, 1, &upper));
+        CheckHResult(kFile, kFindSubtreeByArrayPathExSafeArrayGetLBoundLine, SafeArrayGetLBound(array, 1, &lower));
+        CheckHResult(kFile, kFindSubtreeByArrayPathExSafeArrayGetUBoundLine, SafeArrayGetUBound(array, 1, &upper));
         const LONGLONG count = static_cast<LONGLONG>(upper) - lower + 1;
         if (count <= 0)
             return S_OK;
         CComPtr<IVMXGroupTreeNode> found, parent;
         {
-            group_path::ElementAccess access(array, kFile, 192);
-            CheckHResult(kFile, 194, FindNodeByPath(m_treeRoot, static_cast<ULONG>(count), access.Entries(), &found,
-                                                    &parent));
+            group_path::ElementAccess access(array, kFile, kFindSubtreeByArrayPathExAccessDataLine);
+            CheckHResult(kFile, kFindSubtreeByArrayPathExFindNodeByPathLine,
+                         FindNodeByPath(m_treeRoot, static_cast<ULONG>(count), access.Entries(), &found, &parent));
         }
         if (!found || !parent)
             return S_OK;
@@ -206,10 +225,10 @@ STDMETHODIMP CGroupTree::FindSubtreeByBSTRPath(BSTR GroupPath, IVMXGroupTree** p
     if (!ppSubtree || !GroupPath)
         return E_FAIL;
     *ppSubtree = nullptr;
-    return ComBoundary(kFile, 244, [&] {
+    return ComBoundary(kFile, kFindSubtreeByBSTRPathLine, [&] {
         CComPtr<IVMXGroupTreeNode> found;
-        CheckHResult(kFile, 230, FindNodeByNamePath(GroupPath, &found));
+        CheckHResult(kFile, kFindSubtreeByBSTRPathFindNodeByNamePathLine, FindNodeByNamePath(GroupPath, &found));
         if (found)
-            CheckHResult(kFile, 240, BuildSubtree(found, ppSubtree));
+            CheckHResult(kFile, kFindSubtreeByBSTRPathBuildSubtreeLine, BuildSubtree(found, ppSubtree));
     });
 }

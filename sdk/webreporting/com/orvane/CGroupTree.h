@@ -9,12 +9,10 @@
 //
 // The import fills the tree in C++ and through its interfaces:
 //
-//     CComObject<CGroupTree>* tree = nullptr;
-//     CheckHResult(file, line, CGroupTree::CreateGroupTree(&tree));
-//     tree->SetStringArena(arena);                  // the StringArenaRef the nodes' names live in
+//     CComPtr<CComObject<CGroupTree>> tree;
+//     CheckHResult(file, line, CreateObject<CGroupTree>(tree));
 //     ... setViewContext / setDebugInformation through IVXDebugInfo, when the stream had them
-//     tree->put_TreeRoot(root);
-//     tree->put_IsHierarchicalTree(flag);
+//     tree->Import({root, flag}, arena);            // arena: the StringArenaRef the nodes' names live in
 //
 // IsHierarchicalTree keeps the 16-bit value as it was put. The view context, the debug
 // information and the arena are neither copied, compared nor saved.
@@ -23,6 +21,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
@@ -34,16 +33,15 @@
 #include "atl/CComObject.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CGroupTree
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGroupTree, &CLSID_GroupTree>,
       public ISupportErrorInfoImpl<&IID_IVMXGroupTree>,
-      public ISXmlSerializableImpl<CGroupTree>,
+      public ISXmlSerializableImpl<CGroupTree, &g_GroupTreeXmlTypeName>,
       public Cloneable<CGroupTree,
-                       IDispatchImpl<IVMXGroupTree, &IID_IVMXGroupTree, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXGroupTree, &IID_IVMXGroupTree>,
                        IVMXGroupTree>,
       public IVXDebugInfo {
 public:
@@ -59,18 +57,22 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTree)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // The name the root made by a successful search carries.
     static constexpr const wchar_t* kSubtreeRootName = L"Velmora Report SubGroup Root";
 
-    // A new, empty tree with no reference taken yet. E_POINTER for a null out.
-    static HRESULT CreateGroupTree(CComObject<CGroupTree>** tree);
-
-    // For the import: the arena that holds the names and paths of the tree's nodes. The tree keeps
-    // a reference to it as long as it lives (the nodes keep their own).
-    void SetStringArena(const StringArenaRef& arena) noexcept { m_arena = arena; }
+    // For the import: the root and the flag as they are (the flag's 16-bit value kept), and the
+    // arena that holds the names and paths of the tree's nodes. The tree keeps a reference to the
+    // arena as long as it lives (the nodes keep their own).
+    struct ImportRecord {
+        IVMXGroupTreeNode* treeRoot = nullptr;
+        VARIANT_BOOL isHierarchicalTree = VARIANT_FALSE;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        m_treeRoot = record.treeRoot;
+        m_isHierarchicalTree = record.isHierarchicalTree;
+        m_arena = arena;
+    }
     const StringArenaRef& Arena() const noexcept { return m_arena; }
 
     // IVMXGroupTree
@@ -108,15 +110,7 @@ public:
         return property_access::PutHeld(m_debugInformation, pDebugInformation);
     }
 
-    HRESULT CopyOrCompare(IVMXGroupTree* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGroupTree>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGroupTree)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

@@ -8,10 +8,23 @@
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
+#include "IsSameObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTreeNode";
+// The source lines the error reports of this file carry.
+constexpr long kIsEqualByPathSafeArrayGetLBoundLine = 343;
+constexpr long kIsEqualByPathSafeArrayGetUBoundLine = 344;
+constexpr long kIsEqualByPathAccessDataLine = 357;
+constexpr long kIsEqualByPathLine = 375;
+constexpr long kGetNumberOfLoadedSubgroupsLine = 407;
+constexpr long kGetNthSubgroupLine = 426;
+constexpr long kGetLastSubgroupGetCountLine = 446;
+constexpr long kGetLastSubgroupLine = 451;
+constexpr long kGetGroupInfoLine = 312;
+constexpr long kGetGroupInfoCreateObjectLine = 301;
 
 // Case is ignored as the C runtime does in the process's locale.
 bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
@@ -21,46 +34,17 @@ bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
 
 }  // namespace
 
-const wchar_t* CGroupTreeNode::XmlTypeName() noexcept
-{
-    return g_GroupTreeNodeXmlTypeName.c_str();
-}
-
-HRESULT CGroupTreeNode::CreateGroupTreeNode(CComObject<CGroupTreeNode>** node)
-{
-    if (!node)
-        return E_POINTER;
-    return CComObject<CGroupTreeNode>::CreateInstance(node);
-}
-
-HRESULT CGroupTreeNode::CreateCloneInstance(IVMXGroupTreeNode** node)
-{
-    *node = nullptr;
-    CComObject<CGroupTreeNode>* created = nullptr;
-    HRESULT hr = CreateGroupTreeNode(&created);
-    if (FAILED(hr))
-        return hr;
-    *node = created->GetMainInterface();
-    (*node)->AddRef();
-    return S_OK;
-}
-
 HRESULT CGroupTreeNode::FinalConstruct()
 {
     return CoCreateInstance(CLSID_GroupTreeNodes, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXGroupTreeNodes,
                             reinterpret_cast<void**>(&m_subGroupNodes));
 }
 
-void CGroupTreeNode::SetArenaGroupName(const StringArenaRef& arena, const wchar_t* name) noexcept
+void CGroupTreeNode::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    m_groupName.SetPointer(name);
-    m_groupNameArena = arena;
-}
-
-void CGroupTreeNode::SetArenaPath(const StringArenaRef& arena, const ULONG* path, ULONG length) noexcept
-{
-    m_path.Set(path, length, arena);
-    m_groupLevel = length;
+    m_groupName.SetArenaString(record.groupName, arena);
+    m_path.Set(record.path, record.pathLength, arena);
+    m_groupLevel = record.pathLength;
 }
 
 HRESULT CGroupTreeNode::PlaceSubgroup(ULONG index, IVMXGroupTreeNode* child)
@@ -84,20 +68,12 @@ HRESULT CGroupTreeNode::PlaceSubgroup(ULONG index, IVMXGroupTreeNode* child)
 
 STDMETHODIMP CGroupTreeNode::get_GroupName(BSTR* pVal)
 {
-    if (!pVal)
-        return E_POINTER;
-    *pVal = nullptr;
-    if (const wchar_t* name = m_groupName.Current()) {
-        *pVal = SysAllocString(name);
-        if (!*pVal)
-            return E_OUTOFMEMORY;
-    }
-    return S_OK;
+    return property_access::GetTwin(m_groupName.Twin(), pVal);
 }
 
 STDMETHODIMP CGroupTreeNode::put_GroupName(BSTR newVal)
 {
-    return m_groupName.SetCopy(newVal) ? S_OK : E_OUTOFMEMORY;
+    return property_access::PutTwin(m_groupName.Twin(), newVal);
 }
 
 STDMETHODIMP CGroupTreeNode::get_GroupPath(VARIANT* pVal)
@@ -131,14 +107,19 @@ STDMETHODIMP CGroupTreeNode::GetGroupInfo(IVMXGroupTreeNodeID** ppNodeID)
     if (!ppNodeID)
         return E_POINTER;
     *ppNodeID = nullptr;
-    return ComBoundary(kFile, 312, [&] {
-        CComObject<CGroupTreeNodeID>* created = nullptr;
-        CheckHResult(kFile, 301, CGroupTreeNodeID::CreateGroupTreeNodeID(&created));
-        CComPtr<IVMXGroupTreeNodeID> id(created->GetMainInterface());
-        // The node id shares this node's name and path pointers, and the arenas behind them.
-        created->SetArenaPath(m_path.Arena(), m_path.Entries(), m_path.Length());
+    return ComBoundary(kFile, kGetGroupInfoLine, [&] {
+        CComPtr<CComObject<CGroupTreeNodeID>> created;
+        CheckHResult(kFile, kGetGroupInfoCreateObjectLine, CreateObject<CGroupTreeNodeID>(created));
+        // The node id shares this node's path pointer and the arena behind it; the name only when
+        // it is the import's arena string, else the node id keeps a copy of its own.
+        CGroupTreeNodeID::ImportRecord path;
+        path.path = m_path.Entries();
+        path.pathLength = m_path.Length();
+        created->Import(path, m_path.Arena());
         created->put_GroupLevel(m_groupLevel);
-        created->SetArenaGroupName(m_groupNameArena, m_groupName.Current());
+        CheckHResult(kFile, kGetGroupInfoLine,
+                     created->AdoptGroupName(m_groupName.Current(), m_groupName.ArenaOfCurrent()));
+        CComPtr<IVMXGroupTreeNodeID> id(created->GetMainInterface());
         *ppNodeID = id.Detach();
     });
 }
@@ -151,16 +132,16 @@ STDMETHODIMP CGroupTreeNode::IsEqualByPath(VARIANT GroupPath, VARIANT_BOOL* pvbE
     SAFEARRAY* array = group_path::ArrayOf(GroupPath);
     if (!array)
         return E_FAIL;
-    return ComBoundary(kFile, 375, [&]() -> HRESULT {
+    return ComBoundary(kFile, kIsEqualByPathLine, [&]() -> HRESULT {
         long lower = 0, upper = 0;
-        CheckHResult(kFile, 343, SafeArrayGetLBound(array, 1, &lower));
-        CheckHResult(kFile, 344, SafeArrayGetUBound(array, 1, &upper));
+        CheckHResult(kFile, kIsEqualByPathSafeArrayGetLBoundLine, SafeArrayGetLBound(array, 1, &lower));
+        CheckHResult(kFile, kIsEqualByPathSafeArrayGetUBoundLine, SafeArrayGetUBound(array, 1, &upper));
         const LONGLONG count = static_cast<LONGLONG>(upper) - lower + 1;
         if (count <= 0)
             return E_FAIL;
         if (count != m_groupLevel)
             return S_OK;
-        group_path::ElementAccess access(array, kFile, 357);
+        group_path::ElementAccess access(array, kFile, kIsEqualByPathAccessDataLine);
         *pvbEqual = m_path.Matches(m_groupLevel, access.Entries()) ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     });
@@ -184,7 +165,9 @@ STDMETHODIMP CGroupTreeNode::GetNumberOfLoadedSubgroups(long* pnCount)
     *pnCount = 0;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 407, [&] { CheckHResult(kFile, 407, m_subGroupNodes->get_Count(pnCount)); });
+    return ComBoundary(kFile, kGetNumberOfLoadedSubgroupsLine, [&] {
+        CheckHResult(kFile, kGetNumberOfLoadedSubgroupsLine, m_subGroupNodes->get_Count(pnCount));
+    });
 }
 
 STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNode)
@@ -194,7 +177,9 @@ STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNo
     *ppNode = nullptr;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 426, [&] { CheckHResult(kFile, 426, m_subGroupNodes->get_Item(Index, ppNode)); });
+    return ComBoundary(kFile, kGetNthSubgroupLine, [&] {
+        CheckHResult(kFile, kGetNthSubgroupLine, m_subGroupNodes->get_Item(Index, ppNode));
+    });
 }
 
 STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
@@ -204,11 +189,11 @@ STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
     *ppNode = nullptr;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, 451, [&] {
+    return ComBoundary(kFile, kGetLastSubgroupLine, [&] {
         long count = 0;
-        CheckHResult(kFile, 446, m_subGroupNodes->get_Count(&count));
+        CheckHResult(kFile, kGetLastSubgroupGetCountLine, m_subGroupNodes->get_Count(&count));
         if (count > 0)
-            CheckHResult(kFile, 451, m_subGroupNodes->get_Item(count - 1, ppNode));
+            CheckHResult(kFile, kGetLastSubgroupLine, m_subGroupNodes->get_Item(count - 1, ppNode));
     });
 }
 
@@ -216,37 +201,9 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(IVMXGroupTreeNode* GroupTreeNode)
 {
     if (!m_subGroupNodes)
         return E_FAIL;
+    if (IsSameObject(GetMainInterface(), GroupTreeNode))
+        return E_INVALIDARG;  // a node is never its own child
     return m_subGroupNodes->Add(GroupTreeNode);
-}
-
-STDMETHODIMP CGroupTreeNode::getGroupName(LPWSTR* pVal)
-{
-    if (!pVal)
-        return E_POINTER;
-    *pVal = const_cast<LPWSTR>(m_groupName.Current());
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNode::setGroupName(LPWSTR newVal)
-{
-    m_groupName.SetPointer(newVal);
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNode::getGroupPath(ULONG* pcCount, ULONG** ppPath)
-{
-    if (!pcCount || !ppPath)
-        return E_POINTER;
-    *pcCount = m_groupLevel;
-    *ppPath = const_cast<ULONG*>(m_path.EntriesFor(m_groupLevel));
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNode::setGroupPath(ULONG cCount, ULONG* pPath)
-{
-    m_path.Set(pPath, cCount, m_path.Arena());  // the caller's pointer; an arena held stays held
-    m_groupLevel = cCount;
-    return S_OK;
 }
 
 STDMETHODIMP CGroupTreeNode::IsEqualByPath(ULONG cCount, ULONG* pPath, unsigned char* pbEqual)

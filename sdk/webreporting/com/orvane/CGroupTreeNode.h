@@ -3,8 +3,8 @@
 // loaded so far (a GroupTreeNodes collection, created with the node; null entries allowed).
 //
 // The group-tree import fills nodes through the interfaces and through the C++ members below:
-// SetArenaGroupName and SetArenaPath keep arena pointers together with a reference to the arena,
-// and PlaceSubgroup puts a child at the index its path names. The dispatch setters check nothing,
+// Import keeps the name and path as arena pointers together with a reference to the arena, and
+// PlaceSubgroup puts a child at the index its path names. The dispatch setters check nothing,
 // so the import writes the root's plain values through them as well.
 //
 // The flags keep the 16-bit value as it was put; GroupLevel, the path and GroupPath are neither
@@ -14,6 +14,8 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
+#include "ArenaGroupName.h"
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
@@ -29,16 +31,15 @@
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CGroupTreeNode
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGroupTreeNode, &CLSID_GroupTreeNode>,
       public ISupportErrorInfoImpl<&IID_IVMXGroupTreeNode>,
-      public ISXmlSerializableImpl<CGroupTreeNode>,
+      public ISXmlSerializableImpl<CGroupTreeNode, &g_GroupTreeNodeXmlTypeName>,
       public Cloneable<CGroupTreeNode,
-                       IDispatchImpl<IVMXGroupTreeNode, &IID_IVMXGroupTreeNode, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXGroupTreeNode, &IID_IVMXGroupTreeNode>,
                        IVMXGroupTreeNode>,
       public IVMXGroupTreeNodeEx {
 public:
@@ -54,27 +55,22 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNode)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // The largest child index PlaceSubgroup pads up to. A path index comes from the stream; without
     // a limit one hostile index would make the node allocate billions of empty entries.
     static constexpr ULONG kMaxSubgroupIndex = 0xFFFFF;
-
-    // A new node with its child collection and no reference taken yet (the caller takes the first).
-    // E_POINTER for a null out; E_OUTOFMEMORY, or the collection's creation failure, with a null out.
-    static HRESULT CreateGroupTreeNode(CComObject<CGroupTreeNode>** node);
-    // Clone makes its new node through the same creator.
-    static HRESULT CreateCloneInstance(IVMXGroupTreeNode** node);
 
     // Creates the child collection through the registered GroupTreeNodes class; its failure fails
     // the node's creation.
     HRESULT FinalConstruct();
 
-    // For the import: the current name and the path as pointers into the arena, which the node
-    // then keeps alive. SetArenaPath also sets GroupLevel to the path's length.
-    void SetArenaGroupName(const StringArenaRef& arena, const wchar_t* name) noexcept;
-    void SetArenaPath(const StringArenaRef& arena, const ULONG* path, ULONG length) noexcept;
+    // What the import writes: the current name and the path as pointers into the arena, which the
+    // node then keeps alive. The path also sets GroupLevel to its length.
+    struct ImportRecord {
+        const wchar_t* groupName = nullptr;
+        const ULONG* path = nullptr;
+        ULONG pathLength = 0;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
     // For the import: pads the children with null entries until the child can sit at index, then
     // appends it (after the loaded children when the index is taken already). E_INVALIDARG, nothing
     // added, for an index above kMaxSubgroupIndex; E_FAIL without a child collection; otherwise the
@@ -126,29 +122,27 @@ public:
 
     // IVMXGroupTreeNodeEx: the name and the path as pointers, never copied; the caller keeps them
     // alive as long as the node uses them.
-    STDMETHOD(getGroupName)(LPWSTR* pVal) override;
-    STDMETHOD(setGroupName)(LPWSTR newVal) override;
-    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override;
-    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override;
+    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return m_groupName.GetPointer(pVal); }
+    STDMETHOD(setGroupName)(LPWSTR newVal) override { return m_groupName.SetPointer(newVal); }
+    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override
+    {
+        return m_path.GetPointer(m_groupLevel, pcCount, ppPath);
+    }
+    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override
+    {
+        return m_path.SetPointer(cCount, pPath, m_groupLevel);
+    }
     STDMETHOD(IsEqualByPath)(ULONG cCount, ULONG* pPath, unsigned char* pbEqual) override;
     STDMETHOD(IsEqualByName)(LPWSTR GroupName, unsigned char* pbEqual) override;
 
-    HRESULT CopyOrCompare(IVMXGroupTreeNode* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGroupTreeNode>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGroupTreeNode)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using N = IVMXGroupTreeNode;
-        w.String(L"GroupName", m_groupName, &N::get_GroupName, &N::put_GroupName);
+        w.Twin(L"GroupName", m_groupName.Twin(), &N::get_GroupName, &N::put_GroupName);
         WalkVariantBoolFlag(w, L"IsVisible", m_isVisible, &N::get_IsVisible, &N::put_IsVisible);
         w.Value(L"NumberOfChildren", m_numberOfChildren, &N::get_NumberOfChildren, &N::put_NumberOfChildren);
         w.Child(L"SubGroupNodes", m_subGroupNodes, &N::get_SubGroupNodes, &N::put_SubGroupNodes);
@@ -163,8 +157,7 @@ public:
     }
 
 private:
-    CurrentString m_groupName;
-    StringArenaRef m_groupNameArena;  // the arena the current name points into, when the import set it
+    ArenaGroupName m_groupName;
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
     VARIANT_BOOL m_isVisible = VARIANT_TRUE;

@@ -3,64 +3,43 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "StringHelpers.h"
+#include "XmlValueElements.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\GroupTreeNodeID";
-
-HRESULT CopyText(const wchar_t* text, BSTR* out) noexcept
-{
-    if (!out)
-        return E_POINTER;
-    *out = nullptr;
-    if (text) {
-        *out = SysAllocString(text);
-        if (!*out)
-            return E_OUTOFMEMORY;
-    }
-    return S_OK;
-}
+// The source lines the error reports of this file carry.
+constexpr long kMatchIDGetGroupLevelLine = 156;
+constexpr long kMatchIDGetGroupPathLine = 166;
+constexpr long kMatchIDLine = 187;
 
 }  // namespace
 
-const wchar_t* CGroupTreeNodeID::XmlTypeName() noexcept
+void CGroupTreeNodeID::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    return g_GroupTreeNodeIDXmlTypeName.c_str();
+    // Each pointer keeps the arena only when there is one.
+    const StringArenaRef none;
+    m_groupName.SetArenaString(record.groupName, arena);
+    m_groupNamePath = record.groupNamePath;
+    m_groupNamePathArena = record.groupNamePath ? arena : none;
+    m_path.Set(record.path, record.pathLength, record.path ? arena : none);
+    m_groupLevel = record.pathLength;
 }
 
-HRESULT CGroupTreeNodeID::CreateGroupTreeNodeID(CComObject<CGroupTreeNodeID>** nodeID)
+HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaRef& arena) noexcept
 {
-    if (!nodeID)
-        return E_POINTER;
-    return CComObject<CGroupTreeNodeID>::CreateInstance(nodeID);
-}
-
-void CGroupTreeNodeID::SetArenaGroupName(const StringArenaRef& arena, const wchar_t* name) noexcept
-{
-    m_groupName.SetPointer(name);
-    m_groupNameArena = arena;
-}
-
-void CGroupTreeNodeID::SetArenaGroupNamePath(const StringArenaRef& arena, const wchar_t* namePath) noexcept
-{
-    m_groupNamePath = namePath;
-    m_groupNamePathArena = arena;
-}
-
-void CGroupTreeNodeID::SetArenaPath(const StringArenaRef& arena, const ULONG* path, ULONG length) noexcept
-{
-    m_path.Set(path, length, arena);
-    m_groupLevel = length;
+    return m_groupName.Adopt(name, arena);
 }
 
 STDMETHODIMP CGroupTreeNodeID::get_GroupName(BSTR* pVal)
 {
-    return CopyText(m_groupName.Current(), pVal);
+    return property_access::GetTwin(m_groupName.Twin(), pVal);
 }
 
 STDMETHODIMP CGroupTreeNodeID::get_GroupNamePath(BSTR* pVal)
 {
-    return CopyText(m_groupNamePath, pVal);
+    return property_access::CopyStringOut(m_groupNamePath, pVal);
 }
 
 STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL* pvbMatched)
@@ -68,53 +47,23 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL
     if (!nodeID || !pvbMatched)
         return E_POINTER;
     *pvbMatched = VARIANT_FALSE;
-    return ComBoundary(kFile, 187, [&]() -> HRESULT {
+    return ComBoundary(kFile, kMatchIDLine, [&]() -> HRESULT {
         ULONG level = 0;
-        CheckHResult(kFile, 156, nodeID->get_GroupLevel(&level));
+        CheckHResult(kFile, kMatchIDGetGroupLevelLine, nodeID->get_GroupLevel(&level));
         if (level != m_groupLevel || level == 0)
             return S_OK;
         CComPtr<IVMXGroupTreeNodeIDEx> other;
-        HRESULT hr = nodeID->QueryInterface(IID_IVMXGroupTreeNodeIDEx, reinterpret_cast<void**>(&other));
+        HRESULT hr = other.QueryFrom(nodeID);
         if (FAILED(hr))
             return hr;
         ULONG count = 0;
         ULONG* path = nullptr;
-        CheckHResult(kFile, 166, other->getGroupPath(&count, &path));
+        CheckHResult(kFile, kMatchIDGetGroupPathLine, other->getGroupPath(&count, &path));
         // The other's path counts only as far as it says it reaches.
         if (count >= level && m_path.Matches(level, path))
             *pvbMatched = VARIANT_TRUE;
         return S_OK;
     });
-}
-
-STDMETHODIMP CGroupTreeNodeID::getGroupName(LPWSTR* pVal)
-{
-    if (!pVal)
-        return E_POINTER;
-    *pVal = const_cast<LPWSTR>(m_groupName.Current());
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNodeID::setGroupName(LPWSTR newVal)
-{
-    m_groupName.SetPointer(newVal);
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNodeID::getGroupPath(ULONG* pcCount, ULONG** ppPath)
-{
-    if (!pcCount || !ppPath)
-        return E_POINTER;
-    *pcCount = m_groupLevel;
-    *ppPath = const_cast<ULONG*>(m_path.EntriesFor(m_groupLevel));
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNodeID::setGroupPath(ULONG cCount, ULONG* pPath)
-{
-    m_path.Set(pPath, cCount, m_path.Arena());  // the caller's pointer; an arena held stays held
-    m_groupLevel = cCount;
-    return S_OK;
 }
 
 STDMETHODIMP CGroupTreeNodeID::getGroupNamePath(LPWSTR* pVal)
@@ -131,19 +80,50 @@ STDMETHODIMP CGroupTreeNodeID::setGroupNamePath(LPWSTR newVal)
     return S_OK;
 }
 
-HRESULT CGroupTreeNodeID::ShareGroupNameWith(IVMXGroupTreeNodeID* target)
+HRESULT CGroupTreeNodeID::NameEntry::Get(Value& out) const noexcept
+{
+    out.text = id.m_groupName.Current();
+    out.arena = id.m_groupName.ArenaOfCurrent();
+    return S_OK;
+}
+
+HRESULT CGroupTreeNodeID::NameEntry::GetFrom(IVMXGroupTreeNodeID* other, Value& out)
+{
+    HRESULT hr = other->get_GroupName(&out.held.m_str);
+    out.text = out.held.m_str;
+    return hr;
+}
+
+HRESULT CGroupTreeNodeID::NameEntry::PutTo(IVMXGroupTreeNodeID* target, const Value& value) const
 {
     CComPtr<IVMXGroupTreeNodeIDEx> ex;
-    HRESULT hr = target->QueryInterface(IID_IVMXGroupTreeNodeIDEx, reinterpret_cast<void**>(&ex));
-    if (FAILED(hr))
-        return hr;
-    hr = ex->setGroupName(const_cast<LPWSTR>(m_groupName.Current()));
+    HRESULT hr = ex.QueryFrom(target);
     if (FAILED(hr))
         return hr;
     // An object with this object's Ex table is an object of this class made the same way (a clone
-    // is): it shares the arena behind the name too, so the name outlives the tree it came from.
-    IVMXGroupTreeNodeIDEx* mine = this;
+    // is): it adopts the name, so the name outlives whatever this node id's name came from.
+    IVMXGroupTreeNodeIDEx* mine = &id;
     if (*reinterpret_cast<void**>(ex.p) == *reinterpret_cast<void**>(mine))
-        static_cast<CGroupTreeNodeID*>(ex.p)->m_groupNameArena = m_groupNameArena;
-    return S_OK;
+        return static_cast<CGroupTreeNodeID*>(ex.p)->AdoptGroupName(value.text, value.arena);
+    return ex->setGroupName(const_cast<LPWSTR>(value.text));
+}
+
+bool CGroupTreeNodeID::NameEntry::Equal(const Value& mine, const Value& theirs) noexcept
+{
+    return CompareStrings(mine.text, theirs.text);
+}
+
+void CGroupTreeNodeID::NameEntry::Save(IXMLDOMElement* element, IUnknown* context)
+{
+    CurrentString& name = id.m_groupName.Twin();
+    if (!name.SyncOwnedToCurrent())
+        throw _com_error(E_OUTOFMEMORY);
+    _xml_util::WriteStringElement(element, L"GroupName", name.OwnedSlot(), context);
+}
+
+void CGroupTreeNodeID::NameEntry::Load(IXMLDOMElement* element, IUnknown*)
+{
+    CurrentString& name = id.m_groupName.Twin();
+    _xml_util::ReadStringElement(element, L"GroupName", name.OwnedSlot());
+    name.MakeOwnedCurrent();
 }

@@ -2,17 +2,20 @@
 // and the group's name path. Sections, pages and subreport contexts carry one; a group-tree node
 // hands one out through GetGroupInfo.
 //
-// Name, name path and path are pointers that the node id does not own (the dispatch setters of
-// GroupName and GroupNamePath answer E_NOTIMPL). The import sets them through the C++ members
-// below, which keep a reference to the arena they point into; a client through the Ex interface,
-// keeping the text alive itself. Only GroupName is copied, compared and saved: a copy shares the
-// name pointer (and its arena, when the target is a node id of this class), and the XML form keeps
-// an owned copy that a load makes current.
+// Name path and path are pointers that the node id does not own (the dispatch setters of
+// GroupName and GroupNamePath answer E_NOTIMPL). The import sets them through Import, which keeps a
+// reference to the arena they point into; a client through the Ex interface, keeping the text alive
+// itself. The name is a twin string: a name handed over by another object (a copy, GetGroupInfo)
+// is kept as the node id's own copy unless it is an arena string, which is shared together with a
+// reference to its arena. Only GroupName is copied, compared and saved; the XML form keeps an owned
+// copy that a load makes current.
 #pragma once
 
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
+#include "ArenaGroupName.h"
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
@@ -22,21 +25,21 @@
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
 #include "StringArenaRef.h"
+#include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObject.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CGroupTreeNodeID
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CGroupTreeNodeID, &CLSID_GroupTreeNodeID>,
       public ISupportErrorInfoImpl<&IID_IVMXGroupTreeNodeID>,
-      public ISXmlSerializableImpl<CGroupTreeNodeID>,
+      public ISXmlSerializableImpl<CGroupTreeNodeID, &g_GroupTreeNodeIDXmlTypeName>,
       public Cloneable<CGroupTreeNodeID,
-                       IDispatchImpl<IVMXGroupTreeNodeID, &IID_IVMXGroupTreeNodeID, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXGroupTreeNodeID, &IID_IVMXGroupTreeNodeID>,
                        IVMXGroupTreeNodeID>,
       public IVMXGroupTreeNodeIDEx {
 public:
@@ -52,18 +55,20 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNodeID)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
+    // What the import writes: pointers into the arena, which the node id then keeps alive. The
+    // path also sets GroupLevel to its length.
+    struct ImportRecord {
+        const wchar_t* groupName = nullptr;
+        const wchar_t* groupNamePath = nullptr;
+        const ULONG* path = nullptr;
+        ULONG pathLength = 0;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
-    // A new node id with no reference taken yet (the caller takes the first); E_POINTER for a null
-    // out, E_OUTOFMEMORY with a null out.
-    static HRESULT CreateGroupTreeNodeID(CComObject<CGroupTreeNodeID>** nodeID);
-
-    // For the import and for GetGroupInfo: pointers into the arena, which the node id then keeps
-    // alive. SetArenaPath also sets GroupLevel to the path's length.
-    void SetArenaGroupName(const StringArenaRef& arena, const wchar_t* name) noexcept;
-    void SetArenaGroupNamePath(const StringArenaRef& arena, const wchar_t* namePath) noexcept;
-    void SetArenaPath(const StringArenaRef& arena, const ULONG* path, ULONG length) noexcept;
+    // The name another object hands over: with the arena it points into (a non-null arena), the
+    // pointer is shared and the arena kept; without, the node id keeps its own copy.
+    // E_OUTOFMEMORY leaves the name null.
+    HRESULT AdoptGroupName(const wchar_t* name, const StringArenaRef& arena) noexcept;
 
     // IVMXGroupTreeNodeID
     STDMETHOD(get_GroupName)(BSTR* pVal) override;
@@ -78,45 +83,52 @@ public:
 
     // IVMXGroupTreeNodeIDEx: the pointers as they are, never copied; the caller keeps them alive as
     // long as the node id uses them.
-    STDMETHOD(getGroupName)(LPWSTR* pVal) override;
-    STDMETHOD(setGroupName)(LPWSTR newVal) override;
-    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override;
-    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override;
+    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return m_groupName.GetPointer(pVal); }
+    STDMETHOD(setGroupName)(LPWSTR newVal) override { return m_groupName.SetPointer(newVal); }
+    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override
+    {
+        return m_path.GetPointer(m_groupLevel, pcCount, ppPath);
+    }
+    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override
+    {
+        return m_path.SetPointer(cCount, pPath, m_groupLevel);
+    }
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override;
     STDMETHOD(setGroupNamePath)(LPWSTR newVal) override;
 
-    HRESULT CopyOrCompare(IVMXGroupTreeNodeID* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXGroupTreeNodeID>(*this, other, deep, result, mode);
-    }
+    DECLARE_PROPERTY_WALK(IVMXGroupTreeNodeID)
 
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
-
-    // GroupName only. A copy cannot go through put_GroupName (E_NOTIMPL): it hands the target the
-    // current pointer through the target's Ex interface instead.
+    // GroupName only.
     template <class Walker>
     void WalkProperties(Walker& w)
     {
-        using I = IVMXGroupTreeNodeID;
-        if constexpr (Walker::kKind == PropertyWalkKind::Copy)
-            w.Record(ShareGroupNameWith(w.Target()));
-        else
-            w.String(L"GroupName", m_groupName, &I::get_GroupName, &I::put_GroupName);
+        NameEntry name{*this};
+        w.Custom(name);
     }
 
 private:
-    // Gives the target this node id's current name pointer (and the arena behind it when the target
-    // is a node id of this class); the target's failure to answer the Ex interface is returned.
-    HRESULT ShareGroupNameWith(IVMXGroupTreeNodeID* target);
+    // A copy cannot go through put_GroupName (E_NOTIMPL): a node id of this class adopts the name
+    // (AdoptGroupName), another object is given the current pointer through its Ex interface.
+    // Compared through get_GroupName; saved from and loaded into the owned twin ("GroupName").
+    struct NameEntry {
+        struct Value {
+            const wchar_t* text = nullptr;
+            StringArenaRef arena;
+            CComBSTR held;  // the other's copy, on compare
+        };
+        CGroupTreeNodeID& id;
+        HRESULT Get(Value& out) const noexcept;
+        static HRESULT GetFrom(IVMXGroupTreeNodeID* other, Value& out);
+        HRESULT PutTo(IVMXGroupTreeNodeID* target, const Value& value) const;
+        static bool Equal(const Value& mine, const Value& theirs) noexcept;
+        void Save(IXMLDOMElement* element, IUnknown* context);
+        void Load(IXMLDOMElement* element, IUnknown* context);
+    };
 
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
     CComVariant m_groupPath;
-    CurrentString m_groupName;
-    StringArenaRef m_groupNameArena;
+    ArenaGroupName m_groupName;
     const wchar_t* m_groupNamePath = nullptr;
     StringArenaRef m_groupNamePathArena;
 };

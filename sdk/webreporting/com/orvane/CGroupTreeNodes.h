@@ -20,7 +20,7 @@ class CGroupTreeNodes
       public CloneableCollection<CGroupTreeNodes,
                                  IQNComPtrCollectionDispatchImpl<IVMXGroupTreeNodes, &IID_IVMXGroupTreeNodes, IVMXGroupTreeNode>,
                                  IVMXGroupTreeNodes, IVMXGroupTreeNode>,
-      public ISXmlSerializableImpl<CGroupTreeNodes> {
+      public ISXmlSerializableImpl<CGroupTreeNodes, &g_GroupTreeNodesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CGroupTreeNodes)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNodes)
-    static const wchar_t* XmlTypeName() noexcept { return g_GroupTreeNodesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

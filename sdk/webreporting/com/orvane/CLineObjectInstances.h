@@ -20,7 +20,7 @@ class CLineObjectInstances
       public CloneableCollection<CLineObjectInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXLineObjectInstances, &IID_IVMXLineObjectInstances, IVMXLineObjectInstance>,
                                  IVMXLineObjectInstances, IVMXLineObjectInstance>,
-      public ISXmlSerializableImpl<CLineObjectInstances> {
+      public ISXmlSerializableImpl<CLineObjectInstances, &g_LineObjectInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CLineObjectInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXLineObjectInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_LineObjectInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -20,7 +20,7 @@ class CReportObjectInstances
       public CloneableCollection<CReportObjectInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXReportObjectInstances, &IID_IVMXReportObjectInstances, IVMXReportObjectInstance, 64>,
                                  IVMXReportObjectInstances, IVMXReportObjectInstance>,
-      public ISXmlSerializableImpl<CReportObjectInstances> {
+      public ISXmlSerializableImpl<CReportObjectInstances, &g_ReportObjectInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CReportObjectInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_ReportObjectInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -28,7 +28,3 @@ STDMETHODIMP CRuntimeBorder::IsPropertyOverridden(VxOverriddenPropertyEnum prope
     return S_OK;
 }
 
-const wchar_t* CRuntimeBorder::XmlTypeName() noexcept
-{
-    return g_RuntimeBorderXmlTypeName.c_str();
-}

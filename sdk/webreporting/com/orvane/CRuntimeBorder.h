@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
@@ -14,16 +15,15 @@
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CRuntimeBorder
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CRuntimeBorder, &CLSID_RuntimeBorder>,
       public ISupportErrorInfoImpl<&IID_IVMXRuntimeBorder>,
-      public ISXmlSerializableImpl<CRuntimeBorder>,
+      public ISXmlSerializableImpl<CRuntimeBorder, &g_RuntimeBorderXmlTypeName>,
       public Cloneable<CRuntimeBorder,
-                       IDispatchImpl<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder>,
                        IVMXRuntimeBorder> {
 public:
     DECLARE_NO_REGISTRY()
@@ -36,9 +36,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeBorder)
-
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
 
     // IVMXRuntimeBorder
     STDMETHOD(get_LeftLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_leftLineStyle, pVal); }
@@ -61,15 +58,7 @@ public:
     STDMETHOD(put_OverriddenInfo)(long newVal) override { return property_access::PutValue(m_overriddenInfo, newVal); }
     STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
 
-    HRESULT CopyOrCompare(IVMXRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXRuntimeBorder>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXRuntimeBorder)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

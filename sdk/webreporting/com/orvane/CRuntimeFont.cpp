@@ -1,6 +1,8 @@
 #include "CRuntimeFont.h"
 
 #include "ClassXmlTypeNames.h"
+#include "StringHelpers.h"
+#include "XmlValueElements.h"
 #include "atl/ComBoundary.h"
 
 namespace {
@@ -54,22 +56,16 @@ HRESULT CRuntimeFont::FinalConstruct()
     COM_BOUNDARY_CATCH
 }
 
-const wchar_t* CRuntimeFont::XmlTypeName() noexcept
+void CRuntimeFont::Import(const ImportRecord& record, const StringArenaRef&)
 {
-    return g_RuntimeFontXmlTypeName.c_str();
-}
-
-void CRuntimeFont::FillFromImport(const wchar_t* name, const CY& size, short weight, short charset, bool bold,
-                                  bool italic, bool underline, bool strikethrough)
-{
-    m_name = name ? name : L"";
-    m_size = size;
-    m_weight = weight;
-    m_charset = charset;
-    m_bold = bold ? 1 : 0;
-    m_italic = italic ? 1 : 0;
-    m_underline = underline ? 1 : 0;
-    m_strikethrough = strikethrough ? 1 : 0;
+    m_name = record.name ? record.name : L"";
+    m_size = record.size;
+    m_weight = record.weight;
+    m_charset = record.charset;
+    m_bold = record.bold ? 1 : 0;
+    m_italic = record.italic ? 1 : 0;
+    m_underline = record.underline ? 1 : 0;
+    m_strikethrough = record.strikethrough ? 1 : 0;
 }
 
 STDMETHODIMP CRuntimeFont::GetTypeInfoCount(UINT* count)
@@ -147,4 +143,47 @@ STDMETHODIMP CRuntimeFont::put_Weight(short newVal)
     m_weight = newVal;
     m_bold = newVal >= kBoldWeight ? 1 : 0;
     return S_OK;
+}
+
+HRESULT CRuntimeFont::NameEntry::Get(Value& out) const
+{
+    out.Attach(SysAllocString(font.m_name.c_str()));
+    return out ? S_OK : E_OUTOFMEMORY;
+}
+
+bool CRuntimeFont::NameEntry::Equal(const Value& mine, const Value& theirs) noexcept
+{
+    return CompareStrings(mine.m_str, theirs.m_str);
+}
+
+void CRuntimeFont::NameEntry::Save(IXMLDOMElement* element, IUnknown* context) const
+{
+    CComBSTR text;
+    if (FAILED(Get(text)))
+        throw _com_error(E_OUTOFMEMORY);
+    _xml_util::WriteStringElement(element, L"Name", &text.m_str, context);
+}
+
+void CRuntimeFont::NameEntry::Load(IXMLDOMElement* element, IUnknown*)
+{
+    CComBSTR text;
+    _xml_util::ReadStringElement(element, L"Name", &text.m_str);
+    font.m_name = text ? text.m_str : L"";
+}
+
+void CRuntimeFont::SizeEntry::Save(IXMLDOMElement* element, IUnknown*) const
+{
+    const ULONGLONG bits = static_cast<ULONGLONG>(font.m_size.int64);
+    _xml_util::WriteLongElement(element, L"Size.Low", static_cast<long>(static_cast<ULONG>(bits & 0xFFFFFFFFu)));
+    _xml_util::WriteLongElement(element, L"Size.High", static_cast<long>(static_cast<ULONG>(bits >> 32)));
+}
+
+void CRuntimeFont::SizeEntry::Load(IXMLDOMElement* element, IUnknown*)
+{
+    long low = 0;
+    long high = 0;
+    _xml_util::ReadLongElement(element, L"Size.Low", &low);
+    _xml_util::ReadLongElement(element, L"Size.High", &high);
+    font.m_size.int64 = static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<ULONG>(high)) << 32) |
+                                              static_cast<ULONG>(low));
 }

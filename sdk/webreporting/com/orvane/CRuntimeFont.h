@@ -13,25 +13,26 @@
 #include <cstring>
 #include <string>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 
 class CRuntimeFont
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CRuntimeFont, &CLSID_RuntimeFont>,
       public IVMXFontEx,
-      public Cloneable<CRuntimeFont, IDispatchImpl<IVMXFont, &IID_IVMXFont, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public Cloneable<CRuntimeFont, ClassDispatch<IVMXFont, &IID_IVMXFont>,
                        IVMXFont>,
-      public ISXmlSerializableImpl<CRuntimeFont> {
-    using DispatchBase = IDispatchImpl<IVMXFont, &IID_IVMXFont, &LIBID_VelmoraDadidedLib, 13, 0>;
+      public ISXmlSerializableImpl<CRuntimeFont, &g_RuntimeFontXmlTypeName> {
+    using DispatchBase = ClassDispatch<IVMXFont, &IID_IVMXFont>;
 
 public:
     DECLARE_NO_REGISTRY()
@@ -50,14 +51,20 @@ public:
     // user's language (see the source); then the OLE font. A failure fails the creation.
     HRESULT FinalConstruct();
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the page-stream import: the values read from a font-colour record, stored as they are
     // (no setter rule runs, so Bold and Weight are kept as given; the OLE font is not touched).
     // May raise std::bad_alloc.
-    void FillFromImport(const wchar_t* name, const CY& size, short weight, short charset, bool bold, bool italic,
-                        bool underline, bool strikethrough);
+    struct ImportRecord {
+        const wchar_t* name = nullptr;  // copied
+        CY size{};
+        short weight = 0;
+        short charset = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool strikethrough = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena);
 
     // IDispatch: names and type information come from the OLE font; Invoke serves the font
     // properties (DISPIDs 0 and 2 to 8) and DISPID 100 through IVMXFont's type information and
@@ -93,15 +100,7 @@ public:
     STDMETHOD(get_Charset)(short* pVal) override { return property_access::GetValue(m_charset, pVal); }
     STDMETHOD(put_Charset)(short newVal) override { return property_access::PutValue(m_charset, newVal); }
 
-    HRESULT CopyOrCompare(IVMXFont* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXFont>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXFont)
 
     // The properties in the order that copy, compare and XML take them. Copy goes through the
     // target's setters, so the target's Bold ends up following its Weight.
@@ -109,8 +108,10 @@ public:
     void WalkProperties(Walker& w)
     {
         using F = IVMXFont;
-        WalkName(w);
-        WalkSize(w);
+        NameEntry name{*this};
+        w.Custom(name);
+        SizeEntry size{*this};
+        w.Custom(size);
         w.Flag(L"Bold", m_bold, &F::get_Bold, &F::put_Bold);
         w.Flag(L"Italic", m_italic, &F::get_Italic, &F::put_Italic);
         w.Flag(L"Underline", m_underline, &F::get_Underline, &F::put_Underline);
@@ -120,68 +121,39 @@ public:
     }
 
 private:
-    // Name is a plain wide string; XML carries it through the staging BSTR (a copy of Name on
-    // save, Name taken from it after a load), copy and compare through a BSTR of its text.
-    template <class Walker>
-    void WalkName(Walker& w)
-    {
-        if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
-            m_nameStaging.Attach(SysAllocString(m_name.c_str()));
-            if (!m_nameStaging)
-                throw _com_error(E_OUTOFMEMORY);
-            w.String(L"Name", m_nameStaging);
-        } else if constexpr (Walker::kKind == PropertyWalkKind::XmlLoad) {
-            w.String(L"Name", m_nameStaging);
-            m_name = m_nameStaging ? m_nameStaging.m_str : L"";
-        } else {
-            if (!w.Active())
-                return;
-            CComBSTR text;
-            text.Attach(SysAllocString(m_name.c_str()));
-            if (!text) {
-                w.Record(E_OUTOFMEMORY);
-                return;
-            }
-            w.String(L"Name", text, &IVMXFont::get_Name, &IVMXFont::put_Name);
-        }
-    }
+    // Name is a plain wide string: copied and compared as a BSTR of its text, saved under "Name".
+    struct NameEntry {
+        using Value = CComBSTR;
+        CRuntimeFont& font;
+        HRESULT Get(Value& out) const;
+        static HRESULT GetFrom(IVMXFont* other, Value& out) { return other->get_Name(&out.m_str); }
+        static HRESULT PutTo(IVMXFont* target, const Value& value) { return target->put_Name(value.m_str); }
+        static bool Equal(const Value& mine, const Value& theirs) noexcept;
+        void Save(IXMLDOMElement* element, IUnknown* context) const;
+        void Load(IXMLDOMElement* element, IUnknown* context);
+    };
 
     // Size is copied as its 8 bytes, compared byte for byte and saved as the low and high halves
-    // of its 64-bit integer.
-    template <class Walker>
-    void WalkSize(Walker& w)
-    {
-        if constexpr (Walker::kKind == PropertyWalkKind::Copy) {
-            if (w.Active())
-                w.Record(w.Target()->put_Size(m_size));
-        } else if constexpr (Walker::kKind == PropertyWalkKind::Compare) {
-            if (!w.Active())
-                return;
-            CY theirs{};
-            const HRESULT hr = w.Other()->get_Size(&theirs);
-            w.Record(hr);
-            if (SUCCEEDED(hr) && !IsEqual8Bytes(m_size, theirs))
-                w.Differ();
-        } else if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
-            const ULONGLONG bits = static_cast<ULONGLONG>(m_size.int64);
-            long low = static_cast<long>(static_cast<ULONG>(bits & 0xFFFFFFFFu));
-            long high = static_cast<long>(static_cast<ULONG>(bits >> 32));
-            w.Value(L"Size.Low", low);
-            w.Value(L"Size.High", high);
-        } else {
-            long low = 0;
-            long high = 0;
-            w.Value(L"Size.Low", low);
-            w.Value(L"Size.High", high);
-            m_size.int64 = static_cast<LONGLONG>((static_cast<ULONGLONG>(static_cast<ULONG>(high)) << 32) |
-                                                 static_cast<ULONG>(low));
+    // of its 64-bit integer ("Size.Low", "Size.High").
+    struct SizeEntry {
+        using Value = CY;
+        CRuntimeFont& font;
+        HRESULT Get(Value& out) const noexcept
+        {
+            out = font.m_size;
+            return S_OK;
         }
-    }
-
-    static bool IsEqual8Bytes(const CY& a, const CY& b) noexcept { return std::memcmp(&a, &b, sizeof(CY)) == 0; }
+        static HRESULT GetFrom(IVMXFont* other, Value& out) { return other->get_Size(&out); }
+        static HRESULT PutTo(IVMXFont* target, const Value& value) { return target->put_Size(value); }
+        static bool Equal(const Value& mine, const Value& theirs) noexcept
+        {
+            return std::memcmp(&mine, &theirs, sizeof(CY)) == 0;
+        }
+        void Save(IXMLDOMElement* element, IUnknown* context) const;
+        void Load(IXMLDOMElement* element, IUnknown* context);
+    };
 
     std::wstring m_name;
-    CComBSTR m_nameStaging;  // read by the XML save and load only
     CY m_size{};
     BYTE m_bold = 0;
     BYTE m_italic = 0;

@@ -10,11 +10,6 @@ constexpr long kFontOverridden = 0x2;
 
 }  // namespace
 
-const wchar_t* CRuntimeFontColor::XmlTypeName() noexcept
-{
-    return g_RuntimeFontColorXmlTypeName.c_str();
-}
-
 STDMETHODIMP CRuntimeFontColor::get_Font(IVMXFont** pVal)
 {
     if (!pVal)

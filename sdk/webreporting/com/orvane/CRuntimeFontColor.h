@@ -6,24 +6,25 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CRuntimeFontColor
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CRuntimeFontColor, &CLSID_RuntimeFontColor>,
       public ISupportErrorInfoImpl<&IID_IVMXRuntimeFontColor>,
-      public ISXmlSerializableImpl<CRuntimeFontColor>,
+      public ISXmlSerializableImpl<CRuntimeFontColor, &g_RuntimeFontColorXmlTypeName>,
       public Cloneable<CRuntimeFontColor,
-                       IDispatchImpl<IVMXRuntimeFontColor, &IID_IVMXRuntimeFontColor, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXRuntimeFontColor, &IID_IVMXRuntimeFontColor>,
                        IVMXRuntimeFontColor> {
 public:
     DECLARE_NO_REGISTRY()
@@ -37,15 +38,16 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeFontColor)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the page-stream import: the font (a reference is taken) and colour of a font-colour
     // record, stored as they are. OverriddenInfo is then set through put_OverriddenInfo.
-    void FillFromImport(IVMXFont* font, OLE_COLOR color) noexcept
+    struct ImportRecord {
+        IVMXFont* font = nullptr;
+        OLE_COLOR color = 0;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef&) noexcept
     {
-        m_font = font;
-        m_color = color;
+        m_font = record.font;
+        m_color = record.color;
     }
 
     // IVMXRuntimeFontColor
@@ -57,15 +59,7 @@ public:
     STDMETHOD(put_OverriddenInfo)(long newVal) override { return property_access::PutValue(m_overriddenInfo, newVal); }
     STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
 
-    HRESULT CopyOrCompare(IVMXRuntimeFontColor* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXRuntimeFontColor>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXRuntimeFontColor)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

@@ -5,41 +5,30 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L"RuntimeParagraph";
-
-// A new empty collection of class C held in member; a failed creation is raised at line.
-template <class C, class I>
-void CreateHeldCollection(CComPtr<I>& member, long line)
-{
-    CComObject<C>* created = nullptr;
-    CheckHResult(kFile, line, CComObject<C>::CreateInstance(&created));
-    member = created->GetMainInterface();
-}
+// The source lines the error reports of this file carry.
+constexpr long kGetTextLinesLine = 129;
+constexpr long kGetTextLinesNullOutLine = 133;
+constexpr long kGetTabStopsLine = 158;
 
 }  // namespace
 
-const wchar_t* CRuntimeParagraph::XmlTypeName() noexcept
+void CRuntimeParagraph::Import(const ImportRecord& record, const StringArenaRef&) noexcept
 {
-    return g_RuntimeParagraphXmlTypeName.c_str();
-}
-
-void CRuntimeParagraph::Import(RdmAlignment alignment, IVMXIndentAndSpacingFormat* format) noexcept
-{
-    m_horizontalAlignment = alignment;
-    m_indentAndSpacingFormat = format;
+    m_horizontalAlignment = record.horizontalAlignment;
+    m_indentAndSpacingFormat = record.indentAndSpacingFormat;
 }
 
 STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 {
-    return ComBoundary(kFile, 129, [&]() -> HRESULT {
-        if (!m_textLines)
-            CreateHeldCollection<CTextLines>(m_textLines, 129);
+    return ComBoundary(kFile, kGetTextLinesLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTextLinesLine, MakeOnFirstRead<CTextLines>(m_textLines));
         // The null out pointer is reported with error information, unlike get_TabStops.
-        CheckHResult(kFile, 133, pVal ? S_OK : E_POINTER);
+        CheckHResult(kFile, kGetTextLinesNullOutLine, pVal ? S_OK : E_POINTER);
         *pVal = m_textLines;
         (*pVal)->AddRef();
         return S_OK;
@@ -48,9 +37,8 @@ STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 
 STDMETHODIMP CRuntimeParagraph::get_TabStops(IVMXTabStops** pVal)
 {
-    return ComBoundary(kFile, 158, [&]() -> HRESULT {
-        if (!m_tabStops)
-            CreateHeldCollection<CRuntimeTabStops>(m_tabStops, 158);
+    return ComBoundary(kFile, kGetTabStopsLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTabStopsLine, MakeOnFirstRead<CRuntimeTabStops>(m_tabStops));
         if (!pVal)
             return E_POINTER;
         *pVal = m_tabStops;

@@ -5,22 +5,23 @@
 // The page-stream import sets the alignment and the format in C++ without the dispatch setters
 // and fills the two collections through get_TabStops / get_TextLines and their Add:
 //
-//     paragraph->Import(alignment, format);     // format may be null; the paragraph adds a reference
+//     paragraph->Import({alignment, format}, arena);  // format may be null; the paragraph adds a reference
 #pragma once
 
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CRuntimeParagraph
@@ -28,10 +29,9 @@ class CRuntimeParagraph
       public CComCoClass<CRuntimeParagraph, &CLSID_RuntimeParagraph>,
       public ISupportErrorInfoImpl<&IID_IVMXRuntimeParagraph>,
       public Cloneable<CRuntimeParagraph,
-                       IDispatchImpl<IVMXRuntimeParagraph, &IID_IVMXRuntimeParagraph, &LIBID_VelmoraDadidedLib, 13,
-                                     0>,
+                       ClassDispatch<IVMXRuntimeParagraph, &IID_IVMXRuntimeParagraph>,
                        IVMXRuntimeParagraph>,
-      public ISXmlSerializableImpl<CRuntimeParagraph> {
+      public ISXmlSerializableImpl<CRuntimeParagraph, &g_RuntimeParagraphXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -44,11 +44,12 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraph)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // The import's way in: stores the alignment as given and holds the format (null: none).
-    void Import(RdmAlignment alignment, IVMXIndentAndSpacingFormat* format) noexcept;
+    struct ImportRecord {
+        RdmAlignment horizontalAlignment = static_cast<RdmAlignment>(0);
+        IVMXIndentAndSpacingFormat* indentAndSpacingFormat = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVMXRuntimeParagraph
     STDMETHOD(get_IndentAndSpacingFormat)(IVMXIndentAndSpacingFormat** pVal) override
@@ -84,15 +85,7 @@ public:
         return property_access::PutFlag(m_rightToLeftReading, newVal);
     }
 
-    HRESULT CopyOrCompare(IVMXRuntimeParagraph* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXRuntimeParagraph>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXRuntimeParagraph)
 
     // The properties in the order that copy, compare and XML take them. The children are copied
     // and saved as held (a collection never read travels as null) and compared through the

@@ -20,7 +20,7 @@ class CRuntimeParagraphElements
       public CloneableCollection<CRuntimeParagraphElements,
                                  IQNComPtrCollectionDispatchImpl<IVMXRuntimeParagraphElements, &IID_IVMXRuntimeParagraphElements, IVMXRuntimeParagraphElement, 16>,
                                  IVMXRuntimeParagraphElements, IVMXRuntimeParagraphElement>,
-      public ISXmlSerializableImpl<CRuntimeParagraphElements> {
+      public ISXmlSerializableImpl<CRuntimeParagraphElements, &g_RuntimeParagraphElementsXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CRuntimeParagraphElements)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphElements)
-    static const wchar_t* XmlTypeName() noexcept { return g_RuntimeParagraphElementsXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

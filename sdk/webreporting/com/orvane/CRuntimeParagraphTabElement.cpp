@@ -2,15 +2,8 @@
 
 #include "ClassXmlTypeNames.h"
 
-const wchar_t* CRuntimeParagraphTabElement::XmlTypeName() noexcept
+HRESULT CRuntimeParagraphTabElement::Import(const _VXParagraphElement& record, const StringArenaRef&) noexcept
 {
-    return g_RuntimeParagraphTabElementXmlTypeName.c_str();
-}
-
-HRESULT CRuntimeParagraphTabElement::InitFromElementRecord(const _VXParagraphElement* record) noexcept
-{
-    if (!record)
-        return E_POINTER;
-    InitElementFromRecord(*record);
+    InitElementFromRecord(record);
     return S_OK;
 }

@@ -9,6 +9,7 @@
 #include "IVMXRuntimeParagraphElementImpl.h"
 #include "Orvane.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -22,7 +23,7 @@ class CRuntimeParagraphTabElement
                                                        IVMXRuntimeParagraphTabElement,
                                                        &IID_IVMXRuntimeParagraphTabElement>,
                        IVMXRuntimeParagraphElement>,
-      public ISXmlSerializableImpl<CRuntimeParagraphTabElement> {
+      public ISXmlSerializableImpl<CRuntimeParagraphTabElement, &g_RuntimeParagraphTabElementXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -36,22 +37,10 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphElement)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the conversion of run records into element objects: the record's font colour (a
     // reference is taken) and the tab kind. Nothing else of the record is kept.
-    HRESULT InitFromElementRecord(const _VXParagraphElement* record) noexcept;
+    HRESULT Import(const _VXParagraphElement& record, const StringArenaRef& arena) noexcept;
 
     // Copies and compares only with another tab element.
-    HRESULT CopyOrCompare(IVMXRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          long mode) override
-    {
-        return WalkCopyOrCompare<IVMXRuntimeParagraphTabElement>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXRuntimeParagraphTabElement)
 };

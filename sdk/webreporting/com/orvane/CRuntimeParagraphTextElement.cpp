@@ -11,6 +11,9 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"RuntimeParagraphTextElement";
+// The source lines the error reports of this file carry.
+constexpr long kImportJoinFlagsLine = 241;
+constexpr long kImportWhiteSpaceFlagsLine = 242;
 
 // A one-dimensional VT_ARRAY|VT_BOOL of count entries from lower bound 0, VARIANT_TRUE where the
 // byte is not 0. E_FAIL for a null byte pointer or out, or when an entry cannot be stored;
@@ -53,22 +56,15 @@ void TakeRecordFlags(CComVariant& member, const unsigned char* bytes, ULONG coun
 
 }  // namespace
 
-const wchar_t* CRuntimeParagraphTextElement::XmlTypeName() noexcept
+HRESULT CRuntimeParagraphTextElement::Import(const _VXParagraphElement& record, const StringArenaRef&)
 {
-    return g_RuntimeParagraphTextElementXmlTypeName.c_str();
-}
-
-HRESULT CRuntimeParagraphTextElement::InitFromElementRecord(const _VXParagraphElement* record)
-{
-    if (!record)
-        return E_POINTER;
-    InitElementFromRecord(*record);
-    TakeRecordText(m_text, record->pText);
-    m_rightToLeftReading = record->RightToLeftReading == 1 ? 1 : 0;
-    m_characterSpacing = static_cast<long>(record->CharacterSpacing);
-    TakeRecordText(m_embeddedHyperlink, record->pEmbeddedHyperlink);
-    TakeRecordFlags(m_needsToJoinTheNext, record->pNeedsToJoinTheNext, record->arraySize, 241);
-    TakeRecordFlags(m_isWhiteSpace, record->pIsWhiteSpace, record->arraySize, 242);
+    InitElementFromRecord(record);
+    TakeRecordText(m_text, record.pText);
+    m_rightToLeftReading = record.RightToLeftReading == 1 ? 1 : 0;
+    m_characterSpacing = static_cast<long>(record.CharacterSpacing);
+    TakeRecordText(m_embeddedHyperlink, record.pEmbeddedHyperlink);
+    TakeRecordFlags(m_needsToJoinTheNext, record.pNeedsToJoinTheNext, record.arraySize, kImportJoinFlagsLine);
+    TakeRecordFlags(m_isWhiteSpace, record.pIsWhiteSpace, record.arraySize, kImportWhiteSpaceFlagsLine);
     return S_OK;
 }
 

@@ -13,6 +13,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -28,7 +29,7 @@ class CRuntimeParagraphTextElement
                                                        IVMXRuntimeParagraphTextElement,
                                                        &IID_IVMXRuntimeParagraphTextElement>,
                        IVMXRuntimeParagraphElement>,
-      public ISXmlSerializableImpl<CRuntimeParagraphTextElement> {
+      public ISXmlSerializableImpl<CRuntimeParagraphTextElement, &g_RuntimeParagraphTextElementXmlTypeName> {
     using ElementLayer =
         IVMXRuntimeParagraphElementImpl<CRuntimeParagraphTextElement, vxRuntimeParagraphElementKindText,
                                         IVMXRuntimeParagraphTextElement, &IID_IVMXRuntimeParagraphTextElement>;
@@ -46,15 +47,13 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphElement)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the conversion of run records into element objects: takes the record's font colour (a
     // reference), the text kind, copies of the text and hyperlink, the reading direction (only a
     // byte of exactly 1 reads right to left), the spacing, and the two byte arrays as
     // VT_ARRAY|VT_BOOL. A byte array that cannot be converted (a null pointer among them) raises
     // _com_error; what was taken before stays.
-    HRESULT InitFromElementRecord(const _VXParagraphElement* record);
+    // The arena is not kept: nothing of the record is held by pointer.
+    HRESULT Import(const _VXParagraphElement& record, const StringArenaRef& arena);
 
     // IVMXRuntimeParagraphTextElement
     STDMETHOD(get_Text)(BSTR* pVal) override { return CopyTextOut(m_text, pVal); }
@@ -77,20 +76,10 @@ public:
     STDMETHOD(put_EmbeddedHyperlink)(BSTR newVal) override { return PutText(m_embeddedHyperlink, newVal); }
 
     // Copies and compares only with another text element: the element part first; the own
-    // properties only when that part neither failed nor differed.
-    HRESULT CopyOrCompare(IVMXRuntimeParagraphElement* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          long mode) override
-    {
-        return WalkCopyOrCompare<IVMXRuntimeParagraphTextElement>(*this, other, deep, result, mode);
-    }
-
-    // XML: the version attribute "2", the element part, then the own properties in walk order. The
-    // flag arrays have no XML form, so saving an element that holds arrays there fails at
-    // "NeedsToJoinTheNext".
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    // properties only when that part neither failed nor differed. XML: the version attribute "2",
+    // the element part, then the own properties in walk order. The flag arrays have no XML form,
+    // so saving an element that holds arrays there fails at "NeedsToJoinTheNext".
+    DECLARE_PROPERTY_WALK(IVMXRuntimeParagraphTextElement)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

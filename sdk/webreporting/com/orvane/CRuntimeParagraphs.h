@@ -20,7 +20,7 @@ class CRuntimeParagraphs
       public CloneableCollection<CRuntimeParagraphs,
                                  IQNComPtrCollectionDispatchImpl<IVMXRuntimeParagraphs, &IID_IVMXRuntimeParagraphs, IVMXRuntimeParagraph, 16>,
                                  IVMXRuntimeParagraphs, IVMXRuntimeParagraph>,
-      public ISXmlSerializableImpl<CRuntimeParagraphs> {
+      public ISXmlSerializableImpl<CRuntimeParagraphs, &g_RuntimeParagraphsXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CRuntimeParagraphs)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphs)
-    static const wchar_t* XmlTypeName() noexcept { return g_RuntimeParagraphsXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

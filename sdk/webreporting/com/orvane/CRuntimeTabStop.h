@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
@@ -14,14 +15,13 @@
 #include "PropertyWalk.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 
 class CRuntimeTabStop
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CRuntimeTabStop, &CLSID_RuntimeTabStop>,
       public Cloneable<CRuntimeTabStop,
-                       IDispatchImpl<IVMXTabStop, &IID_IVMXTabStop, &LIBID_VelmoraDadidedLib, 13, 0>, IVMXTabStop>,
-      public ISXmlSerializableImpl<CRuntimeTabStop> {
+                       ClassDispatch<IVMXTabStop, &IID_IVMXTabStop>, IVMXTabStop>,
+      public ISXmlSerializableImpl<CRuntimeTabStop, &g_RuntimeTabStopXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -33,24 +33,13 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTabStop)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // IVMXTabStop
     STDMETHOD(get_XOffset)(long* pVal) override { return property_access::GetValue(m_xOffset, pVal); }
     STDMETHOD(put_XOffset)(long newVal) override { return property_access::PutValue(m_xOffset, newVal); }
     STDMETHOD(get_Alignment)(RdmAlignment* pVal) override { return property_access::GetValue(m_alignment, pVal); }
     STDMETHOD(put_Alignment)(RdmAlignment newVal) override { return property_access::PutValue(m_alignment, newVal); }
 
-    HRESULT CopyOrCompare(IVMXTabStop* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXTabStop>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXTabStop)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

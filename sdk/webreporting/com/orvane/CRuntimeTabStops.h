@@ -18,7 +18,7 @@ class CRuntimeTabStops
       public CloneableCollection<CRuntimeTabStops,
                                  IQNComPtrCollectionDispatchImpl<IVMXTabStops, &IID_IVMXTabStops, IVMXTabStop>,
                                  IVMXTabStops, IVMXTabStop>,
-      public ISXmlSerializableImpl<CRuntimeTabStops> {
+      public ISXmlSerializableImpl<CRuntimeTabStops, &g_RuntimeTabStopsXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CRuntimeTabStops)
@@ -28,7 +28,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXTabStops)
-    static const wchar_t* XmlTypeName() noexcept { return g_RuntimeTabStopsXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -4,64 +4,42 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L".\\SectionInstance";
+// The source lines the error reports of this file carry.
+constexpr long kGetReportObjectInstancesMakeOnFirstReadLine = 256;
+constexpr long kGetReportObjectInstancesNullOutLine = 263;
+constexpr long kGetReportObjectInstancesLine = 266;
 
 }  // namespace
 
-const wchar_t* CSectionInstance::XmlTypeName() noexcept
+void CSectionInstance::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    return g_SectionInstanceXmlTypeName.c_str();
-}
-
-void CSectionInstance::SetImportedLayout(const ImportedLayout& layout) noexcept
-{
-    m_offsetInPageX = layout.offsetInPageX;
-    m_offsetInPageY = layout.offsetInPageY;
-    m_width = layout.width;
-    m_height = layout.height;
-    m_backgroundColor = layout.backgroundColor;
-    m_kind = layout.kind;
-    m_enableUnderlaySection = layout.enableUnderlaySection ? 1 : 0;
-}
-
-void CSectionInstance::SetImportedGroupTreeNodeID(IVMXGroupTreeNodeID* nodeID) noexcept
-{
-    m_groupTreeNodeID = nodeID;
-}
-
-void CSectionInstance::SetArenaNames(const StringArenaRef& arena, const wchar_t* sectionName,
-                                     const wchar_t* styleSheetName) noexcept
-{
-    m_sectionName.SetPointer(sectionName);
-    m_styleSheetName.SetPointer(styleSheetName);
+    m_offsetInPageX = record.offsetInPageX;
+    m_offsetInPageY = record.offsetInPageY;
+    m_width = record.width;
+    m_height = record.height;
+    m_backgroundColor = record.backgroundColor;
+    m_kind = record.kind;
+    m_enableUnderlaySection = record.enableUnderlaySection ? 1 : 0;
+    m_groupTreeNodeID = record.groupTreeNodeID;
+    m_sectionName.SetPointer(record.sectionName);
+    m_styleSheetName.SetPointer(record.styleSheetName);
     m_namesArena = arena;
-}
-
-HRESULT CSectionInstance::PutCopy(CurrentString& member, BSTR text) noexcept
-{
-    if (text && text == member.Owned()) {
-        member.MakeOwnedCurrent();
-        return S_OK;
-    }
-    return member.SetCopy(text) ? S_OK : E_OUTOFMEMORY;
 }
 
 STDMETHODIMP CSectionInstance::get_ReportObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return ComBoundary(kFile, 266, [&]() -> HRESULT {
-        if (!m_reportObjectInstances) {
-            CComObject<CReportObjectInstances>* created = nullptr;
-            CheckHResult(kFile, 256, CComObject<CReportObjectInstances>::CreateInstance(&created));
-            m_reportObjectInstances = created->GetMainInterface();
-        }
+    return ComBoundary(kFile, kGetReportObjectInstancesLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetReportObjectInstancesMakeOnFirstReadLine,
+                     MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
         if (!m_reportObjectInstances)
             return E_FAIL;
         if (!pVal)
-            CheckHResult(kFile, 263, E_POINTER);
+            CheckHResult(kFile, kGetReportObjectInstancesNullOutLine, E_POINTER);
         return property_access::GetHeld(m_reportObjectInstances, pVal);
     });
 }
@@ -104,7 +82,7 @@ STDMETHODIMP CSectionInstance::put_GroupNamePath(BSTR newVal)
 {
     if (newVal && SysStringLen(newVal) == 0)
         newVal = nullptr;
-    return PutCopy(m_groupNamePath, newVal);
+    return property_access::PutTwin(m_groupNamePath, newVal);
 }
 
 STDMETHODIMP CSectionInstance::getGroupNamePath(LPWSTR* pVal)
@@ -119,7 +97,7 @@ STDMETHODIMP CSectionInstance::getGroupNamePath(LPWSTR* pVal)
     if (!m_groupTreeNodeID)
         return S_OK;
     CComPtr<IVMXGroupTreeNodeIDEx> ex;
-    HRESULT hr = m_groupTreeNodeID->QueryInterface(IID_IVMXGroupTreeNodeIDEx, reinterpret_cast<void**>(&ex));
+    HRESULT hr = ex.QueryFrom(m_groupTreeNodeID);
     if (FAILED(hr))
         return hr;
     return ex->getGroupNamePath(pVal);

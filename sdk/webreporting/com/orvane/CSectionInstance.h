@@ -4,8 +4,7 @@
 //
 // SectionName, StyleSheetName and GroupNamePath are each held twice (CurrentString): the dispatch
 // setters store an owned copy and make it current, the Ex setters make the caller's pointer
-// current without copying. The import fills a section through the C++ members below
-// (SetImportedLayout, SetImportedGroupTreeNodeID, SetArenaNames) and then through
+// current without copying. The import fills a section through Import below and then through
 // put_OverriddenInfo, get_ReportObjectInstances and getGroupNamePath; none of the setter checks
 // apply to what it writes. The arena names keep their arena alive as long as the section holds it.
 //
@@ -15,6 +14,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
 #include "EnumTagMaps.h"
@@ -26,16 +26,15 @@
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CSectionInstance
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CSectionInstance, &CLSID_SectionInstance>,
       public ISupportErrorInfoImpl<&IID_IVMXSectionInstance>,
-      public ISXmlSerializableImpl<CSectionInstance>,
+      public ISXmlSerializableImpl<CSectionInstance, &g_SectionInstanceXmlTypeName>,
       public Cloneable<CSectionInstance,
-                       IDispatchImpl<IVMXSectionInstance, &IID_IVMXSectionInstance, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXSectionInstance, &IID_IVMXSectionInstance>,
                        IVMXSectionInstance>,
       public IVMXSectionInstanceEx {
 public:
@@ -56,11 +55,11 @@ public:
     static constexpr long kOverriddenBackgroundColor = 0x100;
     static constexpr long kOverriddenStyleSheetName = 0x400;
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
-    // What the import reads from a section record and writes straight into the members.
-    struct ImportedLayout {
+    // What the import reads from a section record and writes straight into the members: the
+    // layout, the node id built for the section (one reference; null drops it), and SectionName
+    // and StyleSheetName as strings of the arena (null for none), made current as the Ex setters
+    // do (the owned copies stay as they were).
+    struct ImportRecord {
         long offsetInPageX = 0;
         long offsetInPageY = 0;
         long width = 0;
@@ -68,13 +67,11 @@ public:
         OLE_COLOR backgroundColor = 0;
         RdmAreaSectionKind kind = rdmAreaSectionKindInvalid;
         bool enableUnderlaySection = false;
+        IVMXGroupTreeNodeID* groupTreeNodeID = nullptr;
+        const wchar_t* sectionName = nullptr;
+        const wchar_t* styleSheetName = nullptr;
     };
-    void SetImportedLayout(const ImportedLayout& layout) noexcept;
-    // The node id built for the section becomes its GroupTreeNodeID (one reference; null drops it).
-    void SetImportedGroupTreeNodeID(IVMXGroupTreeNodeID* nodeID) noexcept;
-    // Points the current SectionName and StyleSheetName at strings of the arena (null for none),
-    // as the Ex setters do, and keeps the arena alive; the owned copies stay as they were.
-    void SetArenaNames(const StringArenaRef& arena, const wchar_t* sectionName, const wchar_t* styleSheetName) noexcept;
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVMXSectionInstance
     STDMETHOD(get_OffsetInPageX)(long* pVal) override { return property_access::GetValue(m_offsetInPageX, pVal); }
@@ -96,10 +93,10 @@ public:
     // Creates an empty collection when none is held, before the out pointer is tested.
     STDMETHOD(get_ReportObjectInstances)(IVMXReportObjectInstances** pVal) override;
     STDMETHOD(put_ReportObjectInstances)(IVMXReportObjectInstances* newVal) override { return property_access::PutHeld(m_reportObjectInstances, newVal); }
-    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::CopyStringOut(m_styleSheetName.Current(), pVal); }
-    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return PutCopy(m_styleSheetName, newVal); }
-    STDMETHOD(get_SectionName)(BSTR* pVal) override { return property_access::CopyStringOut(m_sectionName.Current(), pVal); }
-    STDMETHOD(put_SectionName)(BSTR newVal) override { return PutCopy(m_sectionName, newVal); }
+    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::GetTwin(m_styleSheetName, pVal); }
+    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return property_access::PutTwin(m_styleSheetName, newVal); }
+    STDMETHOD(get_SectionName)(BSTR* pVal) override { return property_access::GetTwin(m_sectionName, pVal); }
+    STDMETHOD(put_SectionName)(BSTR newVal) override { return property_access::PutTwin(m_sectionName, newVal); }
     STDMETHOD(get_OverriddenInfo)(long* pVal) override { return property_access::GetValue(m_overriddenInfo, pVal); }
     STDMETHOD(put_OverriddenInfo)(long newVal) override { return property_access::PutValue(m_overriddenInfo, newVal); }
     STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
@@ -117,37 +114,25 @@ public:
 
     // IVMXSectionInstanceEx: the current pointers as they are; the setters neither copy nor check,
     // and the caller keeps the text alive as long as the section uses it.
-    STDMETHOD(getStyleSheetName)(LPWSTR* pVal) override { return property_access::PointerOut(m_styleSheetName.Current(), pVal); }
-    STDMETHOD(setStyleSheetName)(LPWSTR newVal) override { return SetPointer(m_styleSheetName, newVal); }
-    STDMETHOD(getSectionName)(LPWSTR* pVal) override { return property_access::PointerOut(m_sectionName.Current(), pVal); }
-    STDMETHOD(setSectionName)(LPWSTR newVal) override { return SetPointer(m_sectionName, newVal); }
+    STDMETHOD(getStyleSheetName)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_styleSheetName, pVal); }
+    STDMETHOD(setStyleSheetName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_styleSheetName, newVal); }
+    STDMETHOD(getSectionName)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_sectionName, pVal); }
+    STDMETHOD(setSectionName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_sectionName, newVal); }
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override;
-    STDMETHOD(setGroupNamePath)(LPWSTR newVal) override { return SetPointer(m_groupNamePath, newVal); }
+    STDMETHOD(setGroupNamePath)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_groupNamePath, newVal); }
 
-    HRESULT CopyOrCompare(IVMXSectionInstance* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXSectionInstance>(*this, other, deep, result, mode);
-    }
+    DECLARE_PROPERTY_WALK(IVMXSectionInstance)
 
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
-
-    // Copy, compare and XML take the same properties in the same order. A save first brings all
-    // three owned strings up to date (the two saved ones through their entries, GroupNamePath
-    // here); a load makes the owned GroupNamePath current again, as it does the two loaded ones.
+    // Copy, compare and XML take the same properties in the same order. GroupNamePath is only kept
+    // in step (its owned twin follows the current value on save and becomes current on load).
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using I = IVMXSectionInstance;
-        if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) {
-            if (!m_groupNamePath.SyncOwnedToCurrent())
-                throw _com_error(E_OUTOFMEMORY);
-        }
+        w.Twin(nullptr, m_groupNamePath);
         w.Value(L"OverriddenInfo", m_overriddenInfo, &I::get_OverriddenInfo, &I::put_OverriddenInfo);
-        w.String(L"StyleSheetName", m_styleSheetName, &I::get_StyleSheetName, &I::put_StyleSheetName);
-        w.String(L"SectionName", m_sectionName, &I::get_SectionName, &I::put_SectionName);
+        w.Twin(L"StyleSheetName", m_styleSheetName, &I::get_StyleSheetName, &I::put_StyleSheetName);
+        w.Twin(L"SectionName", m_sectionName, &I::get_SectionName, &I::put_SectionName);
         w.Enum(L"Kind", m_kind, CAreaSectionKindEnumTagMap::Instance(), &I::get_Kind, &I::put_Kind);
         w.Child(L"GroupTreeNodeID", m_groupTreeNodeID, &I::get_GroupTreeNodeID, &I::put_GroupTreeNodeID);
         w.Child(L"ReportObjectInstances", m_reportObjectInstances, &I::get_ReportObjectInstances,
@@ -159,20 +144,9 @@ public:
         w.Value(L"OffsetInPageY", m_offsetInPageY, &I::get_OffsetInPageY, &I::put_OffsetInPageY);
         w.Value(L"Width", m_width, &I::get_Width, &I::put_Width);
         w.Value(L"Height", m_height, &I::get_Height, &I::put_Height);
-        if constexpr (Walker::kKind == PropertyWalkKind::XmlLoad)
-            m_groupNamePath.MakeOwnedCurrent();
     }
 
 private:
-    // A dispatch setter: an owned copy made current (the owned string itself is made current
-    // without a new copy); E_OUTOFMEMORY leaves the property null.
-    static HRESULT PutCopy(CurrentString& member, BSTR text) noexcept;
-    static HRESULT SetPointer(CurrentString& member, LPWSTR text) noexcept
-    {
-        member.SetPointer(text);
-        return S_OK;
-    }
-
     long m_height = 0;
     long m_width = 0;
     long m_offsetInPageY = 0;

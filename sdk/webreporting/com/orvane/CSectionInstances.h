@@ -20,7 +20,7 @@ class CSectionInstances
       public CloneableCollection<CSectionInstances,
                                  IQNComPtrCollectionDispatchImpl<IVMXSectionInstances, &IID_IVMXSectionInstances, IVMXSectionInstance, 32>,
                                  IVMXSectionInstances, IVMXSectionInstance>,
-      public ISXmlSerializableImpl<CSectionInstances> {
+      public ISXmlSerializableImpl<CSectionInstances, &g_SectionInstancesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CSectionInstances)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXSectionInstances)
-    static const wchar_t* XmlTypeName() noexcept { return g_SectionInstancesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

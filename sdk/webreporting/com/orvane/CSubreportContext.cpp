@@ -7,6 +7,13 @@
 namespace {
 
 constexpr const wchar_t* kFile = L".\\SubreportContext";
+// The source lines the error reports of this file carry.
+constexpr long kMatchSubreportGetSubreportNameLine = 162;
+constexpr long kMatchSubreportGetSubreportIndexLine = 163;
+constexpr long kMatchSubreportGetPageNumberLine = 164;
+constexpr long kMatchSubreportGetContainingGroupInfoLine = 165;
+constexpr long kMatchSubreportMatchIDLine = 179;
+constexpr long kMatchSubreportLine = 193;
 
 // A copy of the whole BSTR (its counted length, embedded nulls included); null for null.
 BSTR CopyBstr(BSTR text) noexcept
@@ -15,11 +22,6 @@ BSTR CopyBstr(BSTR text) noexcept
 }
 
 }  // namespace
-
-const wchar_t* CSubreportContext::XmlTypeName() noexcept
-{
-    return g_SubreportContextXmlTypeName.c_str();
-}
 
 STDMETHODIMP CSubreportContext::get_SubreportName(BSTR* pVal)
 {
@@ -53,22 +55,22 @@ STDMETHODIMP CSubreportContext::MatchSubreport(IVMXSubreportContext* context, VA
     *pvbMatched = VARIANT_FALSE;
     if (!context)
         return E_POINTER;
-    return ComBoundary(kFile, 193, [&] {
+    return ComBoundary(kFile, kMatchSubreportLine, [&] {
         CComBSTR name;
         long index = 0;
         long pageNumber = 0;
         CComPtr<IVMXGroupTreeNodeID> group;
-        CheckHResult(kFile, 162, context->get_SubreportName(&name));
-        CheckHResult(kFile, 163, context->get_SubreportIndex(&index));
-        CheckHResult(kFile, 164, context->get_PageNumber(&pageNumber));
-        CheckHResult(kFile, 165, context->get_ContainingGroupInfo(&group));
+        CheckHResult(kFile, kMatchSubreportGetSubreportNameLine, context->get_SubreportName(&name));
+        CheckHResult(kFile, kMatchSubreportGetSubreportIndexLine, context->get_SubreportIndex(&index));
+        CheckHResult(kFile, kMatchSubreportGetPageNumberLine, context->get_PageNumber(&pageNumber));
+        CheckHResult(kFile, kMatchSubreportGetContainingGroupInfoLine, context->get_ContainingGroupInfo(&group));
 
         // No group on either side matches; a group on one side only does not.
         VARIANT_BOOL groupsMatch = VARIANT_TRUE;
         if (!group != !m_containingGroupInfo)
             return;
         if (group)
-            CheckHResult(kFile, 179, m_containingGroupInfo->MatchID(group, &groupsMatch));
+            CheckHResult(kFile, kMatchSubreportMatchIDLine, m_containingGroupInfo->MatchID(group, &groupsMatch));
 
         // Case and accents count; a null name equals an empty one.
         const bool namesEqual = VarBstrCmp(name, m_subreportName, LOCALE_USER_DEFAULT, 0) == VARCMP_EQ;

@@ -10,6 +10,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
@@ -19,16 +20,15 @@
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CSubreportContext
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CSubreportContext, &CLSID_SubreportContext>,
       public ISupportErrorInfoImpl<&IID_IVMXSubreportContext>,
-      public ISXmlSerializableImpl<CSubreportContext>,
+      public ISXmlSerializableImpl<CSubreportContext, &g_SubreportContextXmlTypeName>,
       public Cloneable<CSubreportContext,
-                       IDispatchImpl<IVMXSubreportContext, &IID_IVMXSubreportContext, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXSubreportContext, &IID_IVMXSubreportContext>,
                        IVMXSubreportContext> {
 public:
     DECLARE_NO_REGISTRY()
@@ -41,9 +41,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXSubreportContext)
-
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
 
     // IVMXSubreportContext
     STDMETHOD(get_SubreportName)(BSTR* pVal) override;
@@ -62,15 +59,7 @@ public:
     }
     STDMETHOD(MatchSubreport)(IVMXSubreportContext* context, VARIANT_BOOL* pvbMatched) override;
 
-    HRESULT CopyOrCompare(IVMXSubreportContext* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXSubreportContext>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXSubreportContext)
 
     // The properties in the order that copy, compare and XML take them.
     template <class Walker>

@@ -4,18 +4,13 @@
 
 #include "ClassXmlTypeNames.h"
 
-const wchar_t* CTabUnit::XmlTypeName() noexcept
+void CTabUnit::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    return g_TabUnitXmlTypeName.c_str();
-}
-
-void CTabUnit::SetArenaRuns(const StringArenaRef& arena, long runCount, long* visualToLogical,
-                            _VXParagraphElement* first) noexcept
-{
-    m_runCount = runCount;
-    m_visualToLogical = visualToLogical;
-    m_visualToLogicalLength = visualToLogical && runCount > 0 ? static_cast<ULONG>(runCount) : 0;
-    m_elements = first;
+    m_runCount = record.runCount;
+    m_visualToLogical = record.visualToLogical;
+    m_visualToLogicalLength =
+        record.visualToLogical && record.runCount > 0 ? static_cast<ULONG>(record.runCount) : 0;
+    m_elements = record.firstElement;
     m_arena = arena;
 }
 

@@ -4,7 +4,7 @@
 //
 // The order array (RunCount 32-bit entries) and the runs (_VXParagraphElement records linked
 // through pNext) are bare pointers that the tab unit never copies, reads or frees; the import sets
-// them, with the arena they live in, through SetArenaRuns below, and compiled readers get them
+// them, with the arena they live in, through Import below, and compiled readers get them
 // through IVMXTabUnitEx. The dispatch properties VisualToLogical and ParagraphElements are not
 // implemented. Only the five numbers are copied, compared and saved: a clone keeps RunCount but
 // has no array and no runs, so a reader tests the array pointer before reading entries.
@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
@@ -22,7 +23,6 @@
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CTabUnit
@@ -30,9 +30,9 @@ class CTabUnit
       public CComCoClass<CTabUnit, &CLSID_TabUnit>,
       public ISupportErrorInfoImpl<&IID_IVMXTabUnit>,
       public IVMXTabUnitEx,
-      public Cloneable<CTabUnit, IDispatchImpl<IVMXTabUnit, &IID_IVMXTabUnit, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public Cloneable<CTabUnit, ClassDispatch<IVMXTabUnit, &IID_IVMXTabUnit>,
                        IVMXTabUnit>,
-      public ISXmlSerializableImpl<CTabUnit> {
+      public ISXmlSerializableImpl<CTabUnit, &g_TabUnitXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -46,15 +46,16 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTabUnit)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the import: RunCount and the order array of that many entries (null for none), and the
     // first record of the runs (null for none), both in the arena, which the tab unit then keeps
     // alive. Replaces the array, the runs and the arena held before. The other four values are
     // set through the plain setters below, which check nothing.
-    void SetArenaRuns(const StringArenaRef& arena, long runCount, long* visualToLogical,
-                      _VXParagraphElement* first) noexcept;
+    struct ImportRecord {
+        long runCount = 0;
+        long* visualToLogical = nullptr;
+        _VXParagraphElement* firstElement = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVMXTabUnit
     STDMETHOD(get_Alignment)(RdmAlignment* pVal) override { return property_access::GetValue(m_alignment, pVal); }
@@ -79,15 +80,7 @@ public:
     STDMETHOD(getVisualToLogical)(ULONG* pcSize, long** pVal) override;
     STDMETHOD(getParagraphElements)(_VXParagraphElement** pVal) override;
 
-    HRESULT CopyOrCompare(IVMXTabUnit* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXTabUnit>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXTabUnit)
 
     // The properties in the order that copy, compare and XML take them; the array and the runs
     // are not walked.

@@ -20,7 +20,7 @@ class CTabUnits
       public CloneableCollection<CTabUnits,
                                  IQNComPtrCollectionDispatchImpl<IVMXTabUnits, &IID_IVMXTabUnits, IVMXTabUnit, 32>,
                                  IVMXTabUnits, IVMXTabUnit>,
-      public ISXmlSerializableImpl<CTabUnits> {
+      public ISXmlSerializableImpl<CTabUnits, &g_TabUnitsXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CTabUnits)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXTabUnits)
-    static const wchar_t* XmlTypeName() noexcept { return g_TabUnitsXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -4,16 +4,20 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
-const wchar_t* CTextLine::XmlTypeName() noexcept
-{
-    return g_TextLineXmlTypeName.c_str();
-}
+namespace {
 
-void CTextLine::SetArenaElements(const StringArenaRef& arena, _VXParagraphElement* first) noexcept
+constexpr const wchar_t* kFile = L"TextLine";
+// The source lines the error reports of this file carry.
+constexpr long kGetTabUnitsMakeOnFirstReadLine = 213;
+constexpr long kGetTabUnitsLine = 223;
+
+}  // namespace
+
+void CTextLine::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    m_elements = first;
+    m_elements = record.firstElement;
     m_elementsArena = arena;
 }
 
@@ -26,12 +30,8 @@ STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVa
 
 STDMETHODIMP CTextLine::get_TabUnits(IVMXTabUnits** pVal)
 {
-    return ComBoundary(L"TextLine", 223, [&]() -> HRESULT {
-        if (!m_tabUnits) {
-            CComObject<CTabUnits>* created = nullptr;
-            CheckHResult(L"TextLine", 213, CComObject<CTabUnits>::CreateInstance(&created));
-            m_tabUnits = created->GetMainInterface();
-        }
+    return ComBoundary(kFile, kGetTabUnitsLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetTabUnitsMakeOnFirstReadLine, MakeOnFirstRead<CTabUnits>(m_tabUnits));
         if (!m_tabUnits)
             return E_FAIL;
         return property_access::GetHeld(m_tabUnits, pVal);

@@ -4,7 +4,7 @@
 // The runs are not objects: they are _VXParagraphElement records linked through pNext, which the
 // line holds as a bare pointer to the first record and never copies, reads or frees. Compiled
 // readers walk them through IVMXTextLineEx; the dispatch property ParagraphElements is not
-// implemented. The import sets the list (and the arena the records live in) through SetArenaElements
+// implemented. The import sets the list (and the arena the records live in) through Import
 // below; the default content of a text object hands its own record over through setParagraphElements.
 // Only TabUnits and BaseLine are copied, compared and saved: a clone has no runs.
 #pragma once
@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
@@ -21,7 +22,6 @@
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CTextLine
@@ -29,9 +29,9 @@ class CTextLine
       public CComCoClass<CTextLine, &CLSID_TextLine>,
       public ISupportErrorInfoImpl<&IID_IVMXTextLine>,
       public IVMXTextLineEx,
-      public Cloneable<CTextLine, IDispatchImpl<IVMXTextLine, &IID_IVMXTextLine, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public Cloneable<CTextLine, ClassDispatch<IVMXTextLine, &IID_IVMXTextLine>,
                        IVMXTextLine>,
-      public ISXmlSerializableImpl<CTextLine> {
+      public ISXmlSerializableImpl<CTextLine, &g_TextLineXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -45,13 +45,13 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTextLine)
 
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
-
     // For the import: the first record of the line's runs (null for none), which lives in the
     // arena; the line keeps the arena alive as long as it holds the list. Replaces the list and
     // the arena held before.
-    void SetArenaElements(const StringArenaRef& arena, _VXParagraphElement* first) noexcept;
+    struct ImportRecord {
+        _VXParagraphElement* firstElement = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVMXTextLine
     STDMETHOD(get_ParagraphElements)(IVMXRuntimeParagraphElements** pVal) override;
@@ -67,15 +67,7 @@ public:
     STDMETHOD(getParagraphElements)(_VXParagraphElement** pVal) override;
     STDMETHOD(setParagraphElements)(_VXParagraphElement* newVal) override;
 
-    HRESULT CopyOrCompare(IVMXTextLine* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXTextLine>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXTextLine)
 
     // The properties in the order that copy, compare and XML take them. TabUnits is copied and
     // saved as held (a line never read travels as null) and compared through both getters, which

@@ -20,7 +20,7 @@ class CTextLines
       public CloneableCollection<CTextLines,
                                  IQNComPtrCollectionDispatchImpl<IVMXTextLines, &IID_IVMXTextLines, IVMXTextLine, 16>,
                                  IVMXTextLines, IVMXTextLine>,
-      public ISXmlSerializableImpl<CTextLines> {
+      public ISXmlSerializableImpl<CTextLines, &g_TextLinesXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
     BEGIN_COM_MAP(CTextLines)
@@ -31,7 +31,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXTextLines)
-    static const wchar_t* XmlTypeName() noexcept { return g_TextLinesXmlTypeName.c_str(); }
 
     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
     {

@@ -10,19 +10,19 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "ClassKit.h"
 #include "Orvane.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CToolbar
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CToolbar, &CLSID_Toolbar>,
       public ISupportErrorInfoImpl<&IID_IVMXToolbar>,
-      public IDispatchImpl<IVMXToolbar, &IID_IVMXToolbar, &LIBID_VelmoraDadidedLib, 13, 0> {
+      public ClassDispatch<IVMXToolbar, &IID_IVMXToolbar> {
 public:
     DECLARE_NO_REGISTRY()
 

@@ -66,10 +66,7 @@ public:
     STDMETHOD(getTextValue)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_textValue, pVal); }
     STDMETHOD(getTooltip)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_tooltip, pVal); }
 
-    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarButtonControl>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarButtonControl)
 
     // The common part, then the partner control. FlyOverImage, Target, TextValue, Tooltip and
     // UseButton are not walked.

@@ -1,11 +1,9 @@
 #include "CToolbarComboBoxControl.h"
 
 #include "CToolbarListItemCollection.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
 CToolbarComboBoxControl::CToolbarComboBoxControl() noexcept
 {
-    CComObject<CToolbarListItemCollection>* items = nullptr;
-    if (SUCCEEDED(CComObject<CToolbarListItemCollection>::CreateInstance(&items)))
-        m_listItems = items->GetMainInterface();  // the holder takes the first reference
+    MakeOnFirstRead<CToolbarListItemCollection>(m_listItems);  // a failure leaves no list
 }

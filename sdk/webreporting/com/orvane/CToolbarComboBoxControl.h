@@ -68,10 +68,7 @@ public:
     STDMETHOD(get_Top)(double* pVal) override { return GetOrInvalid(m_top, pVal); }
     STDMETHOD(put_Top)(double newVal) override { return property_access::PutValue(m_top, newVal); }
 
-    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarComboBoxControl>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarComboBoxControl)
 
     // The common part, then SelectedIndex and the list items. ClientSidePrefix,
     // ClientSideSuffix, MaxItemsPerMenu, MenuNumber, Left and Top are not walked.

@@ -39,10 +39,7 @@ public:
     STDMETHOD(get_LabelText)(BSTR* pVal) override { return property_access::GetOwnedString(m_labelText, pVal); }
     STDMETHOD(put_LabelText)(BSTR newVal) override { return property_access::PutOwnedString(m_labelText, newVal); }
 
-    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarLabelControl>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarLabelControl)
 
     // The common part, then the label text.
     template <class Walker>

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "ClassKit.h"
 #include "Cloneable.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
@@ -11,7 +12,6 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CToolbarListItem
@@ -20,7 +20,7 @@ class CToolbarListItem
       public ISupportErrorInfoImpl<&IID_IVMXToolbarListItem>,
       public IVMXToolbarListItemEx,
       public Cloneable<CToolbarListItem,
-                       IDispatchImpl<IVMXToolbarListItem, &IID_IVMXToolbarListItem, &LIBID_VelmoraDadidedLib, 13, 0>,
+                       ClassDispatch<IVMXToolbarListItem, &IID_IVMXToolbarListItem>,
                        IVMXToolbarListItem> {
 public:
     DECLARE_NO_REGISTRY()
@@ -46,10 +46,7 @@ public:
     STDMETHOD(getDisplayName)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_displayName, pVal); }
     STDMETHOD(getValue)(LPWSTR* pVal) override { return property_access::GetOwnedStringPointer(m_value, pVal); }
 
-    HRESULT CopyOrCompare(IVMXToolbarListItem* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarListItem>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarListItem)
 
     template <class Walker>
     void WalkProperties(Walker& w)

@@ -45,10 +45,7 @@ public:
         return property_access::PutFlag(m_isLineSeparator, newVal);
     }
 
-    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarSeparatorControl>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarSeparatorControl)
 
     // The common part only: IsLineSeparator is not walked.
     template <class Walker>

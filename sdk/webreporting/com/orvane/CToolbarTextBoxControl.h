@@ -44,10 +44,7 @@ public:
     }
     STDMETHOD(put_IsMultiLine)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_isMultiLine, newVal); }
 
-    HRESULT CopyOrCompare(IVMXToolbarControlBase* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXToolbarTextBoxControl>(*this, other, deep, result, mode);
-    }
+    DECLARE_COPY_OR_COMPARE_WALK(IVMXToolbarTextBoxControl)
 
     // The common part, then the default text. IsMultiLine is not walked.
     template <class Walker>

@@ -25,7 +25,7 @@ class CVMXIndentAndSpacingFormat
                                      &LIBID_VelmoraDadidedLib, 13, 0>,
                        IVMXIndentAndSpacingFormat>,
       public ISupportErrorInfoImpl<&IID_IVMXIndentAndSpacingFormat>,
-      public ISXmlSerializableImpl<CVMXIndentAndSpacingFormat> {
+      public ISXmlSerializableImpl<CVMXIndentAndSpacingFormat, &g_RuntimeIndentAndSpacingFormatXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -37,9 +37,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXIndentAndSpacingFormat)
-
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
 
     // For the page-stream import, which fills a new format in one step instead of through the
     // dispatch setters; the values are stored as given.
@@ -71,16 +68,7 @@ public:
     STDMETHOD(get_LineSpacing)(double* pVal) override { return property_access::GetValue(m_lineSpacing, pVal); }
     STDMETHOD(put_LineSpacing)(double newVal) override { return property_access::PutValue(m_lineSpacing, newVal); }
 
-    HRESULT CopyOrCompare(IVMXIndentAndSpacingFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-                          long mode) override
-    {
-        return WalkCopyOrCompare<IVMXIndentAndSpacingFormat>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXIndentAndSpacingFormat)
 
     // The properties in the order that copy, compare and XML take them. LineSpacing compares as a
     // double with ==, so a NaN equals nothing.

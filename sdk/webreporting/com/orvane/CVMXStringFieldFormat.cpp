@@ -4,22 +4,21 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
-#include "atl/CComObject.h"
+#include "ObjectCreation.h"
 
-const wchar_t* CVMXStringFieldFormat::XmlTypeName() noexcept
-{
-    return g_RuntimeStringFieldFormatXmlTypeName.c_str();
-}
+namespace {
+
+constexpr const wchar_t* kFile = L"RuntimeStringFieldFormat";
+// The source lines the error reports of this file carry.
+constexpr long kGetIndentAndSpacingFormatLine = 110;
+
+}  // namespace
 
 STDMETHODIMP CVMXStringFieldFormat::get_IndentAndSpacingFormat(IVMXIndentAndSpacingFormat** pVal)
 {
-    return ComBoundary(L"RuntimeStringFieldFormat", 110, [&]() -> HRESULT {
-        if (!m_indentAndSpacingFormat) {
-            CComObject<CVMXIndentAndSpacingFormat>* created = nullptr;
-            CheckHResult(L"RuntimeStringFieldFormat", 110,
-                         CComObject<CVMXIndentAndSpacingFormat>::CreateInstance(&created));
-            m_indentAndSpacingFormat = created->GetMainInterface();
-        }
+    return ComBoundary(kFile, kGetIndentAndSpacingFormatLine, [&]() -> HRESULT {
+        CheckHResult(kFile, kGetIndentAndSpacingFormatLine,
+                     MakeOnFirstRead<CVMXIndentAndSpacingFormat>(m_indentAndSpacingFormat));
         if (!pVal)
             return E_POINTER;
         *pVal = m_indentAndSpacingFormat;

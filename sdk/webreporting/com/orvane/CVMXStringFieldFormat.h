@@ -26,7 +26,7 @@ class CVMXStringFieldFormat
                                      13, 0>,
                        IVMXStringFieldFormat>,
       public ISupportErrorInfoImpl<&IID_IVMXStringFieldFormat>,
-      public ISXmlSerializableImpl<CVMXStringFieldFormat> {
+      public ISXmlSerializableImpl<CVMXStringFieldFormat, &g_RuntimeStringFieldFormatXmlTypeName> {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -38,9 +38,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXStringFieldFormat)
-
-    // The registered class name (ClassName, xsi:type).
-    static const wchar_t* XmlTypeName() noexcept;
 
     // IVMXStringFieldFormat
     // The getter creates a format with its defaults when none is held, even for a null out pointer.
@@ -76,15 +73,7 @@ public:
         return property_access::PutFlag(m_enableWordWrap, newVal);
     }
 
-    HRESULT CopyOrCompare(IVMXStringFieldFormat* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) override
-    {
-        return WalkCopyOrCompare<IVMXStringFieldFormat>(*this, other, deep, result, mode);
-    }
-
-    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-    {
-        WalkSerializeXml(*this, element, load, context);
-    }
+    DECLARE_PROPERTY_WALK(IVMXStringFieldFormat)
 
     // The properties in the order that copy, compare and XML take them. The format is copied and
     // saved as held (a format never read travels as null) and compared through both getters, which

@@ -14,19 +14,19 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "ClassKit.h"
 #include "Orvane.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/CComPtr.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CVXGridContent
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CVXGridContent, &CLSID_VXGridContent>,
       public ISupportErrorInfoImpl<&IID_IVXGridContent>,
-      public IDispatchImpl<IVXGridContent, &IID_IVXGridContent, &LIBID_VelmoraDadidedLib, 13, 0> {
+      public ClassDispatch<IVXGridContent, &IID_IVXGridContent> {
 public:
     DECLARE_NOT_AGGREGATABLE(CVXGridContent)
     DECLARE_NO_REGISTRY()

@@ -9,10 +9,10 @@ using property_access::GetValue;
 using property_access::PointerOut;
 using property_access::PutValue;
 
-void CViewContext::Import(const Values& values, StringArenaRef arena) noexcept
+void CViewContext::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    m_values = values;
-    m_arena = std::move(arena);
+    m_values = record;
+    m_arena = arena;
 }
 
 STDMETHODIMP CViewContext::get_GroupPath(BSTR* pVal) { return CopyStringOut(m_values.groupPath, pVal); }

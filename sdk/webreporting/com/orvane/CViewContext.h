@@ -11,7 +11,7 @@
 //
 //     CComObject<CViewContext>* context = nullptr;
 //     CheckHResult(file, line, CComObject<CViewContext>::CreateInstance(&context));
-//     CViewContext::Values values;
+//     CViewContext::ImportRecord values;
 //     values.groupPath = record.GroupPath;      // pointers into the stream's string arena
 //     ...
 //     values.drillDownLevel = record.DrillDownLevel;
@@ -23,18 +23,18 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "ClassKit.h"
 #include "Orvane.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
-#include "atl/IDispatchImpl.h"
 #include "atl/ISupportErrorInfoImpl.h"
 
 class CViewContext
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public CComCoClass<CViewContext, &CLSID_ViewContext>,
       public ISupportErrorInfoImpl<&IID_IVXViewContext>,
-      public IDispatchImpl<IVXViewContext, &IID_IVXViewContext, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public ClassDispatch<IVXViewContext, &IID_IVXViewContext>,
       public IVXViewContextEx {
 public:
     DECLARE_NO_REGISTRY()
@@ -47,7 +47,7 @@ public:
     END_COM_MAP()
 
     // Every member of the object, in declaration order; all zero or null on a new object.
-    struct Values {
+    struct ImportRecord {
         const wchar_t* groupPath = nullptr;
         const wchar_t* groupName = nullptr;
         const wchar_t* reportName = nullptr;
@@ -61,7 +61,7 @@ public:
 
     // The import's way in: stores all nine values as given (no range checks, no copies) and keeps
     // a reference to the arena the strings point into (an empty holder when they point elsewhere).
-    void Import(const Values& values, StringArenaRef arena) noexcept;
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept;
 
     // IVXViewContext
     STDMETHOD(get_GroupPath)(BSTR* pVal) override;
@@ -96,6 +96,6 @@ public:
     STDMETHOD(setContainingGroupName)(LPWSTR newVal) override;
 
 private:
-    Values m_values;
+    ImportRecord m_values;
     StringArenaRef m_arena;
 };

@@ -3,7 +3,7 @@
 //
 //     class CRuntimeBorder : ...,
 //         public Cloneable<CRuntimeBorder,
-//                          IDispatchImpl<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder, &LIBID_VelmoraDadidedLib, 13, 0>,
+//                          ClassDispatch<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder>,
 //                          IVMXRuntimeBorder>
 //
 // T is the class, I its cloneable interface (the dual interface that carries the four
@@ -37,10 +37,12 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "ClassKit.h"
 #include "CloneableUtil.h"
 #include "GetMainInterface.h"
 #include "IVMXObjectImpl.h"
 #include "IsSameObject.h"
+#include "ObjectCreation.h"
 #include "Orvane.h"
 #include "VisitGuard.h"
 #include "atl/CComObject.h"
@@ -123,7 +125,7 @@ public:
             return S_OK;
         }
         CComPtr<ISPersistXml> persist;
-        HRESULT hr = Main()->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist));
+        HRESULT hr = persist.QueryFrom(Main());
         if (FAILED(hr))
             return hr;
         return persist->GetXmlClassName(pbsClassName);
@@ -142,13 +144,11 @@ public:
     static HRESULT CreateCloneInstance(I** object)
     {
         *object = nullptr;
-        CComObject<T>* created = nullptr;
-        HRESULT hr = CComObject<T>::CreateInstance(&created);
+        CComPtr<CComObject<T>> created;
+        HRESULT hr = CreateObject<T>(created);
         if (FAILED(hr))
             return hr;
-        *object = created->GetMainInterface();
-        (*object)->AddRef();
-        return S_OK;
+        return CComPtr<I>(created->GetMainInterface()).CopyTo(object);
     }
 
 private:

@@ -56,7 +56,8 @@ public:
         return CopyOrCompareItems(other, deep, result, mode);
     }
 
-    // Mode 0 copies this collection's items into other (other is emptied first; deep clones each
+    // Mode 0 copies this collection's items into other (other must answer I, else E_NOINTERFACE
+    // and other is unchanged, or VARIANT_FALSE on compare; other is emptied first; deep clones each
     // non-null item with the same deep flag, shallow shares the items); any other mode compares
     // (result preset to VARIANT_FALSE; equal counts and items equal pair by pair in index order).
     // A failure of a call on either collection or of an item's Clone is answered as it is; a copy
@@ -65,7 +66,17 @@ public:
     {
         if (!other)
             return E_POINTER;
-        return mode == 0 ? CopyItems(other, deep) : CompareItems(other, result);
+        if (mode != 0 && !result)
+            return E_POINTER;
+        // A C++ caller may pass any object as I: it is asked for I before its slots are used.
+        CComPtr<I> typed;
+        if (FAILED(typed.QueryFrom(other))) {
+            if (mode == 0)
+                return E_NOINTERFACE;
+            *result = VARIANT_FALSE;
+            return S_OK;
+        }
+        return mode == 0 ? CopyItems(typed, deep) : CompareItems(typed, result);
     }
 
 private:

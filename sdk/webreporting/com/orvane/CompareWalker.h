@@ -11,7 +11,7 @@
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
 #include "ItemsEqual.h"
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
 #include "StringHelpers.h"
 #include "VariantUtil.h"
 #include "atl/CComBSTR.h"
@@ -21,20 +21,10 @@
 template <class Own>
 class CompareWalker {
 public:
-    static constexpr PropertyWalkKind kKind = PropertyWalkKind::Compare;
-
     CompareWalker(Own* self, Own* other, VARIANT_BOOL* result) noexcept : self_(self), other_(other), result_(result) {}
 
     HRESULT Result() const noexcept { return hr_; }
     bool Active() const noexcept { return SUCCEEDED(hr_) && *result_ != VARIANT_FALSE; }
-    Own* Self() const noexcept { return self_; }
-    Own* Other() const noexcept { return other_; }
-    // For steps of a table's own: a failure or a difference ends the walk.
-    void Record(HRESULT hr) noexcept
-    {
-        if (Active())
-            hr_ = hr;
-    }
     void Differ() noexcept
     {
         if (Active())
@@ -71,9 +61,23 @@ public:
     }
 
     template <class Itf>
-    void String(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
+    void Twin(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR> get, PropertySetter<Itf, BSTR>)
     {
         CompareText(member.Current(), get);
+    }
+    void Twin(const wchar_t*, CurrentString&) noexcept {}
+
+    template <class Entry>
+    void Custom(Entry& entry)
+    {
+        if (!Active())
+            return;
+        typename Entry::Value mine{}, theirs{};
+        hr_ = entry.Get(mine);
+        if (Active())
+            hr_ = entry.GetFrom(other_, theirs);
+        if (Active() && !entry.Equal(mine, theirs))
+            Differ();
     }
 
     template <class Itf>

@@ -1,36 +1,37 @@
 // Copies the properties of a property table onto another object through its setters (worker mode
 // 0). The first failing setter, or a failing child Clone, ends the copy; what was set stays set.
-// Children: deep clones each non-null child with the deep flag passed on, shallow hands over the
-// same pointer; a null child is handed on as null.
+// Children: deep clones each non-null child with the deep flag passed on (a clone that comes back
+// as the family's interface is asked for the child's own; without it the copy fails with the
+// query's HRESULT), shallow hands over the same pointer; a null child is handed on as null.
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
 
 #include "CurrentString.h"
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 #include "EnumXmlTag.h"
 
+#include <type_traits>
+
+// The interface a Clone method answers: R for HRESULT X::Clone(VARIANT_BOOL, R**).
+template <class M>
+struct ClonedInterface;
+template <class X, class R>
+struct ClonedInterface<HRESULT (STDMETHODCALLTYPE X::*)(VARIANT_BOOL, R**)> {
+    using Type = R;
+};
+
 template <class Own>
 class CopyWalker {
 public:
-    static constexpr PropertyWalkKind kKind = PropertyWalkKind::Copy;
-
     CopyWalker(Own* target, VARIANT_BOOL deep) noexcept : target_(target), deep_(deep) {}
 
     HRESULT Result() const noexcept { return hr_; }
     bool Active() const noexcept { return SUCCEEDED(hr_); }
-    Own* Target() const noexcept { return target_; }
-    VARIANT_BOOL Deep() const noexcept { return deep_; }
-    // For steps of a table's own: records a result; a failure ends the walk.
-    void Record(HRESULT hr) noexcept
-    {
-        if (Active())
-            hr_ = hr;
-    }
 
     template <class M, class Itf, class V>
     void Value(const wchar_t*, M& member, PropertyGetter<Itf, V>, PropertySetter<Itf, V> put)
@@ -59,9 +60,21 @@ public:
 
     // The current value is handed to the setter, which stores a copy.
     template <class Itf>
-    void String(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR>, PropertySetter<Itf, BSTR> put)
+    void Twin(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR>, PropertySetter<Itf, BSTR> put)
     {
         Set(put, const_cast<BSTR>(member.Current()));
+    }
+    void Twin(const wchar_t*, CurrentString&) noexcept {}
+
+    template <class Entry>
+    void Custom(Entry& entry)
+    {
+        if (!Active())
+            return;
+        typename Entry::Value value{};
+        hr_ = entry.Get(value);
+        if (Active())
+            hr_ = entry.PutTo(target_, value);
     }
 
     template <class Itf>
@@ -80,12 +93,26 @@ public:
             return;
         }
         CComPtr<C> clone;
-        HRESULT hr = member->Clone(deep_, &clone);
-        if (FAILED(hr)) {
-            hr_ = hr;
-            return;
+        hr_ = CloneAs(member.p, clone);
+        if (Active())
+            Set(put, clone.p);
+    }
+
+private:
+    // The child's Clone; a child whose Clone answers another interface (a family's) is asked for C.
+    template <class C>
+    HRESULT CloneAs(C* child, CComPtr<C>& clone)
+    {
+        using Cloned = typename ClonedInterface<decltype(&C::Clone)>::Type;
+        if constexpr (std::is_same_v<Cloned, C>) {
+            return child->Clone(deep_, &clone);
+        } else {
+            CComPtr<Cloned> made;
+            HRESULT hr = child->Clone(deep_, &made);
+            if (FAILED(hr))
+                return hr;
+            return clone.QueryFrom(made);
         }
-        Set(put, clone.p);
     }
 
 private:

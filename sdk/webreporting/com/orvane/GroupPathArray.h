@@ -18,6 +18,11 @@ inline SAFEARRAY* ArrayOf(const VARIANT& path) noexcept
     SAFEARRAY* array = (path.vt & VT_BYREF) ? (path.pparray ? *path.pparray : nullptr) : path.parray;
     if (!array || SafeArrayGetDim(array) != 1)
         return nullptr;
+    // The entries are read by the array's own element type and size, never by what the VARIANT says.
+    VARTYPE own = VT_EMPTY;
+    if (FAILED(SafeArrayGetVartype(array, &own)) || (own != VT_I4 && own != VT_UI4) ||
+        SafeArrayGetElemsize(array) != sizeof(ULONG))
+        return nullptr;
     return array;
 }
 

@@ -19,11 +19,29 @@ inline HRESULT Get(const CComVariant& stored, VARIANT* out) noexcept
     return VariantCopy(out, const_cast<CComVariant*>(&stored));
 }
 
+// Whether value can be read as it claims: a by-reference VARIANT needs its pointer, and an array
+// must hold elements of the type the VARIANT names.
+inline bool IsReadable(const VARIANT& value) noexcept
+{
+    if ((value.vt & VT_BYREF) && !value.byref)
+        return false;
+    if (!(value.vt & VT_ARRAY))
+        return true;
+    SAFEARRAY* array = (value.vt & VT_BYREF) ? *value.pparray : value.parray;
+    if (!array)
+        return true;
+    VARTYPE own = VT_EMPTY;
+    return SUCCEEDED(SafeArrayGetVartype(array, &own)) && own == (value.vt & VT_TYPEMASK);
+}
+
 // Stores a copy; a failing copy leaves VT_ERROR with its code, which is returned. A script passes
 // its variables by reference: the value referred to is copied, never the reference, which would
-// point into the caller's variable after the call.
+// point into the caller's variable after the call. A value that cannot be read as it claims
+// (IsReadable) is refused with E_INVALIDARG and the stored value kept.
 inline HRESULT Put(CComVariant& stored, const VARIANT& value) noexcept
 {
+    if (!IsReadable(value))
+        return E_INVALIDARG;
     HRESULT hr = VariantClear(&stored);
     if (SUCCEEDED(hr))
         hr = CopyVariantByValue(&stored, value);

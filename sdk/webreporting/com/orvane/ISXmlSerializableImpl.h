@@ -1,7 +1,8 @@
 // ISPersistXml of every persistable class T, written once. T supplies:
 //   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order;
-//   - static const wchar_t* XmlTypeName(): its registered class name (the ProgID read at load,
-//     cut before its version; empty when the class was not registered);
+//   - its registered class name as the second template argument (&g_<coclass>XmlTypeName of
+//     ClassXmlTypeNames.h: the ProgID read at load, cut before its version; empty when the class
+//     was not registered);
 //   - SerializeXml(element, load, context): the save (load false) or load of its properties,
 //     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
 // SaveXml and LoadXml answer a caught failure's HRESULT with its error object (or none) as the
@@ -14,12 +15,17 @@
 
 #include <cstring>
 
+#include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "Orvane.h"
 #include "atl/CComPtr.h"
 #include "atl/ComInterfaceMap.h"
 
-template <class T>
+// The text of a class's registered name (a test class may name itself with a wide-string array).
+inline const wchar_t* XmlTypeNameText(const ClassXmlTypeName* name) noexcept { return name->c_str(); }
+inline const wchar_t* XmlTypeNameText(const wchar_t* name) noexcept { return name; }
+
+template <class T, auto TypeName>
 class ISXmlSerializableImpl : public ISPersistXml {
 public:
     STDMETHOD(GetInterfaceIds)(ULONG* count, IID** ids) override
@@ -47,8 +53,7 @@ public:
         if (!name)
             return E_POINTER;
         *name = nullptr;
-        const wchar_t* registered = T::XmlTypeName();
-        BSTR copy = SysAllocString(registered ? registered : L"");
+        BSTR copy = SysAllocString(XmlTypeNameText(TypeName));
         if (!copy)
             return E_OUTOFMEMORY;
         *name = copy;
@@ -80,6 +85,7 @@ private:
     {
         CComPtr<IXMLDOMElement> element;
         if (node) {
+            // Asked by IID: the platform headers give IXMLDOMElement no __uuidof.
             HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element));
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;

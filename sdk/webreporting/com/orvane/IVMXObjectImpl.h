@@ -30,8 +30,7 @@ public:
         COM_BOUNDARY_TRY
         // A target without I leaves the pointer null, which the typed operation rejects.
         CComPtr<I> typed;
-        if (target)
-            target->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&typed));
+        typed.QueryFrom(target);
         return Main()->CopyTo(typed, deep);
         COM_BOUNDARY_CATCH
     }
@@ -40,8 +39,7 @@ public:
     {
         COM_BOUNDARY_TRY
         CComPtr<I> typed;
-        if (other)
-            other->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&typed));
+        typed.QueryFrom(other);
         return Main()->Equals(typed, equal);
         COM_BOUNDARY_CATCH
     }

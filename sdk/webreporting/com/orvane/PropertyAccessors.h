@@ -5,6 +5,10 @@
 //   time stamp): a new BSTR copy for the dispatch getter, the pointer itself for the Ex getter;
 // - a plain owned string (a CComBSTR member, null when empty): the dispatch getter hands out a
 //   copy, the dispatch setter stores a copy, and the Ex getter hands out the held text itself;
+// - a twin string (CurrentString): the dispatch getter hands out a copy of the current value
+//   (null for null), the dispatch setter makes an owned copy current (the owned string itself is
+//   made current without a new copy), the Ex getter hands out the current pointer and the Ex
+//   setter makes the caller's pointer current without copying it;
 // - a held child reference: the getter hands out the held pointer with an added reference (null
 //   when none is held), the setter takes a reference to the new object and releases the old one
 //   (the same pointer again changes nothing; null drops it).
@@ -13,6 +17,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "CurrentString.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
@@ -101,6 +106,33 @@ inline HRESULT GetOwnedStringPointer(const CComBSTR& member, LPWSTR* out) noexce
     if (!out)
         return E_POINTER;
     *out = member.m_str ? member.m_str : const_cast<LPWSTR>(L"");
+    return S_OK;
+}
+
+inline HRESULT GetTwin(const CurrentString& member, BSTR* out) noexcept
+{
+    return CopyStringOut(member.Current(), out);
+}
+
+// E_OUTOFMEMORY leaves the property null.
+inline HRESULT PutTwin(CurrentString& member, const wchar_t* text) noexcept
+{
+    if (text && text == member.Owned()) {
+        member.MakeOwnedCurrent();
+        return S_OK;
+    }
+    return member.SetCopy(text) ? S_OK : E_OUTOFMEMORY;
+}
+
+inline HRESULT GetTwinPointer(const CurrentString& member, LPWSTR* out) noexcept
+{
+    return PointerOut(member.Current(), out);
+}
+
+// The caller keeps the text alive as long as the object uses it.
+inline HRESULT SetTwinPointer(CurrentString& member, const wchar_t* text) noexcept
+{
+    member.SetPointer(text);
     return S_OK;
 }
 

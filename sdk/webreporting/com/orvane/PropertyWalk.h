@@ -1,55 +1,92 @@
-// One property table per class drives copy, compare, XML save and XML load.
+// One property table per class drives copy, compare, XML save and XML load. A new class is built
+// from this comment and the border (CRuntimeBorder.h/.cpp): its accessors, one property table, its
+// members, nothing else.
 //
-// Each class (each layer of a class) names its properties once, in their fixed order, in a member
-// template that a walker visits:
+// The class kit (ClassKit.h, Cloneable.h, ISXmlSerializableImpl.h):
+//
+//     class CRuntimeBorder
+//         : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+//           public CComCoClass<CRuntimeBorder, &CLSID_RuntimeBorder>,
+//           public ISupportErrorInfoImpl<&IID_IVMXRuntimeBorder>,
+//           public ISXmlSerializableImpl<CRuntimeBorder, &g_RuntimeBorderXmlTypeName>,
+//           public Cloneable<CRuntimeBorder, ClassDispatch<IVMXRuntimeBorder, &IID_IVMXRuntimeBorder>,
+//                            IVMXRuntimeBorder> {
+//     public:
+//         DECLARE_NO_REGISTRY()
+//         BEGIN_COM_MAP(CRuntimeBorder) ... END_COM_MAP()
+//         DECLARE_MAIN_INTERFACE(IVMXRuntimeBorder)
+//         DECLARE_PROPERTY_WALK(IVMXRuntimeBorder)     // the worker and the serializer
+//         ... accessors (PropertyAccessors.h) ...
+//         template <class Walker> void WalkProperties(Walker& w) { ... }
+//     };
+//
+// ClassDispatch<I, &IID_I> is the dispatch base over the type library. The persistence base takes
+// the class's registered name (ClassXmlTypeNames.h) as its second argument. DECLARE_PROPERTY_WALK(Own)
+// declares the worker (CopyOrCompare, through WalkCopyOrCompare<Own>) and the serializer
+// (SerializeXml, through WalkSerializeXml); a class that is cloneable but not persisted declares the
+// worker alone with DECLARE_COPY_OR_COMPARE_WALK(Own). Own is the interface the table's accessors
+// belong to: the class's own interface, also when Cloneable's interface is a family's.
+//
+// The table names each property once, in its fixed order; layers walk base first:
 //
 //     template <class Walker>
 //     void WalkProperties(Walker& w)
 //     {
-//         BaseLayer::WalkProperties(w);                  // layers base first
-//         w.Value(L"OverriddenInfo", m_overriddenInfo,
-//                 &IVMXRuntimeBorder::get_OverriddenInfo, &IVMXRuntimeBorder::put_OverriddenInfo);
+//         using B = IVMXRuntimeBorder;
+//         w.Value(L"OverriddenInfo", m_overriddenInfo, &B::get_OverriddenInfo, &B::put_OverriddenInfo);
 //         w.Enum(L"LeftLineStyle", m_leftLineStyle, CLineStyleEnumTagMap::Instance(),
-//                &IVMXRuntimeBorder::get_LeftLineStyle, &IVMXRuntimeBorder::put_LeftLineStyle);
-//         w.Flag(L"HasDropShadow", m_hasDropShadow,
-//                &IVMXRuntimeBorder::get_HasDropShadow, &IVMXRuntimeBorder::put_HasDropShadow);
+//                &B::get_LeftLineStyle, &B::put_LeftLineStyle);
+//         w.Flag(L"HasDropShadow", m_hasDropShadow, &B::get_HasDropShadow, &B::put_HasDropShadow);
 //         ...
 //     }
 //
-// and implements its worker and serializer with one call each:
-//
-//     HRESULT CopyOrCompare(IVMXRuntimeBorder* other, VARIANT_BOOL deep, VARIANT_BOOL* result,
-//                           long mode) override
-//     { return WalkCopyOrCompare<IVMXRuntimeBorder>(*this, other, deep, result, mode); }
-//
-//     void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override
-//     { WalkSerializeXml(*this, element, load, context); }
-//
-// Entry kinds; each takes the XML tag (null: not persisted), the member, and the getter and
-// setter of an interface the walked object answers (null pair: not copied nor compared):
+// Entry kinds; each takes the XML tag (null: not persisted), the member, and the getter and setter
+// of an interface the walked object answers:
 //   Value    long, int, short, double, OLE_COLOR or an enum stored as a number; XML by the
 //            member's type (long and unsigned as long, int, short, double).
 //   Enum     an enum member with its tag map; XML as the tag word.
 //   Flag     a one-byte flag answered as VARIANT_BOOL; compared as truth values, copied as
-//            VARIANT_TRUE or VARIANT_FALSE, XML "true" or "false".
-//   String   an owned string (CComBSTR) or a CurrentString; copied from and compared with the
-//            current value; a CurrentString's owned string is made current on load.
+//            VARIANT_TRUE or VARIANT_FALSE, XML "true" or "false". A flag kept as the 16-bit value
+//            that was put: WalkVariantBoolFlag (VariantBoolFlag.h).
+//   String   an owned string (CComBSTR); copied from and compared with it.
+//   Twin     a twin string (CurrentString: the current pointer the getters answer and the owned
+//            copy); copied from and compared with the current value. The save first makes the owned
+//            twin a copy of the current value, the load makes the loaded owned twin current; both
+//            also for a twin that is not persisted (null tag). Without the accessor pair
+//            (w.Twin(nullptr, m_member)) it is neither copied nor compared, only kept in step.
+//            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
 //   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
-//            its Clone, shallow: the same pointer), compare reads both sides through the getter
-//            (which may create it) and uses ItemsEqual, XML saves it as held through its
-//            ISPersistXml and on load replaces it.
+//            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
+//            pointer), compare reads both sides through the getter (which may create it) and uses
+//            ItemsEqual, XML saves it as held through its ISPersistXml and on load replaces it.
+//   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
+//            (usually a small nested struct made on the spot with a reference to the object) has
+//                using Value = ...;                         // what copy and compare carry
+//                HRESULT Get(Value& out);                   // this object's value
+//                HRESULT GetFrom(Own* other, Value& out);   // compare: the other object's value
+//                HRESULT PutTo(Own* target, const Value&);  // copy
+//                bool Equal(const Value& mine, const Value& theirs);
+//                void Save(IXMLDOMElement* element, IUnknown* context);   // raises _com_error
+//                void Load(IXMLDOMElement* element, IUnknown* context);   // raises _com_error
+//            (the font's name and size, the node id's name).
 //
 // A walker stops at the first failure (copy, compare) or the first difference (compare); later
-// entries do nothing. Steps a table needs beyond these (such as preparing owned strings before a
-// save) test the walker's kind: if constexpr (Walker::kKind == PropertyWalkKind::XmlSave) ...
+// entries do nothing. No table tests which walker visits it: what an entry kind cannot say is a
+// Custom entry, or a new entry kind here.
+//
+// Helpers a class uses beside its table: property_access (PropertyAccessors.h) for the accessor
+// bodies, CreateObject and MakeOnFirstRead (ObjectCreation.h) to make objects and held children,
+// CComPtr::QueryFrom for a typed query. What the import writes into an object goes through one
+// member of the class, Import(const ImportRecord& record, const StringArenaRef& arena), where
+// ImportRecord is a small struct the class declares (or an existing record type); the object
+// keeps the arena alive as long as it holds pointers into it.
 #pragma once
 
 #include <windows.h>
 #include <msxml2.h>
 
-#include <type_traits>
-
+#include "ClassKit.h"
 #include "CompareWalker.h"
 #include "CopyWalker.h"
 #include "XmlLoadWalker.h"
@@ -62,8 +99,9 @@
 //   1. other null: E_POINTER, nothing written;
 //   2. mode 1 with a null result: E_POINTER; a mode other than 0 and 1: E_INVALIDARG;
 //   3. a given result is preset to VARIANT_TRUE (copy mode too);
-//   4. within a family, other must answer Own: else VARIANT_FALSE with S_OK on compare,
-//      E_NOINTERFACE on copy;
+//   4. other is asked for Own every time (also when Own is I: a C++ caller may pass any object
+//      as I): without it, VARIANT_FALSE with S_OK on compare, E_NOINTERFACE on copy, and the
+//      target is left unchanged;
 //   5. the walk: mode 0 through other's setters, mode 1 through other's getters.
 template <class Own, class T, class I>
 HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode)
@@ -80,9 +118,7 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
         *result = VARIANT_TRUE;
 
     CComPtr<Own> typed;
-    if constexpr (std::is_same_v<Own, I>) {
-        typed = other;
-    } else if (FAILED(other->QueryInterface(__uuidof(Own), reinterpret_cast<void**>(&typed))) || !typed) {
+    if (FAILED(typed.QueryFrom(other))) {
         if (mode == 1) {
             *result = VARIANT_FALSE;
             return S_OK;
@@ -115,3 +151,18 @@ void WalkSerializeXml(T& self, IXMLDOMElement* element, bool load, IUnknown* con
         self.WalkProperties(walker);
     }
 }
+
+// The worker and the serializer of a class with a property table, in its declaration.
+#define DECLARE_COPY_OR_COMPARE_WALK(Own)                                                                \
+    HRESULT CopyOrCompare(CloneableInterface* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode) \
+        override                                                                                         \
+    {                                                                                                    \
+        return WalkCopyOrCompare<Own>(*this, other, deep, result, mode);                                 \
+    }
+
+#define DECLARE_PROPERTY_WALK(Own)                                                \
+    DECLARE_COPY_OR_COMPARE_WALK(Own)                                             \
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override \
+    {                                                                             \
+        WalkSerializeXml(*this, element, load, context);                          \
+    }

@@ -8,15 +8,55 @@
 
 #include <windows.h>
 #include <oleauto.h>
+#include <msxml2.h>
 
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
+#include "XmlValueElements.h"
+
+template <class Itf>
+struct VariantBoolFlagEntry {
+    using Value = VARIANT_BOOL;
+
+    const wchar_t* tag;
+    VARIANT_BOOL& member;
+    PropertyGetter<Itf, VARIANT_BOOL> get;
+    PropertySetter<Itf, VARIANT_BOOL> put;
+
+    HRESULT Get(Value& out) const noexcept
+    {
+        out = member != 0 ? VARIANT_TRUE : VARIANT_FALSE;
+        return S_OK;
+    }
+    template <class Own>
+    HRESULT GetFrom(Own* other, Value& out) const
+    {
+        return (static_cast<Itf*>(other)->*get)(&out);
+    }
+    template <class Own>
+    HRESULT PutTo(Own* target, const Value& value) const
+    {
+        return (static_cast<Itf*>(target)->*put)(value);
+    }
+    static bool Equal(const Value& mine, const Value& theirs) noexcept { return (mine != 0) == (theirs != 0); }
+    void Save(IXMLDOMElement* element, IUnknown*) const
+    {
+        if (tag)
+            _xml_util::WriteBoolElement(element, tag, member != 0);
+    }
+    void Load(IXMLDOMElement* element, IUnknown*)
+    {
+        if (!tag)
+            return;
+        bool value = false;
+        _xml_util::ReadBoolElement(element, tag, &value);
+        member = value ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+};
 
 template <class Walker, class Itf>
 void WalkVariantBoolFlag(Walker& w, const wchar_t* tag, VARIANT_BOOL& member,
                          PropertyGetter<Itf, VARIANT_BOOL> get, PropertySetter<Itf, VARIANT_BOOL> put)
 {
-    BYTE flag = member != 0 ? 1 : 0;
-    w.Flag(tag, flag, get, put);
-    if constexpr (Walker::kKind == PropertyWalkKind::XmlLoad)
-        member = flag ? VARIANT_TRUE : VARIANT_FALSE;
+    VariantBoolFlagEntry<Itf> entry{tag, member, get, put};
+    w.Custom(entry);
 }

@@ -13,7 +13,7 @@
 
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
 #include "XmlVariantElements.h"
@@ -23,12 +23,7 @@
 
 class XmlLoadWalker {
 public:
-    static constexpr PropertyWalkKind kKind = PropertyWalkKind::XmlLoad;
-
     XmlLoadWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
-
-    IXMLDOMElement* Element() const noexcept { return element_; }
-    IUnknown* Context() const noexcept { return context_; }
 
     template <class M, class... Accessors>
     void Value(const wchar_t* tag, M& member, Accessors...)
@@ -73,14 +68,19 @@ public:
             _xml_util::ReadStringElement(element_, tag, &member.m_str);
     }
 
-    // The loaded owned string becomes the current value.
+    // The owned twin, loaded when persisted, becomes current (also for a twin that is not persisted).
     template <class... Accessors>
-    void String(const wchar_t* tag, CurrentString& member, Accessors...)
+    void Twin(const wchar_t* tag, CurrentString& member, Accessors...)
     {
-        if (!tag)
-            return;
-        _xml_util::ReadStringElement(element_, tag, member.OwnedSlot());
+        if (tag)
+            _xml_util::ReadStringElement(element_, tag, member.OwnedSlot());
         member.MakeOwnedCurrent();
+    }
+
+    template <class Entry>
+    void Custom(Entry& entry)
+    {
+        entry.Load(element_, context_);
     }
 
     template <class... Accessors>

@@ -11,7 +11,7 @@
 
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
-#include "PropertyWalkKind.h"
+#include "PropertyMethods.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
 #include "XmlVariantElements.h"
@@ -21,12 +21,7 @@
 
 class XmlSaveWalker {
 public:
-    static constexpr PropertyWalkKind kKind = PropertyWalkKind::XmlSave;
-
     XmlSaveWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
-
-    IXMLDOMElement* Element() const noexcept { return element_; }
-    IUnknown* Context() const noexcept { return context_; }
 
     template <class M, class... Accessors>
     void Value(const wchar_t* tag, M& member, Accessors...)
@@ -68,15 +63,21 @@ public:
             _xml_util::WriteStringElement(element_, tag, &member.m_str, context_);
     }
 
-    // The owned string first becomes a copy of the current value; the current pointer stays.
+    // The owned twin first becomes a copy of the current value (also for a twin that is not
+    // persisted); the current pointer stays.
     template <class... Accessors>
-    void String(const wchar_t* tag, CurrentString& member, Accessors...)
+    void Twin(const wchar_t* tag, CurrentString& member, Accessors...)
     {
-        if (!tag)
-            return;
         if (!member.SyncOwnedToCurrent())
             throw _com_error(E_OUTOFMEMORY);
-        _xml_util::WriteStringElement(element_, tag, member.OwnedSlot(), context_);
+        if (tag)
+            _xml_util::WriteStringElement(element_, tag, member.OwnedSlot(), context_);
+    }
+
+    template <class Entry>
+    void Custom(Entry& entry)
+    {
+        entry.Save(element_, context_);
     }
 
     template <class... Accessors>
@@ -93,8 +94,7 @@ public:
         if (!tag)
             return;
         CComPtr<ISPersistXml> persist;
-        if (member)
-            member->QueryInterface(__uuidof(ISPersistXml), reinterpret_cast<void**>(&persist));
+        persist.QueryFrom(member);
         _xml_util::WriteObjectElement(element_, tag, persist, context_);
     }
 
