@@ -39,11 +39,26 @@ inline constexpr const wchar_t kComponentXmlVersion[] = L"1";
 // The refusal of the switch as an error report naming the class.
 HRESULT ReportCreationRefused(const wchar_t* className) noexcept;
 
+// "VxComponents.<name>" of the class T, put together on first use.
+template <class T>
+const wchar_t* ComponentXmlTypeName() noexcept
+{
+    static const struct Name {
+        Name()
+        {
+            std::wcsncpy(text, kComponentProgIdPrefix, 64);
+            std::wcsncat(text, T::kComponentName, 63 - std::wcslen(text));
+        }
+        wchar_t text[64] = {};
+    } name;
+    return name.text;
+}
+
 template <class T, class I, const IID* piid, const CLSID* pclsid>
 class CComponentObject : public CComObjectRootEx<CComMultiThreadModelNoCS>,
                          public CComCoClass<T, pclsid>,
                          public ISupportErrorInfoImpl<piid>,
-                         public ISXmlSerializableImpl<T>,
+                         public ISXmlSerializableImpl<T, &ComponentXmlTypeName<T>>,
                          public Cloneable<T, IDispatchImpl<I, piid, &LIBID_VelmoraDadidedLib, 13, 0>, I> {
 public:
     DECLARE_NO_REGISTRY()
@@ -73,17 +88,4 @@ public:
             return Creator::CreateInstance(pv, iid, ppv);
         }
     };
-
-    static const wchar_t* XmlTypeName() noexcept
-    {
-        static const struct Name {
-            Name()
-            {
-                std::wcsncpy(text, kComponentProgIdPrefix, 64);
-                std::wcsncat(text, T::kComponentName, 63 - std::wcslen(text));
-            }
-            wchar_t text[64] = {};
-        } name;
-        return name.text;
-    }
 };

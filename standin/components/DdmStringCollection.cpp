@@ -73,48 +73,60 @@ STDMETHODIMP CDdmStringCollection::Add(BSTR Value)
     COM_BOUNDARY_CATCH
 }
 
-HRESULT CDdmStringCollection::CopyOnto(IDdmStringCollection* target)
+HRESULT CDdmStringCollection::CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept
 {
-    CComPtr<IDdmStringCollectionStrings> strings;
-    if (FAILED(target->QueryInterface(__uuidof(IDdmStringCollectionStrings), reinterpret_cast<void**>(&strings))) ||
-        !strings)
-        return E_NOINTERFACE;
     try {
-        std::vector<CComBSTR> copy;
-        copy.reserve(m_strings.size());
-        for (const CComBSTR& text : m_strings) {
-            copy.emplace_back(text);
-            if (text.m_str && !copy.back().m_str)
+        to.clear();
+        to.reserve(from.size());
+        for (const CComBSTR& text : from) {
+            to.emplace_back(text);
+            if (text.m_str && !to.back().m_str)
                 return E_OUTOFMEMORY;
         }
-        strings->Strings()->swap(copy);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
     return S_OK;
 }
 
-HRESULT CDdmStringCollection::CompareWith(IDdmStringCollection* other, bool* differ)
+HRESULT CDdmStringCollection::ReadStrings(IDdmStringCollection* other, std::vector<CComBSTR>& to) noexcept
 {
     long count = 0;
     HRESULT hr = other->get_Count(&count);
     if (FAILED(hr))
         return hr;
-    if (static_cast<std::size_t>(count) != m_strings.size()) {
-        *differ = true;
-        return S_OK;
-    }
-    for (long i = 0; i < count; ++i) {
-        CComBSTR theirs;
-        hr = other->get_Item(i, &theirs);
-        if (FAILED(hr))
-            return hr;
-        if (!CompareStrings(m_strings[i].m_str, theirs.m_str)) {
-            *differ = true;
-            return S_OK;
+    try {
+        to.clear();
+        for (long i = 0; i < count; ++i) {
+            CComBSTR theirs;
+            hr = other->get_Item(i, &theirs);
+            if (FAILED(hr))
+                return hr;
+            to.push_back(std::move(theirs));
         }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
     }
     return S_OK;
+}
+
+HRESULT CDdmStringCollection::TakeStrings(IDdmStringCollection* target, std::vector<CComBSTR>& strings) noexcept
+{
+    CComPtr<IDdmStringCollectionStrings> held;
+    if (FAILED(held.QueryFrom(target)))
+        return E_NOINTERFACE;
+    held->Strings()->swap(strings);
+    return S_OK;
+}
+
+bool CDdmStringCollection::SameStrings(const std::vector<CComBSTR>& a, const std::vector<CComBSTR>& b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!CompareStrings(a[i].m_str, b[i].m_str))
+            return false;
+    return true;
 }
 
 void CDdmStringCollection::SerializeStrings(IXMLDOMElement* element, bool load, IUnknown* context)

@@ -57,25 +57,26 @@ public:
     template <class Walker>
     void WalkProperties(Walker& w)
     {
-        if constexpr (Walker::kKind == PropertyWalkKind::Copy)
-            w.Record(CopyOnto(w.Target()));
-        else if constexpr (Walker::kKind == PropertyWalkKind::Compare)
-            CompareWith(w);
-        else
-            SerializeStrings(w.Element(), Walker::kKind == PropertyWalkKind::XmlLoad, w.Context());
+        StringsEntry entry{*this};
+        w.Custom(entry);
     }
 
 private:
-    HRESULT CopyOnto(IDdmStringCollection* target);
-    template <class Walker>
-    void CompareWith(Walker& w)
-    {
-        bool differ = false;
-        w.Record(CompareWith(w.Other(), &differ));
-        if (differ)
-            w.Differ();
-    }
-    HRESULT CompareWith(IDdmStringCollection* other, bool* differ);
+    struct StringsEntry {
+        CDdmStringCollection& self;
+        using Value = std::vector<CComBSTR>;
+        HRESULT Get(Value& out) { return CopyStrings(self.m_strings, out); }
+        HRESULT GetFrom(IDdmStringCollection* other, Value& out) { return ReadStrings(other, out); }
+        HRESULT PutTo(IDdmStringCollection* target, Value& value) { return TakeStrings(target, value); }
+        bool Equal(const Value& mine, const Value& theirs) { return SameStrings(mine, theirs); }
+        void Save(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, false, context); }
+        void Load(IXMLDOMElement* element, IUnknown* context) { self.SerializeStrings(element, true, context); }
+    };
+
+    static HRESULT CopyStrings(const std::vector<CComBSTR>& from, std::vector<CComBSTR>& to) noexcept;
+    static HRESULT ReadStrings(IDdmStringCollection* other, std::vector<CComBSTR>& to) noexcept;
+    static HRESULT TakeStrings(IDdmStringCollection* target, std::vector<CComBSTR>& strings) noexcept;
+    static bool SameStrings(const std::vector<CComBSTR>& a, const std::vector<CComBSTR>& b) noexcept;
     void SerializeStrings(IXMLDOMElement* element, bool load, IUnknown* context);
 
     std::vector<CComBSTR> m_strings;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CommonByteArray.h"
 #include "CreationSwitch.h"
 #include "DdmStringCollection.h"
 #include "ErrorBoundary.h"
@@ -12,6 +13,7 @@
 #include "ReportPartBookmark.h"
 #include "ReportPartID.h"
 #include "RichErrorObject.h"
+#include "TSLVReader.h"
 #include "atl/CComModule.h"
 #include "atl/ObjectMap.h"
 
@@ -26,6 +28,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     OBJECT_ENTRY(CLSID_ReportPartBookmark, CReportPartBookmark)
     OBJECT_ENTRY(CLSID_FieldFormat, CFieldFormat)
     OBJECT_ENTRY(CLSID_DdmStringCollection, CDdmStringCollection)
+    OBJECT_ENTRY(CLSID_TSLVReader, CTSLVReader)
+    OBJECT_ENTRY(CLSID_CommonByteArray, CCommonByteArray)
 END_OBJECT_MAP()
 
 // The classes' keys under HKCR\CLSID: a name and the in-process server, threading model "Both";
@@ -42,6 +46,8 @@ const ClassKey classKeys[] = {
     {&CLSID_ReportPartBookmark, CReportPartBookmark::kComponentName, true},
     {&CLSID_FieldFormat, CFieldFormat::kComponentName, true},
     {&CLSID_DdmStringCollection, CDdmStringCollection::kComponentName, true},
+    {&CLSID_TSLVReader, L"TSLVReader", true},
+    {&CLSID_CommonByteArray, L"CommonByteArray", true},
 };
 
 HINSTANCE moduleInstance = nullptr;

@@ -1,16 +1,6 @@
 ' The outside components from a late-bound client: each created by its ProgID, the report-part
 ' id and bookmark filled and read back through the bookmark, clones and Equals, a field format
 ' holding a server string format, and the string collection read by index and by For Each.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 Dim id, bookmark, copy
 Set id = CreateObject("VxComponents.ReportPartID")
@@ -61,4 +51,4 @@ number = Err.Number
 On Error GoTo 0
 Check number <> 0, "an index past the end is an error"
 
-If failures = 0 Then WScript.Echo "SCRIPT PASSED"
+Finish

@@ -17,6 +17,8 @@
 // objects are.
 #pragma once
 
+inline constexpr unsigned kMaxNestingDepth = 256;
+
 #include <windows.h>
 #include <unknwn.h>
 

@@ -33,6 +33,9 @@ public:
     // the capacity would pass the 32-bit range; the text and its storage are then as before.
     void Grow(std::uint32_t n);
 
+    // Drops the text; the storage is kept.
+    void Clear() noexcept { m_length = 0; }
+
     // Writes the terminating 0 after the text and answers the text.
     wchar_t* Terminate() noexcept;
     int GetLength() const noexcept { return m_length; }

@@ -24,10 +24,10 @@
 #include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
+#include "IVXDebugInfoImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
-#include "StringArenaRef.h"
 #include "VariantBoolFlag.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObject.h"
@@ -43,7 +43,7 @@ class CGroupTree
       public Cloneable<CGroupTree,
                        ClassDispatch<IVMXGroupTree, &IID_IVMXGroupTree>,
                        IVMXGroupTree>,
-      public IVXDebugInfo {
+      public IVXDebugInfoImpl {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -71,9 +71,8 @@ public:
     {
         m_treeRoot = record.treeRoot;
         m_isHierarchicalTree = record.isHierarchicalTree;
-        m_arena = arena;
+        SetStringArena(arena);
     }
-    const StringArenaRef& Arena() const noexcept { return m_arena; }
 
     // IVMXGroupTree
     STDMETHOD(get_TreeRoot)(IVMXGroupTreeNode** pVal) override { return property_access::GetHeld(m_treeRoot, pVal); }
@@ -91,24 +90,6 @@ public:
     STDMETHOD(FindSubtreeByArrayPathEx)(VARIANT GroupPath, IVMXGroupTree** ppSubtree,
                                         IVMXGroupTreeNode** parentNode) override;
     STDMETHOD(FindSubtreeByBSTRPath)(BSTR GroupPath, IVMXGroupTree** ppSubtree) override;
-
-    // IVXDebugInfo
-    STDMETHOD(getViewContext)(IVXViewContext** ppViewContext) override
-    {
-        return property_access::GetHeld(m_viewContext, ppViewContext);
-    }
-    STDMETHOD(setViewContext)(IVXViewContext* pViewContext) override
-    {
-        return property_access::PutHeld(m_viewContext, pViewContext);
-    }
-    STDMETHOD(getDebugInformation)(IVXDebugInformation** ppDebugInformation) override
-    {
-        return property_access::GetHeld(m_debugInformation, ppDebugInformation);
-    }
-    STDMETHOD(setDebugInformation)(IVXDebugInformation* pDebugInformation) override
-    {
-        return property_access::PutHeld(m_debugInformation, pDebugInformation);
-    }
 
     DECLARE_PROPERTY_WALK(IVMXGroupTree)
 
@@ -137,7 +118,4 @@ private:
 
     VARIANT_BOOL m_isHierarchicalTree = 0;
     CComPtr<IVMXGroupTreeNode> m_treeRoot;
-    CComPtr<IVXViewContext> m_viewContext;
-    CComPtr<IVXDebugInformation> m_debugInformation;
-    StringArenaRef m_arena;
 };

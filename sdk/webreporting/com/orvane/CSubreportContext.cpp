@@ -15,38 +15,7 @@ constexpr long kMatchSubreportGetContainingGroupInfoLine = 165;
 constexpr long kMatchSubreportMatchIDLine = 179;
 constexpr long kMatchSubreportLine = 193;
 
-// A copy of the whole BSTR (its counted length, embedded nulls included); null for null.
-BSTR CopyBstr(BSTR text) noexcept
-{
-    return SysAllocStringLen(text, SysStringLen(text));
-}
-
 }  // namespace
-
-STDMETHODIMP CSubreportContext::get_SubreportName(BSTR* pVal)
-{
-    if (!pVal)
-        return E_POINTER;
-    *pVal = nullptr;
-    if (!m_subreportName)
-        return S_OK;
-    *pVal = CopyBstr(m_subreportName);
-    return *pVal ? S_OK : E_OUTOFMEMORY;
-}
-
-STDMETHODIMP CSubreportContext::put_SubreportName(BSTR newVal)
-{
-    if (newVal == m_subreportName.m_str)
-        return S_OK;
-    m_subreportName.Empty();
-    if (!newVal)
-        return S_OK;
-    BSTR copy = CopyBstr(newVal);
-    if (!copy)
-        return E_OUTOFMEMORY;
-    m_subreportName.Attach(copy);
-    return S_OK;
-}
 
 STDMETHODIMP CSubreportContext::MatchSubreport(IVMXSubreportContext* context, VARIANT_BOOL* pvbMatched)
 {

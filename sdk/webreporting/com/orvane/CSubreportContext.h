@@ -43,8 +43,8 @@ public:
     DECLARE_MAIN_INTERFACE(IVMXSubreportContext)
 
     // IVMXSubreportContext
-    STDMETHOD(get_SubreportName)(BSTR* pVal) override;
-    STDMETHOD(put_SubreportName)(BSTR newVal) override;
+    STDMETHOD(get_SubreportName)(BSTR* pVal) override { return property_access::GetWholeBstr(m_subreportName, pVal); }
+    STDMETHOD(put_SubreportName)(BSTR newVal) override { return property_access::PutWholeBstr(m_subreportName, newVal); }
     STDMETHOD(get_SubreportIndex)(long* pVal) override { return property_access::GetValue(m_subreportIndex, pVal); }
     STDMETHOD(put_SubreportIndex)(long newVal) override { return property_access::PutValue(m_subreportIndex, newVal); }
     STDMETHOD(get_PageNumber)(long* pVal) override { return property_access::GetValue(m_pageNumber, pVal); }

@@ -16,6 +16,7 @@
 #include "EnumXmlTag.h"
 
 #include <type_traits>
+#include <utility>
 
 // The interface a Clone method answers: R for HRESULT X::Clone(VARIANT_BOOL, R**).
 template <class M>
@@ -24,6 +25,33 @@ template <class X, class R>
 struct ClonedInterface<HRESULT (STDMETHODCALLTYPE X::*)(VARIANT_BOOL, R**)> {
     using Type = R;
 };
+
+// What a copy hands to the target's setter for a held child: on a deep copy a clone of it (its
+// Clone with the deep flag passed on; a clone that comes back as a family's interface is asked for
+// C), else the child itself; a null child is handed on as null. Gives put's result, or the
+// failure of the clone.
+template <class C, class Put>
+HRESULT HandOverChild(C* child, VARIANT_BOOL deep, Put&& put)
+{
+    if (!child || deep == VARIANT_FALSE)
+        return put(child);
+    using Cloned = typename ClonedInterface<decltype(&C::Clone)>::Type;
+    CComPtr<C> clone;
+    if constexpr (std::is_same_v<Cloned, C>) {
+        HRESULT hr = child->Clone(deep, &clone);
+        if (FAILED(hr))
+            return hr;
+    } else {
+        CComPtr<Cloned> made;
+        HRESULT hr = child->Clone(deep, &made);
+        if (FAILED(hr))
+            return hr;
+        hr = clone.QueryFrom(made);
+        if (FAILED(hr))
+            return hr;
+    }
+    return put(clone.p);
+}
 
 template <class Own>
 class CopyWalker {
@@ -66,6 +94,7 @@ public:
     }
     void Twin(const wchar_t*, CurrentString&) noexcept {}
 
+    // An entry whose copy depends on the deep flag takes it as PutTo's third argument.
     template <class Entry>
     void Custom(Entry& entry)
     {
@@ -74,7 +103,7 @@ public:
         typename Entry::Value value{};
         hr_ = entry.Get(value);
         if (Active())
-            hr_ = entry.PutTo(target_, value);
+            hr_ = PutCustom(entry, value, 0);
     }
 
     template <class Itf>
@@ -86,36 +115,23 @@ public:
     template <class C, class Itf>
     void Child(const wchar_t*, CComPtr<C>& member, PropertyGetter<Itf, C*>, PropertySetter<Itf, C*> put)
     {
-        if (!Active())
-            return;
-        if (!member || deep_ == VARIANT_FALSE) {
-            Set(put, member.p);
-            return;
-        }
-        CComPtr<C> clone;
-        hr_ = CloneAs(member.p, clone);
         if (Active())
-            Set(put, clone.p);
+            hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return (static_cast<Itf*>(target_)->*put)(handed); });
     }
 
 private:
-    // The child's Clone; a child whose Clone answers another interface (a family's) is asked for C.
-    template <class C>
-    HRESULT CloneAs(C* child, CComPtr<C>& clone)
+    template <class Entry>
+    auto PutCustom(Entry& entry, typename Entry::Value& value, int)
+        -> decltype(entry.PutTo(std::declval<Own*>(), value, VARIANT_BOOL()))
     {
-        using Cloned = typename ClonedInterface<decltype(&C::Clone)>::Type;
-        if constexpr (std::is_same_v<Cloned, C>) {
-            return child->Clone(deep_, &clone);
-        } else {
-            CComPtr<Cloned> made;
-            HRESULT hr = child->Clone(deep_, &made);
-            if (FAILED(hr))
-                return hr;
-            return clone.QueryFrom(made);
-        }
+        return entry.PutTo(target_, value, deep_);
+    }
+    template <class Entry>
+    HRESULT PutCustom(Entry& entry, typename Entry::Value& value, long)
+    {
+        return entry.PutTo(target_, value);
     }
 
-private:
     template <class Itf, class V>
     void Set(PropertySetter<Itf, V> put, V value)
     {

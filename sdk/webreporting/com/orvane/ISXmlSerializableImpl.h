@@ -24,6 +24,8 @@
 // The text of a class's registered name (a test class may name itself with a wide-string array).
 inline const wchar_t* XmlTypeNameText(const ClassXmlTypeName* name) noexcept { return name->c_str(); }
 inline const wchar_t* XmlTypeNameText(const wchar_t* name) noexcept { return name; }
+// A name made on first use (the outside components put theirs together from a prefix).
+inline const wchar_t* XmlTypeNameText(const wchar_t* (*name)() noexcept) noexcept { return name(); }
 
 template <class T, auto TypeName>
 class ISXmlSerializableImpl : public ISPersistXml {

@@ -1,21 +1,37 @@
 // The classes of the server, in map order: registration and DllGetClassObject walk them in this
 // order. A class not built yet has a pending entry (registered, no class object); when the class
 // arrives, its entry becomes CLASS_ENTRY(<coclass>, <class>) and its header is included here.
+#include "CBlobFieldObjectInstance.h"
+#include "CBoxObjectInstance.h"
 #include "CBoxObjectInstances.h"
+#include "CChartObjectInstance.h"
+#include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
 #include "CGridAreaInstances.h"
+#include "CGridColumnInstance.h"
+#include "CGridLabelInstance.h"
+#include "CGridLineInstance.h"
 #include "CGridLineInstances.h"
+#include "CGridRowInstance.h"
 #include "CGroupTree.h"
 #include "CGroupTreeNode.h"
 #include "CGroupTreeNodeID.h"
 #include "CGroupTreeNodes.h"
+#include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "CMapObjectInstance.h"
+#include "COlapObjectInstance.h"
+#include "COleObjectInstance.h"
+#include "COlapSectHeadObjectInstance.h"
+#include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
 #include "CRuntimeParagraphElements.h"
 #include "CRuntimeParagraphTabElement.h"
 #include "CRuntimeParagraphTextElement.h"
 #include "CRuntimeParagraphs.h"
+#include "CStringFieldObjectInstance.h"
+#include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
@@ -25,6 +41,8 @@
 #include "CTabUnits.h"
 #include "CTextLine.h"
 #include "CTextLines.h"
+#include "CTextObjectInstance.h"
+#include "CTextObjectInstanceInGrid.h"
 #include "CToolbar.h"
 #include "CToolbarButtonControl.h"
 #include "CToolbarComboBoxControl.h"
@@ -43,6 +61,8 @@
 #include "CRuntimeFontColor.h"
 #include "CVMXIndentAndSpacingFormat.h"
 #include "CVMXStringFieldFormat.h"
+#include "EPFFactory.h"
+#include "ETFFactory.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0
@@ -51,13 +71,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
     CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
-    CLASS_ENTRY_PENDING(TextObjectInstance)                 // 6
+    CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
-    CLASS_ENTRY_PENDING(ChartObjectInstance)                // 8
+    CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
     CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
     CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
     CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
-    CLASS_ENTRY_PENDING(TextObjectInstanceInGrid)           // 12
+    CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
     CLASS_ENTRY(TextLine, CTextLine)                        // 15
@@ -67,25 +87,25 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
     CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
-    CLASS_ENTRY_PENDING(PageObjectInstance)                 // 22
-    CLASS_ENTRY_PENDING(StringFieldObjectInstance)          // 23
-    CLASS_ENTRY_PENDING(StringFieldObjectInstanceInGrid)    // 24
+    CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
+    CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
+    CLASS_ENTRY(StringFieldObjectInstanceInGrid, CStringFieldObjectInstanceInGrid)  // 24
     CLASS_ENTRY(SubreportContext, CSubreportContext)        // 25
-    CLASS_ENTRY_PENDING(LineObjectInstance)                 // 26
-    CLASS_ENTRY_PENDING(BoxObjectInstance)                  // 27
-    CLASS_ENTRY_PENDING(MapObjectInstance)                  // 28
-    CLASS_ENTRY_PENDING(OleObjectInstance)                  // 29
+    CLASS_ENTRY(LineObjectInstance, CLineObjectInstance)    // 26
+    CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
+    CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
+    CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
     CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
-    CLASS_ENTRY_PENDING(BlobFieldObjectInstance)            // 31
-    CLASS_ENTRY_PENDING(GridRowInstance)                    // 32
-    CLASS_ENTRY_PENDING(GridColumnInstance)                 // 33
-    CLASS_ENTRY_PENDING(GridLabelInstance)                  // 34
+    CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
+    CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
+    CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33
+    CLASS_ENTRY(GridLabelInstance, CGridLabelInstance)      // 34
     CLASS_ENTRY(GridAreaInstances, CGridAreaInstances)      // 35
-    CLASS_ENTRY_PENDING(GridLineInstance)                   // 36
+    CLASS_ENTRY(GridLineInstance, CGridLineInstance)        // 36
     CLASS_ENTRY(GridLineInstances, CGridLineInstances)      // 37
-    CLASS_ENTRY_PENDING(CrossTabObjectInstance)             // 38
-    CLASS_ENTRY_PENDING(OlapObjectInstance)                 // 39
-    CLASS_ENTRY_PENDING(OlapSectHeadObjectInstance)         // 40
+    CLASS_ENTRY(CrossTabObjectInstance, CCrossTabObjectInstance) // 38
+    CLASS_ENTRY(OlapObjectInstance, COlapObjectInstance)    // 39
+    CLASS_ENTRY(OlapSectHeadObjectInstance, COlapSectHeadObjectInstance) // 40
     CLASS_ENTRY(LineObjectInstances, CLineObjectInstances)  // 41
     CLASS_ENTRY(BoxObjectInstances, CBoxObjectInstances)    // 42
     CLASS_ENTRY(RuntimeBorder, CRuntimeBorder)              // 43
@@ -99,8 +119,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(GroupTreeNode, CGroupTreeNode)              // 51
     CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
     CLASS_ENTRY(VXGridContent, CVXGridContent)              // 53
-    CLASS_ENTRY_PENDING(EPFFactory)                         // 54
-    CLASS_ENTRY_PENDING(ETFFactory)                         // 55
+    CLASS_ENTRY(EPFFactory, CEPFFactory)                    // 54
+    CLASS_ENTRY(ETFFactory, CETFFactory)                    // 55
     CLASS_ENTRY(Toolbar, CToolbar)                          // 56
     CLASS_ENTRY(ToolbarControls, CToolbarControls)          // 57
     CLASS_ENTRY(ToolbarButtonControl, CToolbarButtonControl)  // 58

@@ -5,6 +5,8 @@
 //   time stamp): a new BSTR copy for the dispatch getter, the pointer itself for the Ex getter;
 // - a plain owned string (a CComBSTR member, null when empty): the dispatch getter hands out a
 //   copy, the dispatch setter stores a copy, and the Ex getter hands out the held text itself;
+// - a whole owned BSTR (the page's report name and title, the subreport name), copied out and in at
+//   its counted length;
 // - a twin string (CurrentString): the dispatch getter hands out a copy of the current value
 //   (null for null), the dispatch setter makes an owned copy current (the owned string itself is
 //   made current without a new copy), the Ex getter hands out the current pointer and the Ex
@@ -50,6 +52,13 @@ inline HRESULT GetFlag(BYTE flag, VARIANT_BOOL* out) noexcept
 inline HRESULT PutFlag(BYTE& flag, VARIANT_BOOL value) noexcept
 {
     flag = value ? 1 : 0;
+    return S_OK;
+}
+
+// Only VARIANT_TRUE itself sets the flag; 1 and every other value clear it.
+inline HRESULT PutFlagIfTrue(BYTE& flag, VARIANT_BOOL value) noexcept
+{
+    flag = value == VARIANT_TRUE ? 1 : 0;
     return S_OK;
 }
 
@@ -106,6 +115,27 @@ inline HRESULT GetOwnedStringPointer(const CComBSTR& member, LPWSTR* out) noexce
     if (!out)
         return E_POINTER;
     *out = member.m_str ? member.m_str : const_cast<LPWSTR>(L"");
+    return S_OK;
+}
+
+// A whole BSTR (its counted length, embedded nulls included) kept as an owned member, null for
+// none. The getter hands out a new copy (null when none is held); the setter makes its copy first
+// and only then replaces the member, so the member's own text may be passed in. E_OUTOFMEMORY,
+// with the member unchanged, when a copy cannot be made.
+inline HRESULT GetWholeBstr(const CComBSTR& member, BSTR* out) noexcept
+{
+    if (!out)
+        return E_POINTER;
+    *out = member.Copy();
+    return *out || !member.m_str ? S_OK : E_OUTOFMEMORY;
+}
+
+inline HRESULT PutWholeBstr(CComBSTR& member, BSTR text) noexcept
+{
+    BSTR copy = nullptr;
+    if (text && !(copy = SysAllocStringLen(text, SysStringLen(text))))
+        return E_OUTOFMEMORY;
+    member.Attach(copy);
     return S_OK;
 }
 

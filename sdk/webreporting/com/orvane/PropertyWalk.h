@@ -65,7 +65,10 @@
 //                using Value = ...;                         // what copy and compare carry
 //                HRESULT Get(Value& out);                   // this object's value
 //                HRESULT GetFrom(Own* other, Value& out);   // compare: the other object's value
-//                HRESULT PutTo(Own* target, const Value&);  // copy
+//                HRESULT PutTo(Own* target, const Value&);  // copy (or PutTo(target, value,
+//                                                           // deep) when the copy depends on it;
+//                                                           // HandOverChild in CopyWalker.h hands
+//                                                           // over a child as Child does)
 //                bool Equal(const Value& mine, const Value& theirs);
 //                void Save(IXMLDOMElement* element, IUnknown* context);   // raises _com_error
 //                void Load(IXMLDOMElement* element, IUnknown* context);   // raises _com_error

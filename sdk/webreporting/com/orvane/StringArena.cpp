@@ -15,7 +15,22 @@ StringArena::StringArena() : m_refCount(1) {
     m_blocks.reserve(kReservedBlocks);
 }
 
-StringArena::~StringArena() = default;
+StringArena::~StringArena() {
+    for (IUnknown* object : m_keptAlive)
+        object->Release();
+}
+
+bool StringArena::KeepAlive(IUnknown* object) noexcept {
+    if (!object)
+        return true;
+    try {
+        m_keptAlive.push_back(object);
+    } catch (...) {
+        return false;
+    }
+    object->AddRef();
+    return true;
+}
 
 ULONG StringArena::AddRef() noexcept {
     return static_cast<ULONG>(InterlockedIncrement(&m_refCount));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <windows.h>
+#include <unknwn.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,11 @@ public:
         return static_cast<T*>(AllocateAligned(count * sizeof(T), alignof(T)));
     }
 
+    // Holds one reference to the object until the arena goes, for records in the arena that point
+    // at the object without a reference of their own. False (no reference taken) when memory runs
+    // out; a null object is kept as nothing.
+    bool KeepAlive(IUnknown* object) noexcept;
+
     // Blocks made so far (for checks of the block rules).
     std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
 
@@ -75,5 +81,6 @@ private:
     Block* AddBlock(std::size_t size);
 
     std::vector<Block> m_blocks;
+    std::vector<IUnknown*> m_keptAlive;
     volatile LONG m_refCount;
 };

@@ -1,0 +1,74 @@
+// What the lines, boxes and grid lines share: start and end point, line colour, style and
+// thickness, the object name and the style-sheet name, with their dispatch accessors and the first
+// part of the property walk.
+//
+//     class CBoxObjectInstance : ...,
+//         public Cloneable<CBoxObjectInstance,
+//                          IVMXDrawingObjectInstanceImpl<IVMXBoxObjectInstance, &IID_IVMXBoxObjectInstance>,
+//                          IVMXBoxObjectInstance>
+//
+// The class's WalkProperties calls this layer's first, then walks its own members. The two names
+// are plain owned strings (no Ex interface): a setter stores a copy, a null text empties the
+// member. There are no children: deep and shallow copies are the same.
+#pragma once
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include "EnumTagMaps.h"
+#include "ClassKit.h"
+#include "Orvane.h"
+#include "PropertyAccessors.h"
+#include "atl/CComBSTR.h"
+
+// I: the class's dispatch interface (derived from IVMXDrawingObjectInstance) with its IID.
+template <class I, const IID* piid>
+class IVMXDrawingObjectInstanceImpl : public ClassDispatch<I, piid> {
+public:
+    // IVMXDrawingObjectInstance
+    STDMETHOD(get_StartX)(long* pVal) override { return property_access::GetValue(m_startX, pVal); }
+    STDMETHOD(put_StartX)(long newVal) override { return property_access::PutValue(m_startX, newVal); }
+    STDMETHOD(get_StartY)(long* pVal) override { return property_access::GetValue(m_startY, pVal); }
+    STDMETHOD(put_StartY)(long newVal) override { return property_access::PutValue(m_startY, newVal); }
+    STDMETHOD(get_EndX)(long* pVal) override { return property_access::GetValue(m_endX, pVal); }
+    STDMETHOD(put_EndX)(long newVal) override { return property_access::PutValue(m_endX, newVal); }
+    STDMETHOD(get_EndY)(long* pVal) override { return property_access::GetValue(m_endY, pVal); }
+    STDMETHOD(put_EndY)(long newVal) override { return property_access::PutValue(m_endY, newVal); }
+    STDMETHOD(get_LineColor)(OLE_COLOR* pVal) override { return property_access::GetValue(m_lineColor, pVal); }
+    STDMETHOD(put_LineColor)(OLE_COLOR newVal) override { return property_access::PutValue(m_lineColor, newVal); }
+    STDMETHOD(get_LineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_lineStyle, pVal); }
+    STDMETHOD(put_LineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_lineStyle, newVal); }
+    STDMETHOD(get_LineThickness)(long* pVal) override { return property_access::GetValue(m_lineThickness, pVal); }
+    STDMETHOD(put_LineThickness)(long newVal) override { return property_access::PutValue(m_lineThickness, newVal); }
+    // A copy of the held name, null when none is held.
+    STDMETHOD(get_ObjectName)(BSTR* pVal) override { return property_access::CopyStringOut(m_objectName.m_str, pVal); }
+    STDMETHOD(put_ObjectName)(BSTR newVal) override { return property_access::PutOwnedString(m_objectName, newVal); }
+    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::CopyStringOut(m_styleSheetName.m_str, pVal); }
+    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return property_access::PutOwnedString(m_styleSheetName, newVal); }
+
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using D = IVMXDrawingObjectInstance;
+        w.Value(L"StartX", m_startX, &D::get_StartX, &D::put_StartX);
+        w.Value(L"StartY", m_startY, &D::get_StartY, &D::put_StartY);
+        w.Value(L"EndX", m_endX, &D::get_EndX, &D::put_EndX);
+        w.Value(L"EndY", m_endY, &D::get_EndY, &D::put_EndY);
+        w.Value(L"LineColor", m_lineColor, &D::get_LineColor, &D::put_LineColor);
+        w.Value(L"LineThickness", m_lineThickness, &D::get_LineThickness, &D::put_LineThickness);
+        w.Enum(L"LineStyle", m_lineStyle, CLineStyleEnumTagMap::Instance(), &D::get_LineStyle, &D::put_LineStyle);
+        w.String(L"ObjectName", m_objectName, &D::get_ObjectName, &D::put_ObjectName);
+        w.String(L"StyleSheetName", m_styleSheetName, &D::get_StyleSheetName, &D::put_StyleSheetName);
+    }
+
+private:
+    long m_startX = 0;
+    long m_startY = 0;
+    long m_endX = 0;
+    long m_endY = 0;
+    OLE_COLOR m_lineColor = 0;
+    long m_lineThickness = 0;
+    RdmLineStyle m_lineStyle = static_cast<RdmLineStyle>(1);
+    CComBSTR m_objectName;
+    CComBSTR m_styleSheetName;
+};

@@ -1,0 +1,371 @@
+#include "CommonByteArray.h"
+
+#include <oleauto.h>
+#include <wincrypt.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "ComponentError.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComObject.h"
+#include "atl/CComVariant.h"
+#include "atl/CComPtr.h"
+#include "atl/ComBoundary.h"
+
+namespace {
+
+// A read-only stream over one block; QueryInterface for anything but the stream interfaces goes
+// to the byte array it was torn off, which it keeps alive.
+class ByteArrayStream : public IStream {
+public:
+    ByteArrayStream(ByteBlock block, IUnknown* owner, ULONG position = 0) noexcept
+        : m_block(std::move(block)), m_owner(owner), m_position(position) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override
+    {
+        if (!ppv)
+            return E_POINTER;
+        *ppv = nullptr;
+        if (iid == IID_IStream || iid == IID_ISequentialStream) {
+            *ppv = static_cast<IStream*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return m_owner->QueryInterface(iid, ppv);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&m_refs); }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const LONG refs = InterlockedDecrement(&m_refs);
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+
+    STDMETHODIMP Read(void* pv, ULONG cb, ULONG* pcbRead) override
+    {
+        if (pcbRead)
+            *pcbRead = 0;
+        if (!pv && cb)
+            return STG_E_INVALIDPOINTER;
+        const ULONG size = Size();
+        const ULONG n = m_position >= size ? 0 : std::min(cb, size - m_position);
+        if (n)
+            std::memcpy(pv, m_block->data() + m_position, n);
+        m_position += n;
+        if (pcbRead)
+            *pcbRead = n;
+        return n < cb ? S_FALSE : S_OK;
+    }
+    STDMETHODIMP Write(const void*, ULONG, ULONG* pcbWritten) override
+    {
+        if (pcbWritten)
+            *pcbWritten = 0;
+        return STG_E_ACCESSDENIED;
+    }
+    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* newPosition) override
+    {
+        LONGLONG base = 0;
+        if (origin == STREAM_SEEK_CUR)
+            base = m_position;
+        else if (origin == STREAM_SEEK_END)
+            base = Size();
+        else if (origin != STREAM_SEEK_SET)
+            return STG_E_INVALIDFUNCTION;
+        const LONGLONG target = base + move.QuadPart;
+        if (target < 0 || target > 0xFFFFFFFFLL)
+            return STG_E_INVALIDFUNCTION;
+        m_position = static_cast<ULONG>(target);
+        if (newPosition)
+            newPosition->QuadPart = m_position;
+        return S_OK;
+    }
+    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return STG_E_ACCESSDENIED; }
+    STDMETHODIMP CopyTo(IStream* target, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead,
+                        ULARGE_INTEGER* pcbWritten) override
+    {
+        if (pcbRead)
+            pcbRead->QuadPart = 0;
+        if (pcbWritten)
+            pcbWritten->QuadPart = 0;
+        if (!target)
+            return STG_E_INVALIDPOINTER;
+        const ULONG size = Size();
+        const ULONG available = m_position >= size ? 0 : size - m_position;
+        const ULONG n = static_cast<ULONG>(std::min<ULONGLONG>(cb.QuadPart, available));
+        ULONG written = 0;
+        const HRESULT hr = n ? target->Write(m_block->data() + m_position, n, &written) : S_OK;
+        m_position += n;
+        if (pcbRead)
+            pcbRead->QuadPart = n;
+        if (pcbWritten)
+            pcbWritten->QuadPart = written;
+        return hr;
+    }
+    STDMETHODIMP Commit(DWORD) override { return S_OK; }
+    STDMETHODIMP Revert() override { return S_OK; }
+    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return STG_E_INVALIDFUNCTION; }
+    STDMETHODIMP Stat(STATSTG* stat, DWORD) override
+    {
+        if (!stat)
+            return STG_E_INVALIDPOINTER;
+        std::memset(stat, 0, sizeof *stat);
+        stat->type = STGTY_STREAM;
+        stat->cbSize.QuadPart = Size();
+        stat->grfMode = STGM_READ | STGM_SHARE_DENY_WRITE;
+        return S_OK;
+    }
+    STDMETHODIMP Clone(IStream** copy) override
+    {
+        if (!copy)
+            return STG_E_INVALIDPOINTER;
+        *copy = new (std::nothrow) ByteArrayStream(m_block, m_owner, m_position);
+        if (!*copy)
+            return E_OUTOFMEMORY;
+        (*copy)->AddRef();
+        return S_OK;
+    }
+
+private:
+    virtual ~ByteArrayStream() = default;
+    ULONG Size() const noexcept { return static_cast<ULONG>(m_block->size()); }
+
+    volatile LONG m_refs = 0;
+    ByteBlock m_block;
+    CComPtr<IUnknown> m_owner;
+    ULONG m_position;
+};
+
+// The bytes of a one-dimensional array of single-byte elements; E_INVALIDARG for anything else.
+HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
+{
+    if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
+        return E_INVALIDARG;
+    VARTYPE type = VT_EMPTY;
+    if (SUCCEEDED(SafeArrayGetVartype(array, &type)) && type != VT_UI1 && type != VT_I1)
+        return E_INVALIDARG;
+    const ULONG count = array->rgsabound[0].cElements;
+    const BYTE* data = nullptr;
+    HRESULT hr = SafeArrayAccessData(array, reinterpret_cast<void**>(const_cast<BYTE**>(&data)));
+    if (FAILED(hr))
+        return hr;
+    try {
+        bytes.assign(data, data + count);
+    } catch (const std::bad_alloc&) {
+        hr = E_OUTOFMEMORY;
+    }
+    SafeArrayUnaccessData(array);
+    return hr;
+}
+
+}  // namespace
+
+HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
+{
+    return SetComponentError(hr, IID_ICommonByteArray, kClassName, what);
+}
+
+HRESULT CCommonByteArray::_InternalQueryInterface(REFIID iid, void** ppv)
+{
+    if (!ppv || iid != IID_IStream)
+        return CCommonByteArrayInterfaces::_InternalQueryInterface(iid, ppv);
+    *ppv = nullptr;
+    auto* stream = new (std::nothrow) ByteArrayStream(m_block, GetUnknown());
+    if (!stream)
+        return E_OUTOFMEMORY;
+    stream->AddRef();
+    *ppv = static_cast<IStream*>(stream);
+    return S_OK;
+}
+
+HRESULT CCommonByteArray::CreateSharing(const ByteBlock& block, ICommonByteArray** out)
+{
+    *out = nullptr;
+    CComObject<CCommonByteArray>* created = nullptr;
+    const HRESULT hr = CComObject<CCommonByteArray>::CreateInstance(&created);
+    if (FAILED(hr))
+        return hr;
+    created->m_block = block;
+    *out = static_cast<ICommonByteArray*>(created);
+    (*out)->AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::Clone(VARIANT_BOOL, ICommonByteArray** ppVal)
+{
+    if (!ppVal)
+        return E_POINTER;
+    // The block never changes, so a deep clone may share it as a shallow one does.
+    return CreateSharing(m_block, ppVal);
+}
+
+STDMETHODIMP CCommonByteArray::CopyTo(ICommonByteArray* CommonByteArray, VARIANT_BOOL)
+{
+    if (!CommonByteArray)
+        return Fail(E_POINTER, L"no target to copy to");
+    CComPtr<IUnknown> mine, theirs;
+    QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&mine));
+    CommonByteArray->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&theirs));
+    if (mine == theirs)
+        return S_OK;
+    SAFEARRAY* bytes = nullptr;
+    HRESULT hr = SaveToSafeArray(&bytes);
+    if (FAILED(hr))
+        return hr;
+    hr = CommonByteArray->LoadFromSafeArray(bytes, VARIANT_TRUE);
+    if (FAILED(hr))
+        SafeArrayDestroy(bytes);
+    return hr;
+}
+
+STDMETHODIMP CCommonByteArray::Equals(ICommonByteArray* CommonByteArray, VARIANT_BOOL* pvbEquals)
+{
+    if (!pvbEquals)
+        return E_POINTER;
+    *pvbEquals = VARIANT_FALSE;
+    if (!CommonByteArray)
+        return S_OK;
+    COM_BOUNDARY_TRY
+    SAFEARRAY* other = nullptr;
+    HRESULT hr = CommonByteArray->SaveToSafeArray(&other);
+    if (FAILED(hr))
+        return hr;
+    std::vector<BYTE> bytes;
+    hr = BytesOf(other, bytes);
+    SafeArrayDestroy(other);
+    if (FAILED(hr))
+        return hr;
+    *pvbEquals = bytes == *m_block ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+STDMETHODIMP CCommonByteArray::get_ClassName(BSTR* pbsClassName)
+{
+    if (!pbsClassName)
+        return E_POINTER;
+    *pbsClassName = SysAllocString(kClassName);
+    return *pbsClassName ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CCommonByteArray::get_Size(long* pVal)
+{
+    if (!pVal)
+        return E_POINTER;
+    *pVal = static_cast<long>(m_block->size());
+    return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::SaveToSafeArray(SAFEARRAY** ppsaBytes)
+{
+    if (!ppsaBytes)
+        return E_POINTER;
+    *ppsaBytes = nullptr;
+    SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(m_block->size()));
+    if (!array)
+        return Fail(E_OUTOFMEMORY, L"no memory for the array");
+    if (!m_block->empty())
+        std::memcpy(array->pvData, m_block->data(), m_block->size());
+    *ppsaBytes = array;
+    return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::LoadFromSafeArray(SAFEARRAY* Bytes, VARIANT_BOOL TakeOwnership)
+{
+    COM_BOUNDARY_TRY
+    auto bytes = std::make_shared<std::vector<BYTE>>();
+    const HRESULT hr = BytesOf(Bytes, *bytes);
+    if (FAILED(hr))
+        return Fail(hr, L"not a one-dimensional array of bytes");
+    m_block = std::move(bytes);
+    if (TakeOwnership)
+        SafeArrayDestroy(Bytes);
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+STDMETHODIMP CCommonByteArray::GetInterfaceIds(ULONG* count, IID** ids)
+{
+    if (!count || !ids)
+        return E_POINTER;
+    *count = 0;
+    *ids = nullptr;
+    const _ATL_INTMAP_ENTRY* entries = _GetEntries();
+    ULONG n = 0;
+    while (entries[n].piid)
+        ++n;
+    IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
+    if (!array)
+        return E_OUTOFMEMORY;
+    for (ULONG i = 0; i < n; ++i)
+        array[i] = *entries[i].piid;
+    *count = n;
+    *ids = array;
+    return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::GetXmlClassName(BSTR* name)
+{
+    return get_ClassName(name);
+}
+
+STDMETHODIMP CCommonByteArray::GetXmlVersion(long* version)
+{
+    if (!version)
+        return E_POINTER;
+    *version = 1;
+    return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::SaveXml(IUnknown* node, BOOL, IUnknown*)
+{
+    CComPtr<IXMLDOMElement> element;
+    if (!node || FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))))
+        return E_INVALIDARG;
+    COM_BOUNDARY_TRY
+    HRESULT hr = element->setAttribute(CComBSTR(L"version"), CComVariant(L"1"));
+    if (FAILED(hr))
+        return hr;
+    const DWORD flags = CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF;
+    std::vector<wchar_t> text(1, L'\0');
+    if (!m_block->empty()) {
+        DWORD length = 0;
+        const DWORD size = static_cast<DWORD>(m_block->size());
+        if (!CryptBinaryToStringW(m_block->data(), size, flags, nullptr, &length))
+            return Fail(HRESULT_FROM_WIN32(GetLastError()), L"bytes cannot be encoded");
+        text.assign(length + 1, L'\0');
+        if (!CryptBinaryToStringW(m_block->data(), size, flags, text.data(), &length))
+            return Fail(HRESULT_FROM_WIN32(GetLastError()), L"bytes cannot be encoded");
+    }
+    return element->put_text(CComBSTR(text.data()));
+    COM_BOUNDARY_CATCH
+}
+
+STDMETHODIMP CCommonByteArray::LoadXml(IUnknown* node, IUnknown*)
+{
+    CComPtr<IXMLDOMElement> element;
+    if (!node || FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))))
+        return E_INVALIDARG;
+    COM_BOUNDARY_TRY
+    CComBSTR text;
+    HRESULT hr = element->get_text(&text);
+    if (FAILED(hr))
+        return hr;
+    auto bytes = std::make_shared<std::vector<BYTE>>();
+    const DWORD length = text.Length();
+    if (length) {
+        DWORD size = 0;
+        if (!CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, nullptr, &size, nullptr, nullptr))
+            return Fail(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), L"the element holds no valid base64 text");
+        bytes->resize(size);
+        if (size && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, bytes->data(), &size, nullptr, nullptr))
+            return Fail(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), L"the element holds no valid base64 text");
+        bytes->resize(size);
+    }
+    m_block = std::move(bytes);
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}

@@ -1,0 +1,75 @@
+// The byte array: one immutable block of bytes, shared by clones and by the read-only streams
+// handed out for it.
+//
+// LoadFromSafeArray replaces this object's block (clones and streams keep the one they have).
+// Each QueryInterface for IStream makes a new read-only stream over the current block, positioned
+// at 0, that keeps the block alive; the stream answers every other interface as the byte array
+// does, so COM identity holds. The XML form (inside the element that the holder names) is the
+// version attribute and the bytes as base64 text.
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+#include <memory>
+#include <vector>
+
+#include "ComponentClassIds.h"
+#include "Orvane.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/IDispatchImpl.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+using ByteBlock = std::shared_ptr<const std::vector<BYTE>>;
+
+class CCommonByteArrayInterfaces
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public IDispatchImpl<ICommonByteArray, &IID_ICommonByteArray, &LIBID_VelmoraDadidedLib, 13, 0>,
+      public ISPersistXml,
+      public ISupportErrorInfoImpl<&IID_ICommonByteArray> {
+public:
+    BEGIN_COM_MAP(CCommonByteArrayInterfaces)
+        COM_INTERFACE_ENTRY(ICommonByteArray)
+        COM_INTERFACE_ENTRY2(IDispatch, ICommonByteArray)
+        COM_INTERFACE_ENTRY(ISPersistXml)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+};
+
+class CCommonByteArray : public CCommonByteArrayInterfaces,
+                         public CComCoClass<CCommonByteArray, &CLSID_CommonByteArray> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    // The class name of the XML form and of ClassName.
+    static constexpr const wchar_t* kClassName = L"VxComponents.CommonByteArray";
+
+    // The table's interfaces, and for IStream a new stream over the current block.
+    HRESULT _InternalQueryInterface(REFIID iid, void** ppv);
+
+    // A new byte array sharing block, with one reference.
+    static HRESULT CreateSharing(const ByteBlock& block, ICommonByteArray** out);
+
+    // ICommonByteArray
+    STDMETHOD(Clone)(VARIANT_BOOL DeepClone, ICommonByteArray** ppVal) override;
+    STDMETHOD(CopyTo)(ICommonByteArray* CommonByteArray, VARIANT_BOOL DeepCopy) override;
+    STDMETHOD(Equals)(ICommonByteArray* CommonByteArray, VARIANT_BOOL* pvbEquals) override;
+    STDMETHOD(get_ClassName)(BSTR* pbsClassName) override;
+    STDMETHOD(get_Size)(long* pVal) override;
+    STDMETHOD(SaveToSafeArray)(SAFEARRAY** ppsaBytes) override;
+    STDMETHOD(LoadFromSafeArray)(SAFEARRAY* Bytes, VARIANT_BOOL TakeOwnership) override;
+
+    // ISPersistXml
+    STDMETHOD(GetInterfaceIds)(ULONG* count, IID** ids) override;
+    STDMETHOD(GetXmlClassName)(BSTR* name) override;
+    STDMETHOD(SaveXml)(IUnknown* node, BOOL flag, IUnknown* saveContext) override;
+    STDMETHOD(LoadXml)(IUnknown* node, IUnknown* loadContext) override;
+    STDMETHOD(GetXmlVersion)(long* version) override;
+
+private:
+    // Sets error information for the byte array; gives hr.
+    static HRESULT Fail(HRESULT hr, const wchar_t* what) noexcept;
+
+    ByteBlock m_block = std::make_shared<const std::vector<BYTE>>();
+};
