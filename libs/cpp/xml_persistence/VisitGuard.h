@@ -17,7 +17,6 @@
 // objects are.
 #pragma once
 
-inline constexpr unsigned kMaxNestingDepth = 256;
 
 #include <windows.h>
 #include <unknwn.h>
