@@ -1,15 +1,5 @@
 ' A late-bound client that builds group trees deeper than the walks may follow: it gets an error
 ' for the deep copy and the comparison, never a dead host.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
 
 ' A chain of count nodes, each the only child of the one before.
 Function Chain(count)
@@ -53,7 +43,4 @@ Check clone.GetNumberOfLoadedSubgroups() = 1, "shallow clone"
 Set clone = Chain(100).Clone(True)
 Check clone.GetLastSubgroup().GetLastSubgroup().GetNumberOfLoadedSubgroups() = 1, "deep clone within the limit"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish

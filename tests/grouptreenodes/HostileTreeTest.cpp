@@ -115,7 +115,7 @@ TEST(HostileTree, WalksRefuseChainsDeeperThanTheLimit)
 {
     // A chain as deep as the limit lets through (a node and its children's collection make one
     // level) goes through every walk, on the stack of a server thread.
-    CComPtr<IVMXGroupTreeNode> chain = Chain(kMaxNestingDepth);
+    CComPtr<IVMXGroupTreeNode> chain = Chain(kMaxNestedObjects / 2);
     CComPtr<IXMLDOMElement> root = NewRoot();
     CComPtr<IXmlSaveContext> context = LoadContext();
     OnServerThread([&] {

@@ -17,7 +17,6 @@
 // objects are.
 #pragma once
 
-
 #include <windows.h>
 #include <unknwn.h>
 
@@ -27,11 +26,12 @@ inline constexpr HRESULT kCyclicObjectGraph = static_cast<HRESULT>(0x80070423);
 
 // The most levels one walk goes down, and the deepest group tree the import builds. A level is an
 // object together with the collection that holds its children (a group-tree node and its
-// SubGroupNodes), so a walk enters at most kMaxNestedObjects objects inside each other. Each costs
-// a walk some hundred bytes of stack and the threads of a web server may have only 256 KB, so a
-// deeper graph is refused before it can exhaust the stack.
+// SubGroupNodes), and the few objects above the levels (a group tree and its root node, a page and
+// its section) get room of their own: a walk enters at most kMaxNestedObjects objects inside each
+// other. Each costs a walk some hundred bytes of stack and the threads of a web server may have
+// only 256 KB, so a deeper graph is refused before it can exhaust the stack.
 inline constexpr unsigned kMaxNestingDepth = 256;
-inline constexpr unsigned kMaxNestedObjects = 2 * kMaxNestingDepth;
+inline constexpr unsigned kMaxNestedObjects = 2 * kMaxNestingDepth + 4;
 
 // The failure a walk reports for a graph nested deeper than kMaxNestedObjects:
 // HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW).
