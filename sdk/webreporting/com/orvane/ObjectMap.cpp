@@ -5,6 +5,8 @@
 #include "CBoxObjectInstances.h"
 #include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
+#include "CFieldObjectInstance.h"
+#include "CFieldObjectInstanceInGrid.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
 #include "CGridLabelInstance.h"
@@ -17,6 +19,8 @@
 #include "CGroupTreeNodes.h"
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
+#include "CNumericFieldObjectInstance.h"
+#include "CNumericFieldObjectInstanceInGrid.h"
 #include "COlapObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
 #include "CReportObjectInstances.h"
@@ -63,13 +67,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeFont, CRuntimeFont)                  // 2
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
-    CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
+    CLASS_ENTRY(FieldObjectInstance, CFieldObjectInstance)  // 5
     CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
     CLASS_ENTRY_PENDING(ChartObjectInstance)                // 8
-    CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
+    CLASS_ENTRY(FieldObjectInstanceInGrid, CFieldObjectInstanceInGrid)  // 9
+    CLASS_ENTRY(NumericFieldObjectInstance, CNumericFieldObjectInstance)  // 10
+    CLASS_ENTRY(NumericFieldObjectInstanceInGrid, CNumericFieldObjectInstanceInGrid)  // 11
     CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
