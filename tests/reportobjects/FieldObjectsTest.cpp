@@ -54,14 +54,6 @@ CComPtr<IVMXFieldObjectInstanceEx> FieldExOf(IUnknown* object)
     return ex;
 }
 
-std::wstring TextOfObject(IVMXReportObjectInstance* object)
-{
-    CComBSTR text;
-    EXPECT_EQ(S_OK, object->GetObjectText(&text));
-    EXPECT_NE(nullptr, text.m_str);
-    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
-}
-
 long CountOf(IDdmStringCollection* strings)
 {
     long count = -1;
