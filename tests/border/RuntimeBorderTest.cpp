@@ -272,8 +272,7 @@ TEST(RuntimeBorder, XmlFormAndRoundTrip)
     EXPECT_EQ(L"2", AttributeOf(parsed, L"version"));
 
     CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(source, loaded));
+    ExpectRoundTrip(source.p, loaded.p, L"Border");
 }
 
 TEST(RuntimeBorder, XmlOfUnnamedLineStylesAndMissingElements)

@@ -367,6 +367,7 @@ TEST(ClassTable, InterfacesClassNameAndDefaults)
         CComPtr<IDispatch> object = Create(c);
         ASSERT_TRUE(object);
         ExpectInterfaceTable(object, c.interfaces, RefusedBy(c));
+        ExpectInterfaceIds(object, c.interfaces, c.interfaces[0]);
         EXPECT_EQ(L"VelmoraDadided13." + std::wstring(c.coclass), TextOf(GetProperty(object, L"ClassName")));
         for (const Property& p : c.properties)
             EXPECT_EQ(p.initial, TextOf(GetProperty(object, p.name))) << p.name;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ComClient.h"
+#include "LateBound.h"
 #include "Orvane.h"
 #include "ReportObjectTestSupport.h"
 #include "XmlTestDocument.h"
@@ -351,6 +352,48 @@ TEST(CommonLayer, ObjectsOfOtherKindsAreNeitherEqualNorCopied)
             long width = 0;
             second->get_Width(&width);
             EXPECT_EQ(7, width);
+        }
+    }
+}
+
+TEST(CommonLayer, OddAndHostileValuesInXml)
+{
+    struct Case {
+        const wchar_t* tag;
+        const wchar_t* text;
+        const wchar_t* property;  // read back late-bound
+        const wchar_t* expected;  // its value after the load; null: the load fails
+    };
+    const Case cases[] = {
+        {L"Kind", L"Bogus", L"Kind", L"8"},                    // an unknown word keeps the value
+        {L"Kind", L"TextObjectInstance", L"Kind", L"5"},       // not checked against the class
+        {L"Kind", L"textobjectinstance", L"Kind", L"8"},       // words are case-sensitive
+        {L"HorizontalAlignment", L"Centre", L"HorizontalAlignment", L"2"},
+        {L"Rotation", L"Rotate270", L"Rotation", L"2"},
+        {L"Visible", L"TRUE", L"Visible", L"true"},            // booleans by the XML rule, not the setters'
+        {L"Visible", L"1", L"Visible", L"false"},
+        {L"Highlight", L"true", L"Highlight", L"true"},
+        {L"Width", L"-2147483648", L"Width", L"-2147483648"},
+        {L"Width", L"twelve", L"Width", nullptr},
+        {L"Width", L"99999999999", L"Width", nullptr},
+        {L"ToolTipText", L"", L"ToolTipText", L""},
+    };
+    for (const ReportObjectCase& kind : ReportObjectCases()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(kind.progId) + L" " + c.tag + L"=" + c.text));
+            CComPtr<IVMXReportObjectInstance> object = CreateReportObject(kind);
+            object->put_Kind(vxObjectInstanceKindStringFieldObjectInGrid);
+            object->put_HorizontalAlignment(static_cast<RdmAlignment>(2));
+            CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
+            AppendElement(element, c.tag, c.text);
+            SetErrorInfo(0, nullptr);
+            const HRESULT hr = PersistOf(object)->LoadXml(element, nullptr);
+            if (!c.expected) {
+                EXPECT_TRUE(FAILED(hr));
+                continue;
+            }
+            ASSERT_EQ(S_OK, hr);
+            EXPECT_EQ(c.expected, TextOf(GetProperty(object, c.property)));
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "CPlaceHolderObjectInstance.h"
 #include "ComClient.h"
+#include "ObjectChecks.h"
 #include "Orvane.h"
 #include "ReportObjectTestSupport.h"
 #include "StringArenaRef.h"
@@ -55,6 +56,10 @@ TEST(PlaceHolder, MadeInsideOnlyWithEmptyClassName)
                          {IID_IVMXPlaceHolderObjectInstance, IID_IVMXPlaceHolderObjectInstanceEx, IID_IDispatch,
                           __uuidof(ISPersistXml), IID_ISupportErrorInfo},
                          {IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx});
+    ExpectInterfaceIds(object,
+                       {IID_IVMXPlaceHolderObjectInstance, IID_IVMXPlaceHolderObjectInstanceEx, IID_IDispatch,
+                        __uuidof(ISPersistXml), IID_ISupportErrorInfo},
+                       IID_IVMXPlaceHolderObjectInstance);
     long values[4] = {1, 1, 1, 1};
     object->get_OffsetX(&values[0]);
     object->get_OffsetY(&values[1]);
@@ -96,6 +101,12 @@ TEST(PlaceHolder, CloneCompareAndXmlOfTheToolTip)
     EXPECT_EQ(VARIANT_FALSE, EqualsOf(source, clone));
     ASSERT_EQ(S_OK, source->CopyTo(clone, VARIANT_FALSE));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, source));
+    // Text that points into the owned tool tip is copied before the old one is freed.
+    clone->put_ToolTipText(CComBSTR(L"Holder"));
+    LPWSTR owned = nullptr;
+    ExOfPlaceHolder(clone)->getToolTipText(&owned);
+    EXPECT_EQ(S_OK, clone->put_ToolTipText(owned + 2));
+    EXPECT_EQ(L"lder", ToolTipOf(clone));
     // A null tool tip equals an empty one.
     clone->put_ToolTipText(CComBSTR(L""));
     source->put_ToolTipText(nullptr);

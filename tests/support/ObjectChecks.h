@@ -4,6 +4,9 @@
 //   PersistOf(object)            the object's ISPersistXml (expected to be answered)
 //   SavedAndParsed(object, tag [, context])   the object saved into a new element <tag> of a new
 //                                document, read back from the document's text
+//   ExpectRoundTrip(object, fresh, tag [, context])   object saved into <tag>, read back from
+//                                the text and loaded into fresh: both compare equal both ways, and
+//                                fresh saves the same text
 //   ExpectRefCount(object, n)    the object's reference count is n (counted by AddRef/Release)
 //   ExpectInterfaceIds(object, expected [, errorInfoOwn])   GetInterfaceIds reports expected in
 //                                order; given errorInfoOwn, ISupportErrorInfo answers S_OK for it only
@@ -16,6 +19,7 @@
 #include <msxml2.h>
 #include <oaidl.h>
 
+#include <string>
 #include <vector>
 
 #include "Orvane.h"
@@ -51,6 +55,35 @@ inline CComPtr<IXMLDOMElement> SavedAndParsedAt(const char* file, int line, IUnk
         return nullptr;
     EXPECT_EQ(S_OK, persist->SaveXml(element, TRUE, context));
     return Child(Reparse(element), tag);
+}
+
+// The saved form of object under <tag> as text.
+inline std::wstring SavedTextAt(const char* file, int line, IUnknown* object, const wchar_t* tag, IUnknown* context)
+{
+    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), tag, nullptr);
+    CComPtr<ISPersistXml> persist = PersistAt(file, line, object);
+    if (!persist)
+        return std::wstring();
+    EXPECT_EQ(S_OK, persist->SaveXml(element, TRUE, context));
+    BSTR xml = nullptr;
+    EXPECT_EQ(S_OK, element->get_xml(&xml));
+    std::wstring text = xml ? xml : L"";
+    SysFreeString(xml);
+    return text;
+}
+
+template <class I>
+void ExpectRoundTripAt(const char* file, int line, I* object, I* fresh, const wchar_t* tag, IUnknown* context = nullptr)
+{
+    testing::ScopedTrace trace(file, line, "ExpectRoundTrip");
+    CComPtr<IXMLDOMElement> parsed = SavedAndParsedAt(file, line, object, tag, context);
+    ASSERT_TRUE(parsed);
+    CComPtr<ISPersistXml> persist = PersistAt(file, line, fresh);
+    ASSERT_TRUE(persist);
+    ASSERT_EQ(S_OK, persist->LoadXml(parsed, context));
+    EXPECT_EQ(VARIANT_TRUE, EqualsAt(file, line, object, fresh));
+    EXPECT_EQ(VARIANT_TRUE, EqualsAt(file, line, fresh, object));
+    EXPECT_EQ(SavedTextAt(file, line, object, tag, context), SavedTextAt(file, line, fresh, tag, context));
 }
 
 // The reference count, read by an AddRef and its Release.
@@ -93,4 +126,5 @@ inline void ExpectInterfaceIdsAt(const char* file, int line, IUnknown* object, c
 #define PersistOf(object) test_support::PersistAt(__FILE__, __LINE__, (object))
 #define SavedAndParsed(...) test_support::SavedAndParsedAt(__FILE__, __LINE__, __VA_ARGS__)
 #define ExpectInterfaceIds(object, ...) test_support::ExpectInterfaceIdsAt(__FILE__, __LINE__, (object), __VA_ARGS__)
+#define ExpectRoundTrip(object, fresh, ...) test_support::ExpectRoundTripAt(__FILE__, __LINE__, (object), (fresh), __VA_ARGS__)
 #define ExpectRefCount(object, n) test_support::ExpectRefCountAt(__FILE__, __LINE__, (object), (n))

@@ -42,6 +42,23 @@ public:
         return true;
     }
 
+    // The Ex getter and setter of the path with the group level that goes with it: the entries
+    // covering level (null when they do not), and the caller's pointer (an arena held stays held).
+    HRESULT GetPointer(ULONG level, ULONG* count, ULONG** entries) const noexcept
+    {
+        if (!count || !entries)
+            return E_POINTER;
+        *count = level;
+        *entries = const_cast<ULONG*>(EntriesFor(level));
+        return S_OK;
+    }
+    HRESULT SetPointer(ULONG count, ULONG* entries, ULONG& level) noexcept
+    {
+        Set(entries, count, m_arena);
+        level = count;
+        return S_OK;
+    }
+
     const ULONG* Entries() const noexcept { return m_entries; }
     ULONG Length() const noexcept { return m_length; }
     const StringArenaRef& Arena() const noexcept { return m_arena; }

@@ -83,7 +83,8 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
                 return S_OK;
             }
             CComPtr<IVMXGroupTreeNode> below, belowParent;
-            CheckHResult(kFile, kFindNodeByPathFindNodeByPathLine, FindNodeByPath(child, count, path, &below, &belowParent));
+            CheckHResult(kFile, kFindNodeByPathFindNodeByPathLine,
+                         FindNodeByPath(child, count, path, &below, &belowParent));
             if (below && belowParent) {
                 *found = below.Detach();
                 *parent = belowParent.Detach();
@@ -182,7 +183,8 @@ STDMETHODIMP CGroupTree::FindSubtreeByArrayPath(VARIANT GroupPath, IVMXGroupTree
     *ppSubtree = nullptr;
     return ComBoundary(kFile, kFindSubtreeByArrayPathLine, [&] {
         CComPtr<IVMXGroupTreeNode> parent;
-        CheckHResult(kFile, kFindSubtreeByArrayPathFindExLine, GetMainInterface()->FindSubtreeByArrayPathEx(GroupPath, ppSubtree, &parent));
+        CheckHResult(kFile, kFindSubtreeByArrayPathFindExLine,
+                     GetMainInterface()->FindSubtreeByArrayPathEx(GroupPath, ppSubtree, &parent));
     });
 }
 
@@ -206,8 +208,8 @@ STDMETHODIMP CGroupTree::FindSubtreeByArrayPathEx(VARIANT GroupPath, IVMXGroupTr
         CComPtr<IVMXGroupTreeNode> found, parent;
         {
             group_path::ElementAccess access(array, kFile, kFindSubtreeByArrayPathExAccessDataLine);
-            CheckHResult(kFile, kFindSubtreeByArrayPathExFindNodeByPathLine, FindNodeByPath(m_treeRoot, static_cast<ULONG>(count), access.Entries(), &found,
-                                                    &parent));
+            CheckHResult(kFile, kFindSubtreeByArrayPathExFindNodeByPathLine,
+                         FindNodeByPath(m_treeRoot, static_cast<ULONG>(count), access.Entries(), &found, &parent));
         }
         if (!found || !parent)
             return S_OK;

@@ -57,7 +57,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTree)
 
-
     // The name the root made by a successful search carries.
     static constexpr const wchar_t* kSubtreeRootName = L"Velmora Report SubGroup Root";
 

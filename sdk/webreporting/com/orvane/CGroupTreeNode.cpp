@@ -42,8 +42,7 @@ HRESULT CGroupTreeNode::FinalConstruct()
 
 void CGroupTreeNode::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
-    m_groupName.SetPointer(record.groupName);
-    m_groupNameArena = arena;
+    m_groupName.SetArenaString(record.groupName, arena);
     m_path.Set(record.path, record.pathLength, arena);
     m_groupLevel = record.pathLength;
 }
@@ -69,12 +68,12 @@ HRESULT CGroupTreeNode::PlaceSubgroup(ULONG index, IVMXGroupTreeNode* child)
 
 STDMETHODIMP CGroupTreeNode::get_GroupName(BSTR* pVal)
 {
-    return property_access::GetTwin(m_groupName, pVal);
+    return property_access::GetTwin(m_groupName.Twin(), pVal);
 }
 
 STDMETHODIMP CGroupTreeNode::put_GroupName(BSTR newVal)
 {
-    return property_access::PutTwin(m_groupName, newVal);
+    return property_access::PutTwin(m_groupName.Twin(), newVal);
 }
 
 STDMETHODIMP CGroupTreeNode::get_GroupPath(VARIANT* pVal)
@@ -118,10 +117,10 @@ STDMETHODIMP CGroupTreeNode::GetGroupInfo(IVMXGroupTreeNodeID** ppNodeID)
         path.pathLength = m_path.Length();
         created->Import(path, m_path.Arena());
         created->put_GroupLevel(m_groupLevel);
-        const bool arenaName = m_groupName.Current() != m_groupName.Owned();
         CheckHResult(kFile, kGetGroupInfoLine,
-                     created->AdoptGroupName(m_groupName.Current(), arenaName ? m_groupNameArena : StringArenaRef()));
-        CheckHResult(kFile, kGetGroupInfoLine, CComPtr<IVMXGroupTreeNodeID>(created->GetMainInterface()).CopyTo(ppNodeID));
+                     created->AdoptGroupName(m_groupName.Current(), m_groupName.ArenaOfCurrent()));
+        CComPtr<IVMXGroupTreeNodeID> id(created->GetMainInterface());
+        *ppNodeID = id.Detach();
     });
 }
 
@@ -166,7 +165,9 @@ STDMETHODIMP CGroupTreeNode::GetNumberOfLoadedSubgroups(long* pnCount)
     *pnCount = 0;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, kGetNumberOfLoadedSubgroupsLine, [&] { CheckHResult(kFile, kGetNumberOfLoadedSubgroupsLine, m_subGroupNodes->get_Count(pnCount)); });
+    return ComBoundary(kFile, kGetNumberOfLoadedSubgroupsLine, [&] {
+        CheckHResult(kFile, kGetNumberOfLoadedSubgroupsLine, m_subGroupNodes->get_Count(pnCount));
+    });
 }
 
 STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNode)
@@ -176,7 +177,9 @@ STDMETHODIMP CGroupTreeNode::GetNthSubgroup(long Index, IVMXGroupTreeNode** ppNo
     *ppNode = nullptr;
     if (!m_subGroupNodes)
         return E_FAIL;
-    return ComBoundary(kFile, kGetNthSubgroupLine, [&] { CheckHResult(kFile, kGetNthSubgroupLine, m_subGroupNodes->get_Item(Index, ppNode)); });
+    return ComBoundary(kFile, kGetNthSubgroupLine, [&] {
+        CheckHResult(kFile, kGetNthSubgroupLine, m_subGroupNodes->get_Item(Index, ppNode));
+    });
 }
 
 STDMETHODIMP CGroupTreeNode::GetLastSubgroup(IVMXGroupTreeNode** ppNode)
@@ -201,33 +204,6 @@ STDMETHODIMP CGroupTreeNode::AddSubgroup(IVMXGroupTreeNode* GroupTreeNode)
     if (IsSameObject(GetMainInterface(), GroupTreeNode))
         return E_INVALIDARG;  // a node is never its own child
     return m_subGroupNodes->Add(GroupTreeNode);
-}
-
-STDMETHODIMP CGroupTreeNode::getGroupName(LPWSTR* pVal)
-{
-    return property_access::GetTwinPointer(m_groupName, pVal);
-}
-
-STDMETHODIMP CGroupTreeNode::setGroupName(LPWSTR newVal)
-{
-    m_groupNameArena.Reset();  // the caller's text, which the caller keeps alive
-    return property_access::SetTwinPointer(m_groupName, newVal);
-}
-
-STDMETHODIMP CGroupTreeNode::getGroupPath(ULONG* pcCount, ULONG** ppPath)
-{
-    if (!pcCount || !ppPath)
-        return E_POINTER;
-    *pcCount = m_groupLevel;
-    *ppPath = const_cast<ULONG*>(m_path.EntriesFor(m_groupLevel));
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNode::setGroupPath(ULONG cCount, ULONG* pPath)
-{
-    m_path.Set(pPath, cCount, m_path.Arena());  // the caller's pointer; an arena held stays held
-    m_groupLevel = cCount;
-    return S_OK;
 }
 
 STDMETHODIMP CGroupTreeNode::IsEqualByPath(ULONG cCount, ULONG* pPath, unsigned char* pbEqual)

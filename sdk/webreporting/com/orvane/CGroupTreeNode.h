@@ -15,6 +15,7 @@
 #include <msxml2.h>
 
 #include "ClassKit.h"
+#include "ArenaGroupName.h"
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
@@ -53,7 +54,6 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNode)
-
 
     // The largest child index PlaceSubgroup pads up to. A path index comes from the stream; without
     // a limit one hostile index would make the node allocate billions of empty entries.
@@ -122,10 +122,16 @@ public:
 
     // IVMXGroupTreeNodeEx: the name and the path as pointers, never copied; the caller keeps them
     // alive as long as the node uses them.
-    STDMETHOD(getGroupName)(LPWSTR* pVal) override;
-    STDMETHOD(setGroupName)(LPWSTR newVal) override;
-    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override;
-    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override;
+    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return m_groupName.GetPointer(pVal); }
+    STDMETHOD(setGroupName)(LPWSTR newVal) override { return m_groupName.SetPointer(newVal); }
+    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override
+    {
+        return m_path.GetPointer(m_groupLevel, pcCount, ppPath);
+    }
+    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override
+    {
+        return m_path.SetPointer(cCount, pPath, m_groupLevel);
+    }
     STDMETHOD(IsEqualByPath)(ULONG cCount, ULONG* pPath, unsigned char* pbEqual) override;
     STDMETHOD(IsEqualByName)(LPWSTR GroupName, unsigned char* pbEqual) override;
 
@@ -136,7 +142,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using N = IVMXGroupTreeNode;
-        w.Twin(L"GroupName", m_groupName, &N::get_GroupName, &N::put_GroupName);
+        w.Twin(L"GroupName", m_groupName.Twin(), &N::get_GroupName, &N::put_GroupName);
         WalkVariantBoolFlag(w, L"IsVisible", m_isVisible, &N::get_IsVisible, &N::put_IsVisible);
         w.Value(L"NumberOfChildren", m_numberOfChildren, &N::get_NumberOfChildren, &N::put_NumberOfChildren);
         w.Child(L"SubGroupNodes", m_subGroupNodes, &N::get_SubGroupNodes, &N::put_SubGroupNodes);
@@ -151,8 +157,7 @@ public:
     }
 
 private:
-    CurrentString m_groupName;
-    StringArenaRef m_groupNameArena;  // the arena of the import's name (current unless replaced)
+    ArenaGroupName m_groupName;
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
     VARIANT_BOOL m_isVisible = VARIANT_TRUE;

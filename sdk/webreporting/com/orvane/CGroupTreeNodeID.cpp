@@ -20,8 +20,7 @@ void CGroupTreeNodeID::Import(const ImportRecord& record, const StringArenaRef& 
 {
     // Each pointer keeps the arena only when there is one.
     const StringArenaRef none;
-    m_groupName.SetPointer(record.groupName);
-    m_groupNameArena = record.groupName ? arena : none;
+    m_groupName.SetArenaString(record.groupName, arena);
     m_groupNamePath = record.groupNamePath;
     m_groupNamePathArena = record.groupNamePath ? arena : none;
     m_path.Set(record.path, record.pathLength, record.path ? arena : none);
@@ -30,18 +29,12 @@ void CGroupTreeNodeID::Import(const ImportRecord& record, const StringArenaRef& 
 
 HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaRef& arena) noexcept
 {
-    if (arena && name) {
-        m_groupName.SetPointer(name);
-        m_groupNameArena = arena;
-        return S_OK;
-    }
-    m_groupNameArena.Reset();
-    return property_access::PutTwin(m_groupName, name);
+    return m_groupName.Adopt(name, arena);
 }
 
 STDMETHODIMP CGroupTreeNodeID::get_GroupName(BSTR* pVal)
 {
-    return property_access::GetTwin(m_groupName, pVal);
+    return property_access::GetTwin(m_groupName.Twin(), pVal);
 }
 
 STDMETHODIMP CGroupTreeNodeID::get_GroupNamePath(BSTR* pVal)
@@ -73,33 +66,6 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL
     });
 }
 
-STDMETHODIMP CGroupTreeNodeID::getGroupName(LPWSTR* pVal)
-{
-    return property_access::GetTwinPointer(m_groupName, pVal);
-}
-
-STDMETHODIMP CGroupTreeNodeID::setGroupName(LPWSTR newVal)
-{
-    m_groupNameArena.Reset();  // the caller's text, which the caller keeps alive
-    return property_access::SetTwinPointer(m_groupName, newVal);
-}
-
-STDMETHODIMP CGroupTreeNodeID::getGroupPath(ULONG* pcCount, ULONG** ppPath)
-{
-    if (!pcCount || !ppPath)
-        return E_POINTER;
-    *pcCount = m_groupLevel;
-    *ppPath = const_cast<ULONG*>(m_path.EntriesFor(m_groupLevel));
-    return S_OK;
-}
-
-STDMETHODIMP CGroupTreeNodeID::setGroupPath(ULONG cCount, ULONG* pPath)
-{
-    m_path.Set(pPath, cCount, m_path.Arena());  // the caller's pointer; an arena held stays held
-    m_groupLevel = cCount;
-    return S_OK;
-}
-
 STDMETHODIMP CGroupTreeNodeID::getGroupNamePath(LPWSTR* pVal)
 {
     if (!pVal)
@@ -117,8 +83,7 @@ STDMETHODIMP CGroupTreeNodeID::setGroupNamePath(LPWSTR newVal)
 HRESULT CGroupTreeNodeID::NameEntry::Get(Value& out) const noexcept
 {
     out.text = id.m_groupName.Current();
-    if (out.text != id.m_groupName.Owned())
-        out.arena = id.m_groupNameArena;  // an arena string; the owned twin is this node id's own
+    out.arena = id.m_groupName.ArenaOfCurrent();
     return S_OK;
 }
 
@@ -150,14 +115,15 @@ bool CGroupTreeNodeID::NameEntry::Equal(const Value& mine, const Value& theirs) 
 
 void CGroupTreeNodeID::NameEntry::Save(IXMLDOMElement* element, IUnknown* context)
 {
-    if (!id.m_groupName.SyncOwnedToCurrent())
+    CurrentString& name = id.m_groupName.Twin();
+    if (!name.SyncOwnedToCurrent())
         throw _com_error(E_OUTOFMEMORY);
-    _xml_util::WriteStringElement(element, L"GroupName", id.m_groupName.OwnedSlot(), context);
+    _xml_util::WriteStringElement(element, L"GroupName", name.OwnedSlot(), context);
 }
 
 void CGroupTreeNodeID::NameEntry::Load(IXMLDOMElement* element, IUnknown*)
 {
-    _xml_util::ReadStringElement(element, L"GroupName", id.m_groupName.OwnedSlot());
-    id.m_groupName.MakeOwnedCurrent();
-    id.m_groupNameArena.Reset();
+    CurrentString& name = id.m_groupName.Twin();
+    _xml_util::ReadStringElement(element, L"GroupName", name.OwnedSlot());
+    name.MakeOwnedCurrent();
 }

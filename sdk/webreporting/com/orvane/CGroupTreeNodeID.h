@@ -15,6 +15,7 @@
 #include <msxml2.h>
 
 #include "ClassKit.h"
+#include "ArenaGroupName.h"
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
@@ -54,7 +55,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNodeID)
 
-
     // What the import writes: pointers into the arena, which the node id then keeps alive. The
     // path also sets GroupLevel to its length.
     struct ImportRecord {
@@ -83,10 +83,16 @@ public:
 
     // IVMXGroupTreeNodeIDEx: the pointers as they are, never copied; the caller keeps them alive as
     // long as the node id uses them.
-    STDMETHOD(getGroupName)(LPWSTR* pVal) override;
-    STDMETHOD(setGroupName)(LPWSTR newVal) override;
-    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override;
-    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override;
+    STDMETHOD(getGroupName)(LPWSTR* pVal) override { return m_groupName.GetPointer(pVal); }
+    STDMETHOD(setGroupName)(LPWSTR newVal) override { return m_groupName.SetPointer(newVal); }
+    STDMETHOD(getGroupPath)(ULONG* pcCount, ULONG** ppPath) override
+    {
+        return m_path.GetPointer(m_groupLevel, pcCount, ppPath);
+    }
+    STDMETHOD(setGroupPath)(ULONG cCount, ULONG* pPath) override
+    {
+        return m_path.SetPointer(cCount, pPath, m_groupLevel);
+    }
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override;
     STDMETHOD(setGroupNamePath)(LPWSTR newVal) override;
 
@@ -122,8 +128,7 @@ private:
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
     CComVariant m_groupPath;
-    CurrentString m_groupName;
-    StringArenaRef m_groupNameArena;  // held only while the current name is an arena string
+    ArenaGroupName m_groupName;
     const wchar_t* m_groupNamePath = nullptr;
     StringArenaRef m_groupNamePathArena;
 };

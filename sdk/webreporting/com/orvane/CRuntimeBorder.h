@@ -37,7 +37,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeBorder)
 
-
     // IVMXRuntimeBorder
     STDMETHOD(get_LeftLineStyle)(RdmLineStyle* pVal) override { return property_access::GetValue(m_leftLineStyle, pVal); }
     STDMETHOD(put_LeftLineStyle)(RdmLineStyle newVal) override { return property_access::PutValue(m_leftLineStyle, newVal); }

@@ -51,7 +51,6 @@ public:
     // user's language (see the source); then the OLE font. A failure fails the creation.
     HRESULT FinalConstruct();
 
-
     // For the page-stream import: the values read from a font-colour record, stored as they are
     // (no setter rule runs, so Bold and Weight are kept as given; the OLE font is not touched).
     // May raise std::bad_alloc.

@@ -38,7 +38,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeFontColor)
 
-
     // For the page-stream import: the font (a reference is taken) and colour of a font-colour
     // record, stored as they are. OverriddenInfo is then set through put_OverriddenInfo.
     struct ImportRecord {

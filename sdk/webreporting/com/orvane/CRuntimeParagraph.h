@@ -44,7 +44,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraph)
 
-
     // The import's way in: stores the alignment as given and holds the format (null: none).
     struct ImportRecord {
         RdmAlignment horizontalAlignment = static_cast<RdmAlignment>(0);

@@ -37,7 +37,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphElement)
 
-
     // For the conversion of run records into element objects: the record's font colour (a
     // reference is taken) and the tab kind. Nothing else of the record is kept.
     HRESULT Import(const _VXParagraphElement& record, const StringArenaRef& arena) noexcept;

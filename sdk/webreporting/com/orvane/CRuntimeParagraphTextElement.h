@@ -47,7 +47,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXRuntimeParagraphElement)
 
-
     // For the conversion of run records into element objects: takes the record's font colour (a
     // reference), the text kind, copies of the text and hyperlink, the reading direction (only a
     // byte of exactly 1 reads right to left), the spacing, and the two byte arrays as

@@ -33,7 +33,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTabStop)
 
-
     // IVMXTabStop
     STDMETHOD(get_XOffset)(long* pVal) override { return property_access::GetValue(m_xOffset, pVal); }
     STDMETHOD(put_XOffset)(long newVal) override { return property_access::PutValue(m_xOffset, newVal); }

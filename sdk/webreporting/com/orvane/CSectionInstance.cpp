@@ -34,7 +34,8 @@ void CSectionInstance::Import(const ImportRecord& record, const StringArenaRef& 
 STDMETHODIMP CSectionInstance::get_ReportObjectInstances(IVMXReportObjectInstances** pVal)
 {
     return ComBoundary(kFile, kGetReportObjectInstancesLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetReportObjectInstancesMakeOnFirstReadLine, MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
+        CheckHResult(kFile, kGetReportObjectInstancesMakeOnFirstReadLine,
+                     MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
         if (!m_reportObjectInstances)
             return E_FAIL;
         if (!pVal)

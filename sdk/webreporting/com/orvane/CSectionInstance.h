@@ -55,7 +55,6 @@ public:
     static constexpr long kOverriddenBackgroundColor = 0x100;
     static constexpr long kOverriddenStyleSheetName = 0x400;
 
-
     // What the import reads from a section record and writes straight into the members: the
     // layout, the node id built for the section (one reference; null drops it), and SectionName
     // and StyleSheetName as strings of the arena (null for none), made current as the Ex setters

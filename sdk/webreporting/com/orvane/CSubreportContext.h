@@ -42,7 +42,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXSubreportContext)
 
-
     // IVMXSubreportContext
     STDMETHOD(get_SubreportName)(BSTR* pVal) override;
     STDMETHOD(put_SubreportName)(BSTR newVal) override;

@@ -46,7 +46,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTabUnit)
 
-
     // For the import: RunCount and the order array of that many entries (null for none), and the
     // first record of the runs (null for none), both in the arena, which the tab unit then keeps
     // alive. Replaces the array, the runs and the arena held before. The other four values are

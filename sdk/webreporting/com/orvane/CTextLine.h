@@ -45,7 +45,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXTextLine)
 
-
     // For the import: the first record of the line's runs (null for none), which lives in the
     // arena; the line keeps the arena alive as long as it holds the list. Replaces the list and
     // the arena held before.

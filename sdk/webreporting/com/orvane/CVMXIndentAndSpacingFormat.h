@@ -38,7 +38,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXIndentAndSpacingFormat)
 
-
     // For the page-stream import, which fills a new format in one step instead of through the
     // dispatch setters; the values are stored as given.
     void SetValues(long firstLineIndent, long leftIndent, long rightIndent, RdmLineSpacingType lineSpacingType,

@@ -39,7 +39,6 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXStringFieldFormat)
 
-
     // IVMXStringFieldFormat
     // The getter creates a format with its defaults when none is held, even for a null out pointer.
     STDMETHOD(get_IndentAndSpacingFormat)(IVMXIndentAndSpacingFormat** pVal) override;

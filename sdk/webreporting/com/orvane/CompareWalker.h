@@ -21,19 +21,10 @@
 template <class Own>
 class CompareWalker {
 public:
-
     CompareWalker(Own* self, Own* other, VARIANT_BOOL* result) noexcept : self_(self), other_(other), result_(result) {}
 
     HRESULT Result() const noexcept { return hr_; }
     bool Active() const noexcept { return SUCCEEDED(hr_) && *result_ != VARIANT_FALSE; }
-    Own* Self() const noexcept { return self_; }
-    Own* Other() const noexcept { return other_; }
-    // For steps of a table's own: a failure or a difference ends the walk.
-    void Record(HRESULT hr) noexcept
-    {
-        if (Active())
-            hr_ = hr;
-    }
     void Differ() noexcept
     {
         if (Active())

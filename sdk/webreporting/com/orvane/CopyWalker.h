@@ -29,19 +29,10 @@ struct ClonedInterface<HRESULT (STDMETHODCALLTYPE X::*)(VARIANT_BOOL, R**)> {
 template <class Own>
 class CopyWalker {
 public:
-
     CopyWalker(Own* target, VARIANT_BOOL deep) noexcept : target_(target), deep_(deep) {}
 
     HRESULT Result() const noexcept { return hr_; }
     bool Active() const noexcept { return SUCCEEDED(hr_); }
-    Own* Target() const noexcept { return target_; }
-    VARIANT_BOOL Deep() const noexcept { return deep_; }
-    // For steps of a table's own: records a result; a failure ends the walk.
-    void Record(HRESULT hr) noexcept
-    {
-        if (Active())
-            hr_ = hr;
-    }
 
     template <class M, class Itf, class V>
     void Value(const wchar_t*, M& member, PropertyGetter<Itf, V>, PropertySetter<Itf, V> put)

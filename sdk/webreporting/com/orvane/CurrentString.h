@@ -1,5 +1,7 @@
-// A string property that the import fills without copying: the owned string (a BSTR of the
-// object's own) and the current value, the pointer the getter answers. A dispatch setter stores a
+// A twin string: a string property that the import fills without copying, held as the owned
+// string (a BSTR of the object's own) and the current value, the pointer the getter answers.
+// Its accessors are property_access::GetTwin, PutTwin, GetTwinPointer and SetTwinPointer; its
+// property-table entry is Twin, which keeps the twins in step on save and load. A dispatch setter stores a
 // copy (SetCopy), an Ex setter the caller's pointer as it is (SetPointer), which must then stay
 // valid as long as the object uses it. The current value need not be a BSTR: whoever copies it
 // uses SysAllocString, never the BSTR length.

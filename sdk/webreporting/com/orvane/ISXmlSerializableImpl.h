@@ -86,7 +86,8 @@ private:
     {
         CComPtr<IXMLDOMElement> element;
         if (node) {
-            HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element));  // no __uuidof for it
+            // Asked by IID: the platform headers give IXMLDOMElement no __uuidof.
+            HRESULT hr = node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element));
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;
         }

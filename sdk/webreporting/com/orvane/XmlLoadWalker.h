@@ -23,11 +23,7 @@
 
 class XmlLoadWalker {
 public:
-
     XmlLoadWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
-
-    IXMLDOMElement* Element() const noexcept { return element_; }
-    IUnknown* Context() const noexcept { return context_; }
 
     template <class M, class... Accessors>
     void Value(const wchar_t* tag, M& member, Accessors...)
