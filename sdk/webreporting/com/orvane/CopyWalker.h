@@ -127,17 +127,10 @@ public:
     {
         if (!Active())
             return;
-        CComPtr<C> handed = member;
-        if (member && deep_ != VARIANT_FALSE) {
-            handed.Release();
-            hr_ = CloneAs(member.p, handed);
-            if (!Active())
-                return;
-        }
         CComPtr<IVMXHandOverTarget> target;
         hr_ = target.QueryFrom(target_);
         if (Active())
-            hr_ = target->TakeHeldObject(tag, handed);
+            hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return target->TakeHeldObject(tag, handed); });
     }
 
 private:
