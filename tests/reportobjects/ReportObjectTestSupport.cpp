@@ -36,6 +36,14 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object)
     return ex;
 }
 
+std::wstring TextOfObject(IVMXReportObjectInstance* object)
+{
+    CComBSTR text;
+    EXPECT_EQ(S_OK, object->GetObjectText(&text));
+    EXPECT_NE(nullptr, text.m_str);
+    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
+}
+
 CComPtr<IUnknown> RegisteredLoadContext()
 {
     CComPtr<HostSaveContext> context;
