@@ -16,6 +16,7 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
         {L"VelmoraDadided.ChartObjectInstance", vxObjectInstanceKindChartObject, true},
         {L"VelmoraDadided.MapObjectInstance", vxObjectInstanceKindMapObject, true},
+        {L"VelmoraDadided.FlashObjectInstance", vxObjectInstanceKindFlashObject},
         {L"VelmoraDadided.SubreportObjectInstance", vxObjectInstanceKindSubreportObject},
         {L"VelmoraDadided.OnDemandSubreportObjectInstance", vxObjectInstanceKindSubreportObject},
     };

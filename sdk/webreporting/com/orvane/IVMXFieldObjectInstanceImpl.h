@@ -27,6 +27,7 @@
 #include "ObjectTextCache.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
+#include "SaveStep.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
@@ -134,8 +135,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
-        FieldStringsBeforeSave prepare{*this};
-        w.Custom(prepare);
+        WalkSaveStep(w, [this] { EnsureFieldStrings(); });
         Common::WalkProperties(w);
         w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
         w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
@@ -166,20 +166,6 @@ protected:
 
 private:
     static constexpr ObjectTextPlace kTextPlace{field_object::kLayerFile, 498, 392, 373};
-
-    // Only a save does anything: it makes the field strings first (a failure fails the save).
-    struct FieldStringsBeforeSave {
-        IVMXFieldObjectInstanceImpl& self;
-        using Value = bool;
-        HRESULT Get(Value&) noexcept { return S_OK; }
-        template <class Other>
-        HRESULT GetFrom(Other*, Value&) noexcept { return S_OK; }
-        template <class Other>
-        HRESULT PutTo(Other*, Value&) noexcept { return S_OK; }
-        bool Equal(const Value&, const Value&) noexcept { return true; }
-        void Save(IXMLDOMElement*, IUnknown*) { self.EnsureFieldStrings(); }
-        void Load(IXMLDOMElement*, IUnknown*) noexcept {}
-    };
 
     void EnsureFieldStrings()
     {

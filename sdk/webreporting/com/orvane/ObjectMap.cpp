@@ -9,6 +9,7 @@
 #include "CDebugInformation.h"
 #include "CFieldObjectInstance.h"
 #include "CFieldObjectInstanceInGrid.h"
+#include "CFlashObjectInstance.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
 #include "CGridLabelInstance.h"
@@ -101,7 +102,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
     CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
     CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
-    CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
+    CLASS_ENTRY(FlashObjectInstance, CFlashObjectInstance)  // 30
     CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
     CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
     CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33
