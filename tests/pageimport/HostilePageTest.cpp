@@ -222,12 +222,5 @@ TEST(HostilePage, NothingIsLeftAliveAfterTheRuns)
         }
     }
     SetErrorInfo(0, nullptr);
-    for (const wchar_t* dll : {L"VelmoraDadided.dll", L"VxComponents.dll"}) {
-        HMODULE module = GetModuleHandleW(dll);
-        ASSERT_TRUE(module) << dll;
-        using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
-        auto canUnload = reinterpret_cast<CanUnloadNow>(GetProcAddress(module, "DllCanUnloadNow"));
-        ASSERT_TRUE(canUnload);
-        EXPECT_EQ(S_OK, canUnload()) << dll;
-    }
+    ExpectDllsCanUnload();
 }

@@ -7,31 +7,13 @@
 
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
+#include "RefusedComponent.h"
 #include "PageImportSupport.h"
 #include "RegisteredClassFactory.h"
-#include "XmlTestDocument.h"
 
 using namespace stream_records;
 
 namespace {
-
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
-std::wstring SavedText(IVMXPageObjectInstance* page)
-{
-    CComPtr<IXMLDOMElement> element = NewRoot();
-    EXPECT_EQ(S_OK, PersistOf(page)->SaveXml(element, TRUE, nullptr));
-    CComBSTR text;
-    element->get_xml(&text);
-    return Text(text);
-}
 
 // A model of a page with one section of the code and nothing else on it.
 PageModel SectionModel(const SectionFields& section)
@@ -76,14 +58,8 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
     EXPECT_NE(SectionAt(page, 0).p, SectionAt(clone, 0).p);
 
-    CComPtr<IXmlSaveContext> context = RegisteredContext();
-    CComPtr<IXMLDOMElement> parsed = SavedAndParsed(page, L"Page", context);
-    ASSERT_TRUE(parsed);
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, context));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page.p));
-    EXPECT_EQ(SavedText(page), SavedText(loaded));
+    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)
@@ -283,6 +259,13 @@ TEST(PageImport, RecordsThatAreAccepted)
              SubreportDefinition(w, {{}, L"", std::wstring(L"Shown"), std::wstring(L"Sub1")});
          }},
         {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
+        {"OLE records while their suppression is on",
+         [](TestStreamWriter& w) {
+             Record(w, 114, {1});
+             Record(w, 45, {1, 2, 3});
+             Record(w, 116);
+             Record(w, 69, {4, 5});
+         }},
         {"the end of sections, paragraphs and grids",
          [](TestStreamWriter& w) {
              for (std::uint16_t tag : {29, 47, 50, 53, 60, 86})
@@ -305,6 +288,8 @@ TEST(PageImport, RecordsThatAreAccepted)
 TEST(PageImport, RefusedRequests)
 {
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectInterfaceTable(factory, {IID_IVMXEPFFactory, IID_IDispatch, IID_ISupportErrorInfo},
+                         {IID_ISPersistXml, IID_IVMXETFFactory});
     CComVariant notBytes(L"page");
     CComPtr<IVMXPageObjectInstance> page;
     EXPECT_EQ(E_INVALIDARG, factory->GetPageObject(notBytes, &page));
@@ -433,4 +418,36 @@ TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale
     EXPECT_EQ(expected, tipOf(later));
     german.Release();
     EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
+}
+
+TEST(PageImport, TheRecordReaderThatCannotBeMadeFailsTheRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    RefusedComponent refused(L"TSLVReader:factory");
+    HRESULT hr = S_OK;
+    ImportPage(factory, WritePage(SectionModel({})), &hr);
+    EXPECT_TRUE(FAILED(hr));
+    const std::wstring description = ThreadErrorDescription();
+    EXPECT_EQ(L" - TSLV", description.substr(description.size() - 7)) << description;
+}
+
+TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    auto stream = [](std::initializer_list<std::uint16_t> tags) {
+        TestStreamWriter w;
+        Report(w, {});
+        Page(w, {});
+        for (std::uint16_t tag : tags)
+            Record(w, tag, {1, 2, 3});
+        End(w);
+        return w.Bytes();
+    };
+    HRESULT hr = E_UNEXPECTED;
+    ImportPage(factory, stream({114, 116}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({45, 69}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({115, 117, 69}), &hr);
+    EXPECT_EQ(E_NOTIMPL, hr);  // the OLE instance is read again, and this build does not read it
 }

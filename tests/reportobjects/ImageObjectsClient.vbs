@@ -6,7 +6,7 @@ Function Create(name)
     Check Create.ClassName = "VelmoraDadided13." & name, name & " class name"
 End Function
 
-' VBScript reports E_NOINTERFACE as its error 430.
+' VBScript reports E_NOINTERFACE as its error 430 (and E_NOTIMPL from a setter as its error 445).
 Function IsNoInterface(number)
     IsNoInterface = (number = 430 Or number = &H80004002)
 End Function
@@ -40,6 +40,7 @@ kinds.Add "OleObjectInstance", 10
 kinds.Add "BlobFieldObjectInstance", 12
 kinds.Add "ChartObjectInstance", 11
 kinds.Add "MapObjectInstance", 13
+kinds.Add "FlashObjectInstance", 18
 Set border = CreateObject("VelmoraDadided.RuntimeBorder")
 For Each name In kinds.Keys
     Set obj = Create(name)
@@ -80,6 +81,25 @@ Check chart.Clone().AnalysisGridType = 2, "grid type cloned"
 Check Not chart.Equals(Create("ChartObjectInstance")), "charts on other grids unequal"
 chart.AnalysisGridType = 0
 CheckNeitherEqualNorCopied chart, map
+
+' The Flash object: not embedded, no location, empty parameter collections made once and kept,
+' which no client can put.
+Dim flash, names
+Set flash = Create("FlashObjectInstance")
+Check Not flash.IsEmbedded And flash.SWFLocation = "", "Flash defaults"
+Set names = flash.ParamNames
+Check names.Count = 0 And flash.ParamValues.Count = 0, "no parameters"
+Check flash.ParamNames Is names, "parameter names kept"
+On Error Resume Next
+Set flash.ParamNames = names
+Check Err.Number = 445 Or Err.Number = &H80004001, "parameter names cannot be put (" & Hex(Err.Number) & ")"
+Err.Clear
+On Error GoTo 0
+flash.IsEmbedded = True
+flash.SWFLocation = "movies/intro.swf"
+Set obj = flash.Clone()
+Check obj.IsEmbedded And obj.SWFLocation = "movies/intro.swf", "Flash clone"
+CheckNeitherEqualNorCopied flash, Create("OleObjectInstance")
 
 ' Subreports: kind 9, no texts, no font colour; a subreport without a page raises when asked for
 ' it, yet two such subreports are equal.

@@ -108,12 +108,20 @@ public:
         VariantInit(&value);
     }
 
-    // The held child is dropped, then replaced with the loaded object when it answers C.
+    // The held child is dropped, then replaced with the loaded object as C; an object without C
+    // fails the load.
     template <class C, class... Accessors>
     void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
     {
         if (tag)
             LoadChildElement(element_, tag, member, context_);
+    }
+
+    // Saved and loaded as a Child (HandOver.h).
+    template <class C, class... Accessors>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
     }
 
 private:

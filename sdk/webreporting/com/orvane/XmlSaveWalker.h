@@ -105,6 +105,13 @@ public:
             SaveChildElement(element_, tag, member.p, context_);
     }
 
+    // Saved and loaded as a Child (HandOver.h).
+    template <class C, class... Accessors>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
 private:
     IXMLDOMElement* element_;
     IUnknown* context_;

@@ -353,6 +353,15 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 111:
         ++m_imageReportIndexB;
         return true;
+    case 45:
+    case 69:
+        // The OLE records themselves are not read by this build; while their suppression is on
+        // they are passed over as the stream asks.
+        if (tag == 45 ? m_oleDefinitionSuppression : m_oleInstanceSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     case 114:
     case 115:
         m_oleDefinitionSuppression = tag == 114;
@@ -367,8 +376,8 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
     case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 39: case 40: case 41:
-    case 45: case 48: case 49: case 51: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 69: case 72: case 73: case 78: case 79:
+    case 48: case 49: case 51: case 58: case 59: case 61:
+    case 62: case 63: case 64: case 65: case 72: case 73: case 78: case 79:
     case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
