@@ -12,7 +12,8 @@ Dim factory, bytes, page, olap, grid, item, texts, clone
 
 ' The grid at (100, 200); a label spanning row 0 and column 0 at (100, 250) is its label origin.
 bytes = BytesOf(Record(3, U16(0) & U16(0)) & Record(14, U8(0) & U32(0)) & _
-                Record(38, Geometry(0, 0, 10, 10) & U8(0) & U32(0) & U16(0) & U16(0) & Chars("Sales") & Chars("CrossTab1")) & _
+                Record(38, Geometry(0, 0, 10, 10) & U8(0) & U32(0) & U16(0) & U16(0) & Chars("Sales") & _
+                       Chars("CrossTab1")) & _
                 Record(84, Geometry(10, 20, 300, 40) & Chars("Head") & Chars("Head1")) & _
                 Record(87, U32(1) & U32(255)) & _
                 Record(9, U32(12240) & U32(15840) & U32(0) & U32(0) & U32(0) & U32(0) & U32(1) & U32(1) & U8(7) & _

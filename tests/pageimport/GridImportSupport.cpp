@@ -8,7 +8,8 @@ GridPageModel FullGridModel()
     m.adornments = {{}, {2, 2, 2, 2, 0, 0x123456, 0xABCDEF, 30}};
     m.objectFormats = {{}, {0x01, 2, std::uint16_t{90}, std::int16_t{-1}, 0x20u}};
     m.gridDefinitions = {
-        {{100, 200, 5000, 3000, {1, 2, 3, 4}}, 0x0B, 7, 1, 2, std::wstring(L"Sales by region"), std::wstring(L"CrossTab1")},
+        {{100, 200, 5000, 3000, {1, 2, 3, 4}}, 0x0B, 7, 1, 2, std::wstring(L"Sales by region"),
+         std::wstring(L"CrossTab1")},
         {{0, 0, 10, 10}},
     };
     m.headDefinitions = {{{40, 50, 900, 120}, std::wstring(L"Heading"), std::wstring(L"Head1")}};
@@ -41,7 +42,8 @@ GridPageModel FullGridModel()
     olap.instance.common = {0x0C, 0, 0, 0, 6000, 3000, 3000, 2000};
     olap.instance.pointAndSize = std::array<std::int32_t, 4>{1, 2, 3, 4};
     olap.instance.common.flags |= 0x10;
-    olap.instance.trailer = {std::wstring(L""), std::wstring(L""), BookmarkFields{107, L"report://sales", L"Part", L"/Sales"}};
+    olap.instance.trailer = {std::wstring(L""), std::wstring(L""),
+                             BookmarkFields{107, L"report://sales", L"Part", L"/Sales"}};
     olap.areas = {
         {Area::Label, {}, {{6000, 3025, 600, 25}, 0, 0, 0, 0, std::uint8_t{0x04}}},
         {Area::Label, {}, {{6000, 3050, 600, 25}, 0, 1, 0, 2}},
@@ -289,7 +291,8 @@ void ExpectGrid(const GridPageModel& m, const GridPageModel::Grid& grid, IVMXRep
     const Geometry headRead = GeometryOf(m, h);
     const Geometry headPlaced{{Minus(headRead.offset.x, read.offset.x), Minus(headRead.offset.y, read.offset.y)},
                               headRead.width, headRead.height};
-    ExpectCommon(m, h, lastHead.trailer, As<IVMXReportObjectInstance>(head.p), headPlaced, vxObjectInstanceKindOlapSectionHead);
+    ExpectCommon(m, h, lastHead.trailer, As<IVMXReportObjectInstance>(head.p), headPlaced,
+                 vxObjectInstanceKindOlapSectionHead);
     CComPtr<IVMXReportObjectInstances> inHead;
     ASSERT_EQ(S_OK, head->get_InSectHeadObjectInstances(&inHead));
     EXPECT_EQ(0, CountOf(inHead.p));

@@ -211,16 +211,21 @@ TEST(GridImport, RecordsThatFailTheRequest)
         {"a cut label",
          [](TestStreamWriter& w) {
              GridInstance(w, {});
-             w.BeginRecord(grid_tags::kGridLabel).Point(1, 2).Size(3, 4).UInt32(5).Index(0).Index(0).Index(0).EndRecord();
+             w.BeginRecord(grid_tags::kGridLabel).Point(1, 2).Size(3, 4).UInt32(5);
+             w.Index(0).Index(0).Index(0).EndRecord();
          }},
-        {"a cut grid instance", [](TestStreamWriter& w) { w.BeginRecord(grid_tags::kGridInstance).Byte(8).EndRecord(); }},
+        {"a cut grid instance",
+         [](TestStreamWriter& w) { w.BeginRecord(grid_tags::kGridInstance).Byte(8).EndRecord(); }},
         {"a grid instance whose point is cut short of its size",
          [](TestStreamWriter& w) {
-             w.BeginRecord(grid_tags::kGridInstance).Byte(8).Index(0).Index(0).Index(0).String(L"t").String(L"h").Point(1, 2).EndRecord();
+             w.BeginRecord(grid_tags::kGridInstance).Byte(8).Index(0).Index(0).Index(0);
+             w.String(L"t").String(L"h").Point(1, 2).EndRecord();
          }},
         {"a cut grid line", [](TestStreamWriter& w) { w.BeginRecord(grid_tags::kGridLine).Enum(1).EndRecord(); }},
         {"a cut grid definition",
-         [](TestStreamWriter& w) { w.BeginRecord(grid_tags::kGridDefinition).Point(1, 2).Size(3, 4).Rect(0, 0, 0, 0).Byte(1).EndRecord(); }},
+         [](TestStreamWriter& w) {
+             w.BeginRecord(grid_tags::kGridDefinition).Point(1, 2).Size(3, 4).Rect(0, 0, 0, 0).Byte(1).EndRecord();
+         }},
     };
     for (const auto& c : cases) {
         HRESULT hr = S_OK;
@@ -250,7 +255,8 @@ TEST(GridImport, RecordsThatAreAccepted)
         {"ends without a grid or head", [](TestStreamWriter& w) { GridEnd(w); OlapHeadEnd(w); }},
         {"definitions without their optional names",
          [](TestStreamWriter& w) {
-             w.BeginRecord(grid_tags::kGridDefinition).Point(1, 2).Size(3, 4).Rect(0, 0, 0, 0).Byte(0x0F).UInt32(0).Index(1).Index(2).EndRecord();
+             w.BeginRecord(grid_tags::kGridDefinition).Point(1, 2).Size(3, 4).Rect(0, 0, 0, 0);
+             w.Byte(0x0F).UInt32(0).Index(1).Index(2).EndRecord();
              w.BeginRecord(grid_tags::kOlapHeadDefinition).Point(1, 2).Size(3, 4).Rect(0, 0, 0, 0).EndRecord();
          }},
         {"grid-line styles that no grid uses", [](TestStreamWriter& w) { GridLine(w, {7, 0}); GridLine(w, {}); }},

@@ -27,7 +27,8 @@ protected:
 // A cell placed at its offset relative to the grid as read; one that fails answers false.
 class TestCell : public CEPFReportObjectInstance {
 public:
-    TestCell(LONG x, LONG y, bool fails = false) : CEPFReportObjectInstance(vxObjectInstanceKindCrossTabObject), fails(fails)
+    TestCell(LONG x, LONG y, bool fails = false)
+        : CEPFReportObjectInstance(vxObjectInstanceKindCrossTabObject), fails(fails)
     {
         offsetX = x;
         offsetY = y;
@@ -124,7 +125,9 @@ TEST_F(GridRecords, ACellThatCannotBeBuiltFailsItsGrid)
     for (bool inHead : {false, true}) {
         CEPFGridObjectInstance grid;
         grid.cells.push_back(std::make_unique<TestCell>(0, 0));
-        auto& cells = inHead ? (grid.olapHead = std::make_unique<CEPFOlapGridSectionHeadInstance>())->cells : grid.cells;
+        if (inHead)
+            grid.olapHead = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+        auto& cells = inHead ? grid.olapHead->cells : grid.cells;
         cells.push_back(std::make_unique<TestCell>(0, 0, true));
         CComPtr<IVMXReportObjectInstance> object;
         EXPECT_FALSE(grid.CreateComObject(StringArenaRef(), &object)) << inHead;
