@@ -68,6 +68,7 @@ TEST(PageImport, KeptChildrenOutliveThePage)
     CComPtr<IVMXSectionInstance> section;
     CComPtr<IVMXLineObjectInstance> line;
     CComPtr<IVMXBoxObjectInstance> box;
+    CComPtr<IVMXReportObjectInstance> subreport, onDemand, bare;
     {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
         CComPtr<IVMXPageObjectInstance> page = ImportPage(factory, WritePage(model));
@@ -75,10 +76,17 @@ TEST(PageImport, KeptChildrenOutliveThePage)
         section = SectionAt(page, 0);
         line = LineAt(page, 0);
         box = BoxAt(page, 0);
+        subreport = ObjectAt(section, 0);
+        onDemand = ObjectAt(SectionAt(page, 2), 0);
+        bare = ObjectAt(SectionAt(page, 2), 1);
     }
+    // The texts, font colours and the subreport's page live on with the objects that hold them.
     ExpectSection(model, model.sections[0], section);
     ExpectLine(model, model.lines[0], line);
     ExpectBox(model, model.boxes[0], box);
+    ExpectSubreport(model, model.subreports[0], subreport);
+    ExpectOnDemandSubreport(model, 0, onDemand);
+    ExpectOnDemandSubreport(model, 1, bare);
 }
 
 TEST(PageImport, TwoRequestsOnOneFactoryGiveIndependentPages)
