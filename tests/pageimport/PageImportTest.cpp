@@ -459,3 +459,10 @@ TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
     ImportPage(factory, stream({115, 117, 69}), &hr);
     EXPECT_EQ(E_NOTIMPL, hr);  // the OLE instance is read again, and this build does not read it
 }
+
+TEST(PageImport, FieldFormatsNobodyUsesNeedNoFieldFormatClass)
+{
+    RefusedComponent refused(L"FieldFormat:factory");
+    const PageModel model = FullPageModel();
+    ExpectPage(model, ImportPage(NewPageFactory(), WritePage(model)));
+}
