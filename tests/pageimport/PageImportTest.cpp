@@ -428,15 +428,23 @@ TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale
     EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
 }
 
-TEST(PageImport, TheRecordReaderThatCannotBeMadeFailsTheRequest)
+TEST(PageImport, OutsideClassesThatCannotBeMadeFailTheRequest)
 {
-    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    RefusedComponent refused(L"TSLVReader:factory");
-    HRESULT hr = S_OK;
-    ImportPage(factory, WritePage(SectionModel({})), &hr);
-    EXPECT_TRUE(FAILED(hr));
-    const std::wstring description = ThreadErrorDescription();
-    EXPECT_EQ(L" - TSLV", description.substr(description.size() - 7)) << description;
+    const struct {
+        const wchar_t* refused;
+        const wchar_t* context;
+    } cases[] = {{L"TSLVReader:factory", L" - TSLV"}, {L"CommonByteArray:factory", L" - ByteArray"}};
+    for (const auto& c : cases) {
+        CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+        RefusedComponent refused(c.refused);
+        HRESULT hr = S_OK;
+        ImportPage(factory, WritePage(SectionModel({})), &hr);
+        EXPECT_TRUE(FAILED(hr));
+        const std::wstring description = ThreadErrorDescription();
+        const std::wstring context = c.context;
+        ASSERT_GE(description.size(), context.size()) << description;
+        EXPECT_EQ(context, description.substr(description.size() - context.size())) << description;
+    }
 }
 
 TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFLineObject.h"
 #include "EPFOnDemandSubreportObjectInstance.h"
@@ -17,8 +18,6 @@
 #include "StreamRequest.h"
 #include "components/ComponentClassIds.h"
 #include "zintra.h"
-
-extern HANDLE LocaleStringsHandle;
 
 namespace {
 
@@ -67,9 +66,10 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
         ResetFactoryState();
         CComPtr<ICommonByteArray> byteArray;
-        CheckHResult(kFile, 346,
-                     CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                      reinterpret_cast<void**>(&byteArray)));
+        ThrowIfFailed(kFile, 346,
+                      CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                       reinterpret_cast<void**>(&byteArray)),
+                      L"ByteArray");
         CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
         m_adornments.reserve(25);
         m_fontColorRecords.reserve(25);
