@@ -7,6 +7,7 @@
 #include <cstring>
 #include <new>
 
+#include "ComponentError.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComObject.h"
 #include "atl/CComVariant.h"
@@ -82,7 +83,8 @@ public:
         return S_OK;
     }
     STDMETHODIMP SetSize(ULARGE_INTEGER) override { return STG_E_ACCESSDENIED; }
-    STDMETHODIMP CopyTo(IStream* target, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead, ULARGE_INTEGER* pcbWritten) override
+    STDMETHODIMP CopyTo(IStream* target, ULARGE_INTEGER cb, ULARGE_INTEGER* pcbRead,
+                        ULARGE_INTEGER* pcbWritten) override
     {
         if (pcbRead)
             pcbRead->QuadPart = 0;
@@ -163,16 +165,7 @@ HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
 
 HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
 {
-    CComPtr<ICreateErrorInfo> create;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        create->SetGUID(IID_ICommonByteArray);
-        create->SetSource(const_cast<LPOLESTR>(kClassName));
-        create->SetDescription(const_cast<LPOLESTR>(what));
-        CComPtr<IErrorInfo> info;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))))
-            SetErrorInfo(0, info);
-    }
-    return hr;
+    return SetComponentError(hr, IID_ICommonByteArray, kClassName, what);
 }
 
 HRESULT CCommonByteArray::_InternalQueryInterface(REFIID iid, void** ppv)

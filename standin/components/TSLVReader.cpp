@@ -5,7 +5,7 @@
 #include <cwchar>
 #include <new>
 
-#include "atl/CComPtr.h"
+#include "ComponentError.h"
 #include "atl/ComBoundary.h"
 
 namespace {
@@ -38,16 +38,7 @@ HRESULT CTSLVReader::Fail(HRESULT hr, const wchar_t* what) const noexcept
     _snwprintf(text, 160, L"Record stream: %ls at byte offset %lu (record tag %u)", what,
                static_cast<unsigned long>(m_pos), static_cast<unsigned>(m_tag));
     text[159] = L'\0';
-    CComPtr<ICreateErrorInfo> create;
-    if (SUCCEEDED(CreateErrorInfo(&create))) {
-        create->SetGUID(IID_ITSLVReader);
-        create->SetSource(const_cast<LPOLESTR>(L"TSLVReader"));
-        create->SetDescription(text);
-        CComPtr<IErrorInfo> info;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))))
-            SetErrorInfo(0, info);
-    }
-    return hr;
+    return SetComponentError(hr, IID_ITSLVReader, L"TSLVReader", text);
 }
 
 STDMETHODIMP CTSLVReader::GetBytesLeft(ULONG* pcbLeft)

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,40 @@ std::map<LCID, std::wstring>& LanguageCodes()
     return codes;
 }
 std::mutex codesLock;
+
+// The resource DLLs of the catalogues, by module and language (null: none there); loaded as data
+// and kept for the process.
+std::map<std::pair<HMODULE, WORD>, HMODULE>& LanguageModules()
+{
+    static std::map<std::pair<HMODULE, WORD>, HMODULE> modules;
+    return modules;
+}
+std::mutex modulesLock;
+
+HMODULE LanguageModule(HMODULE module, WORD language)
+{
+    std::lock_guard<std::mutex> guard(modulesLock);
+    auto found = LanguageModules().find({module, language});
+    if (found != LanguageModules().end())
+        return found->second;
+    HMODULE dll = nullptr;
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(module, path, MAX_PATH);
+    const wchar_t* code = ZntResourceLanguageCode(MAKELCID(language, SORT_DEFAULT));
+    if (length > 0 && length < MAX_PATH && code) {
+        std::wstring name(path, length);
+        const auto dot = name.find_last_of(L'.');
+        const auto slash = name.find_last_of(L"\\/");
+        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash))
+            name.erase(dot);
+        name += L"_RES_";
+        name += code;
+        name += L".DLL";
+        dll = LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    }
+    LanguageModules().emplace(std::make_pair(module, language), dll);
+    return dll;
+}
 
 // The string-table entry of one string in one language, or null.
 const wchar_t* FindStringEntry(HMODULE module, WORD language, UINT id, int* length)
@@ -53,6 +88,13 @@ int WINAPI ZntLoadString(HANDLE catalogue, WORD language, UINT id, wchar_t* buff
     auto module = reinterpret_cast<HMODULE>(catalogue);
     int length = 0;
     const wchar_t* text = FindStringEntry(module, language, id, &length);
+    if (!text) {
+        if (HMODULE translated = LanguageModule(module, language)) {
+            text = FindStringEntry(translated, language, id, &length);
+            if (!text)
+                text = FindStringEntry(translated, MAKELANGID(PRIMARYLANGID(language), SUBLANG_DEFAULT), id, &length);
+        }
+    }
     if (!text)
         return capacity > 0 ? LoadStringW(module, id, buffer, capacity + 1) : 0;
     if (length > capacity)

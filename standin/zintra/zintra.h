@@ -7,7 +7,9 @@
 //   ordinal 66  ZntResourceLanguageCode the language code used in resource DLL names
 //
 // The catalogue of a module is its string table: the handle is the module handle, and a string
-// is looked up in the language asked for, then in any language the module has.
+// is looked up in the language asked for, then in the module's resource DLL of that language
+// (<module file without extension>_RES_<language code>.DLL beside it, loaded as data once per
+// module and language), then in any language the module has.
 #pragma once
 
 #include <windows.h>

@@ -58,7 +58,7 @@ TEST(ByteArray, LoadsOnlyOneDimensionalByteArrays)
     for (SAFEARRAY* refused : {twoDims, longs, static_cast<SAFEARRAY*>(nullptr)}) {
         SetErrorInfo(0, nullptr);
         EXPECT_EQ(E_INVALIDARG, array->LoadFromSafeArray(refused, VARIANT_TRUE));
-        EXPECT_NE(L"", ErrorDescription());
+        EXPECT_NE(L"", ThreadErrorDescription());
         EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));  // the caller still owns a refused array
     }
     SafeArrayDestroy(twoDims);
@@ -85,6 +85,11 @@ TEST(ByteArray, ClonesShareTheBlockUntilOneLoadsAnother)
         EXPECT_FALSE(Equal(array, clone));
         EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));
     }
+    CComPtr<ICommonByteArray> target = NewByteArray();
+    ASSERT_EQ(S_OK, array->CopyTo(target, VARIANT_TRUE));
+    EXPECT_TRUE(Equal(target, array));
+    EXPECT_EQ(S_OK, array->CopyTo(array, VARIANT_TRUE));
+    EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));
     EXPECT_FALSE(Equal(array, ByteArrayOf({1, 2})));
     EXPECT_TRUE(Equal(ByteArrayOf({}), NewByteArray()));
 }

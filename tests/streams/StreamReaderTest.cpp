@@ -10,6 +10,8 @@
 
 #include "StreamTestSupport.h"
 
+#include <shlwapi.h>
+
 namespace {
 
 constexpr HRESULT kInvalidData = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
@@ -218,7 +220,7 @@ TEST(StreamReader, SubRecordHeadersOf0To6Bytes)
         if (size < 6) {
             EXPECT_EQ(kInvalidData, hr);
             EXPECT_EQ(size, BytesLeft(reader));
-            EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"record tag 50"));
+            EXPECT_NE(std::wstring::npos, ThreadErrorDescription().find(L"record tag 50"));
         } else {
             EXPECT_EQ(S_OK, hr);
             EXPECT_EQ(107, tag);
@@ -256,7 +258,7 @@ TEST(StreamReader, BrokenRecordHeadersFailWithoutMoving)
             SetErrorInfo(0, nullptr);
             EXPECT_EQ(kInvalidData, reader->NextRecord(&tag, &atEnd));
             EXPECT_FALSE(atEnd);
-            EXPECT_NE(std::wstring::npos, ErrorDescription().find(L"byte offset 10")) << ErrorDescription();
+            EXPECT_NE(std::wstring::npos, ThreadErrorDescription().find(L"byte offset 10")) << ThreadErrorDescription();
             EXPECT_EQ(0u, BytesLeft(reader));
         }
     }
@@ -406,4 +408,27 @@ TEST(StreamReader, AttachReadsTheStreamFromItsStart)
     ASSERT_EQ(S_OK, reader->NextRecord(&tag, &atEnd));
     EXPECT_EQ(7, tag);
     EXPECT_EQ(2u, BytesLeft(reader));
+}
+
+TEST(StreamReader, ReadsAStreamTheWriterPutInAFile)
+{
+    wchar_t folder[MAX_PATH], path[MAX_PATH];
+    ASSERT_NE(0u, GetTempPathW(MAX_PATH, folder));
+    ASSERT_NE(0u, GetTempFileNameW(folder, L"tsl", 0, path));
+    TestStreamWriter w;
+    w.BeginRecord(401).Index(1).String(L"Asia").EndRecord();
+    ASSERT_TRUE(w.WriteFile(path));
+    CComPtr<IStream> stream;
+    ASSERT_EQ(S_OK, SHCreateStreamOnFileEx(path, STGM_READ, 0, FALSE, nullptr, &stream));
+    CComPtr<ITSLVReader> reader = NewReader();
+    ASSERT_EQ(S_OK, reader->Attach(stream));
+    stream.Release();
+    DeleteFileW(path);
+    USHORT tag = 0, level = 0;
+    VARIANT_BOOL atEnd = VARIANT_TRUE;
+    ASSERT_EQ(S_OK, reader->NextRecord(&tag, &atEnd));
+    EXPECT_EQ(401, tag);
+    EXPECT_EQ(S_OK, reader->ReadIndex(&level, &atEnd));
+    EXPECT_EQ(1, level);
+    EXPECT_EQ(12u, BytesLeft(reader));
 }

@@ -1,5 +1,4 @@
-// The stream classes of the components DLL as the tests create them, a stream over bytes, and
-// the description of the thread's error information.
+// The stream classes of the components DLL as the tests create them, and a reader over bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include <string>
 
+#include "ComClient.h"
 #include "Orvane.h"
 #include "TestStreamWriter.h"
 #include "atl/CComPtr.h"
@@ -47,16 +47,4 @@ inline CComPtr<ITSLVReader> ReaderOver(const StreamBytes& bytes)
     CComPtr<ITSLVReader> reader = NewReader();
     EXPECT_EQ(S_OK, reader->Attach(stream));
     return reader;
-}
-
-inline std::wstring ErrorDescription()
-{
-    CComPtr<IErrorInfo> info;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return L"";
-    BSTR text = nullptr;
-    info->GetDescription(&text);
-    std::wstring result = text ? text : L"";
-    SysFreeString(text);
-    return result;
 }

@@ -48,3 +48,15 @@ void ExpectInterfaceTableAt(const char* file, int line, IUnknown* object, const 
     for (std::size_t i = 1; i < table.size(); ++i)
         EXPECT_EQ(S_FALSE, support->InterfaceSupportsErrorInfo(table[i]));
 }
+
+std::wstring ThreadErrorDescription()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return L"";
+    BSTR text = nullptr;
+    info->GetDescription(&text);
+    std::wstring description = text ? text : L"";
+    SysFreeString(text);
+    return description;
+}

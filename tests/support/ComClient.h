@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <string>
 #include <vector>
 
 #include "atl/CComPtr.h"
@@ -28,3 +29,6 @@ CComPtr<I> CreateAs(const wchar_t* progId)
 void ExpectInterfaceTableAt(const char* file, int line, IUnknown* object, const std::vector<IID>& table,
                             const std::vector<IID>& refused);
 #define ExpectInterfaceTable(object, ...) ExpectInterfaceTableAt(__FILE__, __LINE__, (object), __VA_ARGS__)
+
+// The description of the thread's error information (empty when there is none).
+std::wstring ThreadErrorDescription();

@@ -7,7 +7,7 @@ void End(TestStreamWriter& w)
     w.BeginRecord(0).EndRecord();
 }
 
-void ViewContext(TestStreamWriter& w, std::uint16_t tag, const ViewContextRecord& r)
+void ViewContextRecord(TestStreamWriter& w, std::uint16_t tag, const ViewContextFields& r)
 {
     w.BeginRecord(tag)
         .String(r.groupPath)
@@ -22,9 +22,14 @@ void ViewContext(TestStreamWriter& w, std::uint16_t tag, const ViewContextRecord
         .EndRecord();
 }
 
-void DebugInformation(TestStreamWriter& w, std::uint16_t tag, const DebugInformationRecord& r)
+void DebugInformationRecord(TestStreamWriter& w, std::uint16_t tag, const DebugInformationFields& r)
 {
-    w.BeginRecord(tag).Index(r.printJobID).Long(r.processID).String(r.dataDateTimeStamp).UInt32(r.debugRecordID).EndRecord();
+    w.BeginRecord(tag)
+        .Index(r.printJobID)
+        .Long(r.processID)
+        .String(r.dataDateTimeStamp)
+        .UInt32(r.debugRecordID)
+        .EndRecord();
 }
 
 void TreeHeader(TestStreamWriter& w, const TreeHeaderRecord& r)

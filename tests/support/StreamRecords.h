@@ -23,7 +23,7 @@ namespace stream_records {
 // The record of tag 0 that ends the import's loops.
 void End(TestStreamWriter& w);
 
-struct ViewContextRecord {
+struct ViewContextFields {
     std::wstring groupPath;
     std::wstring groupName;
     std::uint16_t drillDownLevel = 0;
@@ -34,15 +34,15 @@ struct ViewContextRecord {
     std::int32_t xOffset = 0;
     std::int32_t yOffset = 0;
 };
-void ViewContext(TestStreamWriter& w, std::uint16_t tag, const ViewContextRecord& r);
+void ViewContextRecord(TestStreamWriter& w, std::uint16_t tag, const ViewContextFields& r);
 
-struct DebugInformationRecord {
+struct DebugInformationFields {
     std::uint16_t printJobID = 0;
     std::int32_t processID = 0;
     std::wstring dataDateTimeStamp;
     std::uint32_t debugRecordID = 0;
 };
-void DebugInformation(TestStreamWriter& w, std::uint16_t tag, const DebugInformationRecord& r);
+void DebugInformationRecord(TestStreamWriter& w, std::uint16_t tag, const DebugInformationFields& r);
 
 // The group-tree stream.
 constexpr std::uint16_t kTreeHeaderTag = 400;

@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <unknwn.h>
 
+#include "atl/CComPtr.h"
+
 template <class Derived, class Main>
 class TestComObject : public Main {
 public:
@@ -42,3 +44,12 @@ class PlainUnknown final : public TestComObject<PlainUnknown, IUnknown> {
 public:
     bool Answers(REFIID) const { return false; }
 };
+
+// Holds a new object whose one reference (as Create gives it) is the caller's.
+template <class T>
+CComPtr<T> Own(T* created)
+{
+    CComPtr<T> holder;
+    holder.Attach(created);
+    return holder;
+}

@@ -15,14 +15,6 @@ using namespace _xml_util;
 
 namespace {
 
-template <class T>
-CComPtr<T> Own(T* created)
-{
-    CComPtr<T> holder;
-    holder.Attach(created);
-    return holder;
-}
-
 CComPtr<ProbeObject> NewProbe(long number, const wchar_t* name)
 {
     CComPtr<ProbeObject> probe = Own(ProbeObject::Create());

@@ -2,12 +2,14 @@
 
 namespace _xml_util {
 
-#define XML_CONSTANT(function, text)          \
-    const _bstr_t& function()                 \
+#define XML_CONSTANT_OF(Type, function, text) \
+    const Type& function()                    \
     {                                         \
-        static const _bstr_t constant(text);  \
+        static const Type constant(text);     \
         return constant;                      \
     }
+#define XML_CONSTANT(function, text) XML_CONSTANT_OF(_bstr_t, function, text)
+#define XML_VALUE(function, text) XML_CONSTANT_OF(_variant_t, function, text)
 
 XML_CONSTANT(XsiNilName, L"xsi:nil")
 XML_CONSTANT(TrueText, L"true")
@@ -27,7 +29,17 @@ XML_CONSTANT(XmlnsXsiName, L"xmlns:xsi")
 XML_CONSTANT(XmlnsXsdName, L"xmlns:xsd")
 XML_CONSTANT(XmlnsVxName, L"xmlns:vx")
 XML_CONSTANT(XmlnsVxsName, L"xmlns:vxs")
+XML_CONSTANT(XmlDeclarationTarget, L"xml")
+XML_CONSTANT(XmlDeclarationData, L"version=\"1.0\" encoding=\"UTF-8\"")
+XML_CONSTANT(ParseErrorSource, L"msxmldom")
 
+XML_VALUE(ReportNamespaceUri, L"urn:velmora-reports:objects")
+XML_VALUE(XsiNamespaceUri, L"http://www.w3.org/2001/XMLSchema-instance")
+XML_VALUE(XsdNamespaceUri, L"http://www.w3.org/2001/XMLSchema")
+XML_VALUE(SchemaUrn, L"urn:velmora-reports:schemas")
+
+#undef XML_VALUE
 #undef XML_CONSTANT
+#undef XML_CONSTANT_OF
 
 }  // namespace _xml_util

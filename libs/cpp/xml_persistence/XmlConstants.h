@@ -1,6 +1,6 @@
 // The fixed names and values of the XML form: attribute names, the boolean words, the version
-// defaults, the date pattern and the namespace declarations. Each is built on its first use and
-// lives until the module is unloaded.
+// defaults, the date pattern, the namespace declarations and the XML declaration. Each is built on
+// its first use and lives until the module is unloaded.
 #pragma once
 
 #include <comdef.h>
@@ -25,6 +25,15 @@ const _bstr_t& XmlnsXsiName();         // "xmlns:xsi"
 const _bstr_t& XmlnsXsdName();         // "xmlns:xsd"
 const _bstr_t& XmlnsVxName();          // "xmlns:vx"
 const _bstr_t& XmlnsVxsName();         // "xmlns:vxs"
+const _bstr_t& XmlDeclarationTarget(); // "xml"
+const _bstr_t& XmlDeclarationData();   // version="1.0" encoding="UTF-8"
+const _bstr_t& ParseErrorSource();     // "msxmldom", the source of a parse error's error object
+
+// Namespace values, as the VARIANTs that setAttribute takes.
+const _variant_t& ReportNamespaceUri();  // the default namespace of a document's root element
+const _variant_t& XsiNamespaceUri();     // the XML Schema instance namespace of 2001
+const _variant_t& XsdNamespaceUri();     // the XML Schema namespace of 2001
+const _variant_t& SchemaUrn();           // "urn:velmora-reports:schemas"
 
 // Year, month, day, hour, minute, second and milliseconds of a date value, without padding.
 inline constexpr const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";

@@ -39,27 +39,18 @@ CComPtr<ISPersistXml> FindKnownObject(IXMLDOMElement* element, IXmlSaveContext* 
     return known;
 }
 
-// The persistence interface hands failures on as bare HRESULTs, so the error object is also left
-// on the thread, where the host that started the save finds it.
 [[noreturn]] void RaiseCyclicGraph()
 {
-    try {
-        RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
-                         L"The object cannot be saved: it contains itself through its child objects.",
-                         kSourceFile, __LINE__, nullptr);
-    } catch (const _com_error& e) {
-        IErrorInfoPtr info(e.ErrorInfo(), false);
-        SetErrorInfo(0, info);
-        throw;
-    }
+    RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
+                     L"The object cannot be saved: it contains itself through its child objects.", kSourceFile,
+                     __LINE__, nullptr);
 }
 
-CComPtr<IXmlObjectFactory> ContextFactory(IXmlSaveContext* context)
+// A nested object's SaveXml or LoadXml failed: raised with the error object that call left on the
+// thread (the persistence boundary leaves the failure's own object there, or none).
+[[noreturn]] void RaisePersistFailure(HRESULT hr)
 {
-    CComPtr<IXmlObjectFactory> factory;
-    if (context && FAILED(context->GetObjectFactory(&factory)))
-        factory.Release();
-    return factory;
+    throw ComErrorFromHResult(hr);
 }
 
 }  // namespace
@@ -85,13 +76,8 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
 {
     if (!element || !object)
         return;
-    BSTR typeName = nullptr;
-    const HRESULT nameResult = object->GetXmlClassName(&typeName);
-    const _bstr_t heldName(typeName, false);
-    if (FAILED(nameResult))
-        _com_issue_errorex(nameResult, object, IID_ISPersistXml);
-    const wchar_t* const name = heldName;
-    SetAttribute(element, XsiTypeName(), name ? name : L"");
+    const _bstr_t typeName = XmlClassNameOf(object);
+    SetAttribute(element, XsiTypeName(), static_cast<const wchar_t*>(typeName));
 
     if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
         long id = 0;
@@ -114,9 +100,11 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
     CVisitGuard<XmlSaveWalk> guard(object);
     if (guard.IsRevisit())
         RaiseCyclicGraph();
+    if (guard.IsTooDeep())
+        RaiseNestingTooDeep(kSourceFile, __LINE__);
     const HRESULT hr = object->SaveXml(element, TRUE, context);
     if (FAILED(hr))
-        _com_issue_errorex(hr, object, IID_ISPersistXml);
+        RaisePersistFailure(hr);
 }
 
 void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
@@ -137,22 +125,54 @@ void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlO
         }
     }
 
-    _bstr_t typeName;
-    if (!GetAttributeString(element, XsiTypeName(), typeName) || !static_cast<const wchar_t*>(typeName))
+    CComPtr<ISPersistXml> created = CreateElementObject(element, factory, context);
+    if (!created)
         return;
-    BSTR version = nullptr;
-    ReadXmlVersion(element, context, &version);
-    const _bstr_t heldVersion(version, false);
-    CComPtr<IXmlObjectFactory> creator = factory ? CComPtr<IXmlObjectFactory>(factory) : ContextFactory(saveContext);
-    CComPtr<ISPersistXml> created;
-    CreateXmlObject(creator, typeName, heldVersion, &created);
-
     if (saveContext && id != 0) {
         saveContext->RegisterLoadedObject(id, created);
         saveContext->RegisterContent(id, created);
     }
+    // Each nested element loads inside its parent's load; a DOM that a host built may nest them
+    // deeper than the stack can follow.
+    CVisitGuard<XmlLoadWalk> guard(element);
+    if (guard.IsTooDeep())
+        RaiseNestingTooDeep(kSourceFile, __LINE__);
     LoadXmlInto(created, element, context);
     *object = created.Detach();
+}
+
+_bstr_t XmlClassNameOf(ISPersistXml* object)
+{
+    BSTR typeName = nullptr;
+    const HRESULT hr = object->GetXmlClassName(&typeName);
+    _bstr_t held(typeName, false);
+    if (FAILED(hr))
+        _com_issue_errorex(hr, object, IID_ISPersistXml);
+    return held;
+}
+
+CComPtr<IXmlObjectFactory> ContextFactory(IUnknown* context)
+{
+    CComPtr<IXmlObjectFactory> factory;
+    if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
+        if (FAILED(saveContext->GetObjectFactory(&factory)))
+            factory.Release();
+    }
+    return factory;
+}
+
+CComPtr<ISPersistXml> CreateElementObject(IXMLDOMElement* element, IXmlObjectFactory* factory, IUnknown* context)
+{
+    _bstr_t typeName;
+    if (!GetAttributeString(element, XsiTypeName(), typeName) || !static_cast<const wchar_t*>(typeName))
+        return nullptr;
+    BSTR version = nullptr;
+    ReadXmlVersion(element, context, &version);
+    const _bstr_t heldVersion(version, false);
+    const CComPtr<IXmlObjectFactory> creator = factory ? CComPtr<IXmlObjectFactory>(factory) : ContextFactory(context);
+    CComPtr<ISPersistXml> created;
+    CreateXmlObject(creator, typeName, heldVersion, &created);
+    return created;
 }
 
 void CreateXmlObject(IXmlObjectFactory* factory, const wchar_t* typeName, const wchar_t* version,
@@ -196,7 +216,19 @@ void LoadXmlInto(ISPersistXml* object, IXMLDOMElement* element, IUnknown* contex
 {
     const HRESULT hr = object->LoadXml(element, context);
     if (FAILED(hr))
-        _com_issue_errorex(hr, object, IID_ISPersistXml);
+        RaisePersistFailure(hr);
+}
+
+void QueryLoadedObject(ISPersistXml* object, REFIID iid, void** typed)
+{
+    *typed = nullptr;
+    if (!object)
+        return;
+    const HRESULT hr = object->QueryInterface(iid, typed);
+    if (FAILED(hr) || !*typed) {
+        *typed = nullptr;
+        _com_issue_error(FAILED(hr) ? hr : E_NOINTERFACE);
+    }
 }
 
 }  // namespace _xml_util

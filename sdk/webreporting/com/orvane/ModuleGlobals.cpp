@@ -90,3 +90,5 @@ const ClassXmlTypeName g_TextObjectInstanceInGridXmlTypeName(CLSID_TextObjectIns
 #include "EnumTagMapInstances.inl"
 
 // The import's field-format lock and cached field-format class object.
+#include "FieldFormatFactoryCache.h"
+FieldFormatFactoryCache g_FieldFormatFactoryCache;

@@ -68,6 +68,8 @@
 #include "CRuntimeFontColor.h"
 #include "CVMXIndentAndSpacingFormat.h"
 #include "CVMXStringFieldFormat.h"
+#include "EPFFactory.h"
+#include "ETFFactory.h"
 
 BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeTabStops, CRuntimeTabStops)          // 0
@@ -124,8 +126,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(GroupTreeNode, CGroupTreeNode)              // 51
     CLASS_ENTRY(GroupTreeNodes, CGroupTreeNodes)            // 52
     CLASS_ENTRY(VXGridContent, CVXGridContent)              // 53
-    CLASS_ENTRY_PENDING(EPFFactory)                         // 54
-    CLASS_ENTRY_PENDING(ETFFactory)                         // 55
+    CLASS_ENTRY(EPFFactory, CEPFFactory)                    // 54
+    CLASS_ENTRY(ETFFactory, CETFFactory)                    // 55
     CLASS_ENTRY(Toolbar, CToolbar)                          // 56
     CLASS_ENTRY(ToolbarControls, CToolbarControls)          // 57
     CLASS_ENTRY(ToolbarButtonControl, CToolbarButtonControl)  // 58

@@ -1,0 +1,396 @@
+#include "EPFFactory.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "EPFBoxObject.h"
+#include "EPFLineObject.h"
+#include "ErrorBoundary.h"
+#include "ErrorReporting.h"
+#include "ModelImport.h"
+#include "RecordReads.h"
+#include "StreamRequest.h"
+#include "components/ComponentClassIds.h"
+#include "zintra.h"
+
+extern HANDLE LocaleStringsHandle;
+
+namespace {
+
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFactory";
+constexpr DWORD kContext = 0x17;  // in-process, handler, local and remote servers
+
+
+template <class I>
+HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** out) noexcept
+{
+    if (index < 0 || static_cast<unsigned long>(index) >= objects.size())
+        return S_OK;
+    if (!out)
+        return E_POINTER;
+    *out = objects[index];
+    if (*out)
+        (*out)->AddRef();
+    return S_OK;
+}
+
+}  // namespace
+
+CEPFFactory::CEPFFactory() noexcept : m_locale(GetUserDefaultLCID()) {}
+
+void CEPFFactory::FinalRelease()
+{
+    FreeRecords();
+    m_arena.Reset();
+    m_defaultNames.clear();
+    m_reader.Release();
+}
+
+STDMETHODIMP CEPFFactory::GetLocaleSpecificPageObject(VARIANT epfData, unsigned long locale,
+                                                      IVMXPageObjectInstance** ppPageObject)
+{
+    m_locale = locale;
+    return GetPageObject(epfData, ppPageObject);
+}
+
+STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance** ppPageObject)
+{
+    if (!ppPageObject)
+        return E_POINTER;
+    *ppPageObject = nullptr;
+    try {
+        SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
+        ResetFactoryState();
+        CComPtr<ICommonByteArray> byteArray;
+        CheckHResult(kFile, 346,
+                     CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                      reinterpret_cast<void**>(&byteArray)));
+        CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
+        m_adornments.reserve(25);
+        m_fontColorRecords.reserve(25);
+        m_objectFormats.reserve(25);
+        m_fieldFormats.reserve(25);
+        m_styleSheetNames.reserve(20);
+        m_sectionOptions.reserve(20);
+        CComPtr<IStream> stream;
+        CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
+        CheckHResult(kFile, 367, ReadPageStream(stream));
+        CheckHResult(kFile, 369, ConvertSharedFormats());
+        CheckHResult(kFile, 371, BuildPageObject(ppPageObject));
+        return S_OK;
+    } catch (const _com_error& e) {
+        return HResultFromComError(e);
+    } catch (...) {
+        return DadideDystemError(1024, E_UNEXPECTED, kFile, 375);
+    }
+}
+
+void CEPFFactory::ResetFactoryState()
+{
+    FreeRecords();
+    m_currentSection = nullptr;
+    m_imageReportIndexA = 0;
+    m_imageReportIndexB = 0;
+    m_onDemandCounter = 0;
+}
+
+void CEPFFactory::FreeRecords() noexcept
+{
+    m_reports.clear();
+    m_pages.clear();
+    m_adornments.clear();
+    m_fontColorRecords.clear();
+    m_objectFormats.clear();
+    m_fieldFormats.clear();
+    m_styleSheetNames.clear();
+    m_sectionOptions.clear();
+    m_borders.clear();
+    m_fontColors.clear();
+    m_reportOptions.reset();
+    m_printerInfo.reset();
+    m_viewContext.reset();
+    m_debugInformation.reset();
+    m_currentSection = nullptr;
+}
+
+HRESULT CEPFFactory::ReadPageStream(IStream* stream)
+{
+    if (!m_reader)
+        ThrowIfFailed(kFile, 611,
+                      CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
+                                       reinterpret_cast<void**>(&m_reader)),
+                      L"TSLV");
+    AttachedReader attached(m_reader, stream, kFile, 614);
+    m_arena = StringArenaRef::Create();
+    m_defaultNames.clear();
+    for (;;) {
+        USHORT tag = 0;
+        VARIANT_BOOL atEnd = VARIANT_FALSE;
+        CheckHResult(kFile, 626, m_reader->NextRecord(&tag, &atEnd));
+        if (atEnd)
+            return S_OK;
+        After after = After::Next;
+        if (!HandlePageRecord(tag, after)) {
+            wchar_t message[80];
+            _snwprintf(message, 80, L"The page record of tag %u cannot be read", static_cast<unsigned>(tag));
+            message[79] = L'\0';
+            RaiseError(1024, E_FAIL, message, kFile, 367, nullptr);
+        }
+        if (after == After::Stop)
+            return S_OK;
+        if (after == After::SkipRest) {
+            ULONG left = 0;
+            CheckHResult(kFile, 646, m_reader->GetBytesLeft(&left));
+            CheckHResult(kFile, 647, m_reader->Skip(left));
+        }
+    }
+}
+
+template <class Record, class... Args>
+bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args)
+{
+    auto record = std::make_unique<Record>();
+    if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
+        return false;
+    table->push_back(std::move(record));
+    return true;
+}
+
+template <class Definition>
+bool CEPFFactory::ReadDefinition()
+{
+    auto definition = std::make_unique<Definition>();
+    if (!definition->ReadFromStream(m_reader, m_arena.Get()))
+        return false;
+    CEPFReport* report = GetCurrentReport();
+    if (!report)
+        return false;
+    report->definitions.push_back(std::move(definition));
+    return true;
+}
+
+bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
+{
+    ITSLVReader* reader = m_reader;
+    StringArena* arena = m_arena.Get();
+    switch (tag) {
+    case 0:
+        after = After::Stop;
+        return true;
+    case 3:
+    case 5: {
+        auto report = std::make_unique<CEPFReport>(tag == 5);
+        if (!report->ReadFromStream(reader))
+            return false;
+        m_reports.push_back(std::move(report));
+        return true;
+    }
+    case 9:
+        return ReadInto(&m_pages, reader);
+    case 11:
+        m_pages.push_back(std::make_unique<CEPFPageObjectInstance>());
+        return true;
+    case 13:
+        return ReadInto(&m_fontColorRecords, reader, arena);
+    case 14:
+        return ReadInto(&m_objectFormats, *this, reader);
+    case 15:
+        return ReadInto(&m_adornments, reader);
+    case 16:
+        m_fieldFormats.push_back(std::make_unique<CEPFFieldFormat>());
+        after = After::SkipRest;
+        return true;
+    case 21: {
+        auto format = std::make_unique<CEPFStringFormat>();
+        CEPFFieldFormat* fieldFormat = GetLastFieldFormat();
+        if (!format->ReadFromStream(reader) || !fieldFormat)
+            return false;
+        fieldFormat->SetStringFormat(std::move(format));
+        return true;
+    }
+    case 29:
+    case 50:
+    case 60:
+    case 47:
+    case 86:
+        if (tag == 47)
+            m_currentSection = nullptr;
+        after = After::SkipRest;
+        return true;
+    case 43:
+        return ReadDefinition<CEPFLineObject>();
+    case 44:
+        return ReadDefinition<CEPFBoxObject>();
+    case 46: {
+        CEPFPageObjectInstance* page = GetCurrentPage();
+        auto section = std::make_unique<CEPFSectionInstance>();
+        if (!section->ReadFromStream(*this, reader, arena) || !page)
+            return false;
+        page->sections.push_back(std::move(section));
+        m_currentSection = page->sections.back().get();  // current only once it is linked
+        return true;
+    }
+    case 53:
+        return true;
+    case 67:
+        return ReadInto(GetCurrentPage() ? &GetCurrentPage()->lines : nullptr, *this, reader);
+    case 68:
+        return ReadInto(GetCurrentPage() ? &GetCurrentPage()->boxes : nullptr, *this, reader);
+    case 83:
+        return ReadInto(GetCurrentPage() ? &GetCurrentPage()->placeHolders : nullptr, reader, arena);
+    case 71:
+        ++m_imageReportIndexA;
+        after = After::SkipRest;
+        return true;
+    case 76: {
+        CEPFReport* report = GetCurrentReport();
+        return ReadInto(report ? &report->totallerNodeIDs : nullptr, reader, arena);
+    }
+    case 81:
+    case 82:
+        if (tag == 81) {
+            m_printerInfo = std::make_unique<CEPFPrinterInfo>();
+            if (!m_printerInfo->ReadFromStream(reader, arena))
+                m_printerInfo.reset();
+            return m_printerInfo != nullptr;
+        }
+        m_reportOptions = std::make_unique<CEPFReportOptions>();
+        if (!m_reportOptions->ReadFromStream(reader))
+            m_reportOptions.reset();
+        return m_reportOptions != nullptr;
+    case 91: {
+        CEPFReport* report = GetCurrentReport();
+        return ReadInto(report ? &report->sectionObjects : nullptr, reader, arena);
+    }
+    case 92:
+        return ReadInto(&m_sectionOptions, *this, reader);
+    case 93:
+        return ReadInto(&m_styleSheetNames, reader, arena);
+    case 94: {
+        auto context = std::make_unique<CEPFViewContext>();
+        if (!context->ReadFromStream(reader, arena))
+            return false;
+        m_viewContext = std::move(context);
+        return true;
+    }
+    case 105: {
+        auto information = std::make_unique<CEPFDebugInformation>();
+        if (!information->ReadFromStream(reader, arena))
+            return false;
+        m_debugInformation = std::move(information);
+        return true;
+    }
+    case 37: case 96: case 97: case 98: case 99: case 100: case 101: case 102: case 103: case 104: case 107:
+    case 108: case 110:
+        return true;
+    case 111:
+        ++m_imageReportIndexB;
+        return true;
+    case 114:
+    case 115:
+        m_oleDefinitionSuppression = tag == 114;
+        after = After::SkipRest;
+        return true;
+    case 116:
+    case 117:
+        m_oleInstanceSuppression = tag == 116;
+        after = After::SkipRest;
+        return true;
+    // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
+    // not read by this build of the factory: a stream that holds them is refused, so that no
+    // record is silently dropped and no later index names the wrong record.
+    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
+    case 42: case 45: case 48: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
+    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
+    case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
+        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
+    default:
+        after = After::SkipRest;  // ignored
+        return true;
+    }
+}
+
+HRESULT CEPFFactory::ConvertSharedFormats()
+{
+    m_borders.reserve(m_adornments.size());
+    for (const auto& adornment : m_adornments) {
+        CComPtr<IVMXRuntimeBorder> border;
+        if (!adornment || !adornment->CreateComObject(&border) || !border)
+            return E_FAIL;
+        m_borders.push_back(border);
+    }
+    m_fontColors.reserve(m_fontColorRecords.size());
+    for (const auto& record : m_fontColorRecords) {
+        CComPtr<IVMXRuntimeFontColor> fontColor;
+        if (!record || !record->CreateComObject(&fontColor) || !fontColor)
+            return E_FAIL;
+        // Text elements point at font colours without a reference: the arena, which every object
+        // that holds such an element keeps alive, holds one.
+        if (!m_arena->KeepAlive(fontColor))
+            return E_OUTOFMEMORY;
+        m_fontColors.push_back(fontColor);
+    }
+    return S_OK;
+}
+
+HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
+{
+    if (!out)
+        return E_POINTER;
+    if (m_pages.empty())
+        RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, 2042, nullptr);
+    CComPtr<IVMXPageObjectInstance> page;
+    if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
+        return E_FAIL;
+    const StringArenaRef arena = std::move(m_arena);  // the pages own it from now on
+    if (m_printerInfo) {
+        const CEPFPrinterInfo& info = *m_printerInfo;
+        CheckHResult(kFile, 2064,
+                     page->setPrinterInfo(info.driverName, static_cast<RdmPaperOrientation>(info.paperOrientation),
+                                          static_cast<RdmPaperSize>(info.paperSize), info.paperWidth,
+                                          info.paperLength, info.useDefaultPrinter ? VARIANT_TRUE : VARIANT_FALSE,
+                                          info.useDefaultPrinterSettings ? VARIANT_TRUE : VARIANT_FALSE));
+    }
+    if (m_reportOptions)
+        CheckHResult(kFile, 2072,
+                     page->put_IsShowGroupTree(m_reportOptions->showGroupTree == 1 ? VARIANT_TRUE : VARIANT_FALSE));
+    CheckHResult(kFile, 2074,
+                 model_import::AttachViewContext(page, m_viewContext.get(), m_debugInformation.get(), arena,
+                                                 {kFile, 2016, 2018, 2026}));
+    *out = page.Detach();
+    return S_OK;
+}
+
+HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept
+{
+    return LookupConverted(m_borders, index, out);
+}
+
+HRESULT CEPFFactory::LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept
+{
+    return LookupConverted(m_fontColors, index, out);
+}
+
+const wchar_t* CEPFFactory::GetDefaultObjectName(UINT id)
+{
+    if (id == 0)
+        return nullptr;
+    auto found = m_defaultNames.find(id);
+    if (found != m_defaultNames.end())
+        return found->second;
+    if (!m_arena)
+        return nullptr;
+    wchar_t buffer[256];
+    int count = ZntLoadString(LocaleStringsHandle, LOWORD(m_locale), id, buffer, 255);
+    if (count < 0)
+        count = 0;
+    buffer[count] = L'\0';
+    const std::size_t bytes = (static_cast<std::size_t>(count) + 1) * sizeof(wchar_t);
+    auto* copy = static_cast<wchar_t*>(m_arena->Allocate(bytes));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, buffer, bytes);
+    m_defaultNames.emplace(id, copy);
+    return copy;
+}

@@ -1,0 +1,129 @@
+// The page factory: turns one page stream into a page. A request reads the stream record by
+// record with the record reader, links each record into the factory's tables, lists and current
+// pointers by record order, converts the shared borders and font colours into objects and builds
+// the page from the first page record; later page records are the pages of subreports.
+//
+// The records stay in the factory until the next request or the factory's end; the objects built
+// from them refer only to the request's arena, which every page of the request keeps alive and
+// which keeps the converted font colours alive.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "EPFAdornment.h"
+#include "EPFDebugInformation.h"
+#include "EPFFieldFormat.h"
+#include "EPFFontColor.h"
+#include "EPFObjectFormat.h"
+#include "EPFPageObjectInstance.h"
+#include "EPFPrinterInfo.h"
+#include "EPFReport.h"
+#include "EPFReportOptions.h"
+#include "EPFSectionOptionsInstance.h"
+#include "EPFStyleSheetName.h"
+#include "EPFViewContext.h"
+#include "Orvane.h"
+#include "StringArenaRef.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/CComPtr.h"
+#include "atl/IDispatchImpl.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CEPFFactory
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CEPFFactory, &CLSID_EPFFactory>,
+      public ISupportErrorInfoImpl<&IID_IVMXEPFFactory>,
+      public IDispatchImpl<IVMXEPFFactory, &IID_IVMXEPFFactory, &LIBID_VelmoraDadidedLib, 13, 0> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CEPFFactory)
+        COM_INTERFACE_ENTRY(IVMXEPFFactory)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXEPFFactory)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    CEPFFactory() noexcept;
+    void FinalRelease();
+
+    // IVMXEPFFactory
+    STDMETHOD(GetPageObject)(VARIANT epfData, IVMXPageObjectInstance** ppPageObject) override;
+    STDMETHOD(GetLocaleSpecificPageObject)(VARIANT epfData, unsigned long locale,
+                                           IVMXPageObjectInstance** ppPageObject) override;
+
+    // What the records look up while they are read and built. A found record stays the factory's.
+    const CEPFAdornment* LookupAdornment(long index) const noexcept { return RecordAt(m_adornments, index); }
+    const CEPFObjectFormat* LookupObjectFormat(long index) const noexcept { return RecordAt(m_objectFormats, index); }
+    const CEPFFieldFormat* LookupFieldFormat(long index) const noexcept { return RecordAt(m_fieldFormats, index); }
+    const CEPFStyleSheetName* LookupStyleSheetName(long index) const noexcept
+    {
+        return RecordAt(m_styleSheetNames, index);
+    }
+    const CEPFSectionOptionsInstance* LookupSectionOptions(long index) const noexcept
+    {
+        return RecordAt(m_sectionOptions, index);
+    }
+    // The converted object at the index with a reference added; an index that names none leaves
+    // out untouched and succeeds; a null out with an index that is found gives E_POINTER.
+    HRESULT LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept;
+    HRESULT LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept;
+    CEPFReport* GetCurrentReport() const noexcept { return m_reports.empty() ? nullptr : m_reports.back().get(); }
+    CEPFPageObjectInstance* GetCurrentPage() const noexcept { return m_pages.empty() ? nullptr : m_pages.back().get(); }
+    CEPFPageObjectInstance* GetPageByIndex(long index) const noexcept { return RecordAt(m_pages, index); }
+    CEPFFieldFormat* GetLastFieldFormat() const noexcept
+    {
+        return m_fieldFormats.empty() ? nullptr : m_fieldFormats.back().get();
+    }
+    // The localized default name of a report-object kind (string ids 109 to 117) in the request's
+    // arena, in the factory's language; null for id 0 or when the arena has no memory.
+    const wchar_t* GetDefaultObjectName(UINT id);
+    // The on-demand subreport counter before it goes up by one.
+    ULONG NextOnDemandIndex() noexcept { return m_onDemandCounter++; }
+
+private:
+    enum class After { Next, Stop, SkipRest };
+
+    void ResetFactoryState();
+    void FreeRecords() noexcept;
+    HRESULT ReadPageStream(IStream* stream);
+    // false when the record fails; after tells the loop what to do next.
+    bool HandlePageRecord(USHORT tag, After& after);
+    // Reads a record and appends it to table; false when the read fails or there is no table (the
+    // record is then deleted).
+    template <class Record, class... Args>
+    bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
+    template <class Definition>
+    bool ReadDefinition();
+    HRESULT ConvertSharedFormats();
+    HRESULT BuildPageObject(IVMXPageObjectInstance** out);
+
+    std::vector<CComPtr<IVMXRuntimeFontColor>> m_fontColors;
+    std::map<UINT, const wchar_t*> m_defaultNames;
+    CComPtr<ITSLVReader> m_reader;
+    std::vector<CComPtr<IVMXRuntimeBorder>> m_borders;
+    std::vector<std::unique_ptr<CEPFAdornment>> m_adornments;
+    std::vector<std::unique_ptr<CEPFFontColor>> m_fontColorRecords;
+    std::vector<std::unique_ptr<CEPFObjectFormat>> m_objectFormats;
+    std::vector<std::unique_ptr<CEPFFieldFormat>> m_fieldFormats;
+    std::vector<std::unique_ptr<CEPFStyleSheetName>> m_styleSheetNames;
+    std::vector<std::unique_ptr<CEPFSectionOptionsInstance>> m_sectionOptions;
+    std::vector<std::unique_ptr<CEPFReport>> m_reports;
+    std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
+    CEPFSectionInstance* m_currentSection = nullptr;
+    ULONG m_imageReportIndexA = 0;
+    ULONG m_imageReportIndexB = 0;
+    ULONG m_onDemandCounter = 0;
+    std::unique_ptr<CEPFReportOptions> m_reportOptions;
+    std::unique_ptr<CEPFPrinterInfo> m_printerInfo;
+    std::unique_ptr<CEPFViewContext> m_viewContext;
+    std::unique_ptr<CEPFDebugInformation> m_debugInformation;
+    StringArenaRef m_arena;
+    bool m_oleInstanceSuppression = false;
+    bool m_oleDefinitionSuppression = false;
+    LCID m_locale;
+};

@@ -1,0 +1,133 @@
+#include "EPFSectionInstance.h"
+
+#include "CSectionInstance.h"
+#include "EPFFactory.h"
+#include "EPFReport.h"
+#include "EPFSectionObject.h"
+#include "EPFSectionOptionsInstance.h"
+#include "EPFStyleSheetName.h"
+#include "EPFTotallerNodeID.h"
+#include "ObjectCreation.h"
+#include "RecordReads.h"
+
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSectionInstance";
+}
+
+RdmAreaSectionKind CEPFSectionInstance::KindFromCode(BYTE code) noexcept
+{
+    switch (code & 0x7F) {
+    case 1: return static_cast<RdmAreaSectionKind>(3);
+    case 2: return static_cast<RdmAreaSectionKind>(5);
+    case 4: return static_cast<RdmAreaSectionKind>(1);
+    case 8: return static_cast<RdmAreaSectionKind>(8);
+    case 16: return static_cast<RdmAreaSectionKind>(2);
+    case 32: return static_cast<RdmAreaSectionKind>(7);
+    case 64: return static_cast<RdmAreaSectionKind>(4);
+    default: return static_cast<RdmAreaSectionKind>(0);
+    }
+}
+
+bool CEPFSectionInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader, StringArena* arena)
+{
+    RecordReads read(reader, kFile, arena);
+    BYTE code = 0;
+    if (!read.Point(offsetX, offsetY, 70) || !read.Size(width, height, 73) || !read.UInt32(backgroundColor, 76) ||
+        !read.Byte(code, 80))
+        return false;
+    kind = KindFromCode(code);
+    underlay = (code & 0x80) != 0;
+    const CEPFReport* report = factory.GetCurrentReport();
+    // With a current report a totaller-node-id index must name one of its node ids.
+    auto totaller = [&](long line, const CEPFTotallerNodeID*& found) {
+        USHORT index = 0;
+        if (!read.Index(index, line))
+            return false;
+        if (report && !(found = report->LookupTotallerNodeID(index)))
+            return false;
+        return true;
+    };
+    if (kind == 3 || kind == 5) {
+        if (!totaller(89, totallerNodeID))
+            return false;
+    }
+    USHORT index = 0;
+    if (read.BytesLeft(105) > 0) {
+        if (!read.Index(index, 110))
+            return false;
+        if (report)
+            sectionObject = report->LookupSectionObject(index);
+    }
+    if (read.BytesLeft(125) > 0) {
+        if (!read.Index(index, 130) || !(sectionOptions = factory.LookupSectionOptions(index)))
+            return false;
+    }
+    if (read.BytesLeft(141) > 0 && !read.Index(index, 146))
+        return false;
+    if (read.BytesLeft(151) > 0) {
+        BYTE options = 0;
+        if (!read.Byte(options, 156))
+            return false;
+        const CEPFTotallerNodeID* unused = nullptr;
+        if ((options & 1) && !totaller(162, unused))
+            return false;
+        if ((options & 2) && !totaller(181, totallerNodeID))
+            return false;
+    }
+    return true;
+}
+
+bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out) const
+{
+    if (!out)
+        return false;
+    CComPtr<CComObject<CSectionInstance>> section;
+    CheckHResult(kFile, 203, CreateObject<CSectionInstance>(section));
+    CSectionInstance::ImportRecord record;
+    record.offsetInPageX = offsetX;
+    record.offsetInPageY = offsetY;
+    record.width = width;
+    record.height = height;
+    record.backgroundColor = backgroundColor;
+    record.kind = kind;
+    record.enableUnderlaySection = underlay;
+    CComPtr<IVMXGroupTreeNodeID> nodeID;
+    const wchar_t* groupName = nullptr;
+    const wchar_t* dataContext = nullptr;
+    if (totallerNodeID) {
+        if (!totallerNodeID->CreateComObject(arena, &nodeID))
+            return false;
+        dataContext = totallerNodeID->FormatNodePath();
+        groupName = totallerNodeID->groupName;
+    }
+    record.groupTreeNodeID = nodeID;
+    if (sectionObject)
+        record.sectionName = sectionObject->name;
+    if (sectionOptions && sectionOptions->styleSheetName)
+        record.styleSheetName = sectionOptions->styleSheetName->name;
+    section->Import(record, arena);
+    if (sectionOptions)
+        section->put_OverriddenInfo(static_cast<long>(sectionOptions->overriddenInfo));
+
+    CComPtr<IVMXReportObjectInstances> objects;
+    CheckHResult(kFile, 254, section->get_ReportObjectInstances(&objects));
+    if (!objects)
+        return false;
+    for (const auto& instance : objectInstances) {
+        CComPtr<IVMXReportObjectInstance> object;
+        if (!instance->CreateComObject(arena, &object))
+            return false;
+        CComQIPtr<IVMXReportObjectInstanceEx> ex(object);
+        if (!ex)
+            return false;
+        CheckHResult(kFile, 267, ex->setGroupName(const_cast<LPWSTR>(groupName)));
+        CheckHResult(kFile, 268, ex->setDataContext(const_cast<LPWSTR>(dataContext)));
+        LPWSTR groupNamePath = nullptr;
+        CheckHResult(kFile, 271, section->getGroupNamePath(&groupNamePath));
+        CheckHResult(kFile, 272, ex->setGroupNamePath(groupNamePath));
+        CheckHResult(kFile, 274, objects->Add(object));
+    }
+    *out = section->GetMainInterface();
+    (*out)->AddRef();
+    return true;
+}

@@ -1,0 +1,82 @@
+// The group-tree factory: turns one group-tree stream into a group tree. It reads the stream with
+// the record reader, builds the nodes while reading (a node goes under the parent its path of
+// child indexes names, at the index the path ends with), re-nests the children of hierarchical
+// groups by their level in the hierarchy, and attaches the stream's view context and debug
+// information.
+//
+// A hostile stream is bounded: a request pads child lists with at most kMaxPadding placeholders
+// in all, a node must name a free place, and the finished tree nests at most kMaxNestingDepth
+// levels below its root, so no walk over it runs out of stack.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "EPFDebugInformation.h"
+#include "EPFViewContext.h"
+#include "Orvane.h"
+#include "StringArenaRef.h"
+#include "atl/CComCoClass.h"
+#include "atl/CComObjectRootEx.h"
+#include "atl/CComPtr.h"
+#include "atl/IDispatchImpl.h"
+#include "atl/ISupportErrorInfoImpl.h"
+
+class CETFFactory
+    : public CComObjectRootEx<CComMultiThreadModelNoCS>,
+      public CComCoClass<CETFFactory, &CLSID_ETFFactory>,
+      public ISupportErrorInfoImpl<&IID_IVMXETFFactory>,
+      public IDispatchImpl<IVMXETFFactory, &IID_IVMXETFFactory, &LIBID_VelmoraDadidedLib, 13, 0> {
+public:
+    DECLARE_NO_REGISTRY()
+
+    BEGIN_COM_MAP(CETFFactory)
+        COM_INTERFACE_ENTRY(IVMXETFFactory)
+        COM_INTERFACE_ENTRY2(IDispatch, IVMXETFFactory)
+        COM_INTERFACE_ENTRY(ISupportErrorInfo)
+    END_COM_MAP()
+
+    // Placeholders one request may add to child lists, all lists together.
+    static constexpr ULONG kMaxPadding = 1u << 20;
+
+    void FinalRelease();
+
+    // IVMXETFFactory
+    STDMETHOD(GetGroupTree)(VARIANT etfData, IVMXGroupTree** ppGroupTree) override;
+
+private:
+    enum class After { Next, Stop, SkipRest };
+
+    void StartRequest();
+    HRESULT ReadTreeStream(IStream* stream);
+    // false when the record fails; after tells the loop what to do next.
+    bool HandleTreeRecord(USHORT tag, After& after);
+    bool ReadTreeHeader();
+    void AllocLevelFlags(USHORT count);
+    bool ReadTreeNode();
+    bool ReadTreeOptions();
+    CComPtr<IVMXGroupTreeNode> FindParentByPath(ULONG level, const ULONG* path);
+    // Puts node at index of parent's children: into the placeholder there, or after padding up to
+    // it. false when the place is taken or the padding budget would run out.
+    bool PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTreeNode* node);
+    // false when a level jump finds no node to descend into; raises when the tree nests too deep.
+    bool NormalizeChildNodes(IVMXGroupTreeNode* root);
+    CComPtr<IVMXGroupTreeNode> FinishTreeRoot();
+    // The records read as objects on the tree; their strings live in arena.
+    HRESULT AttachViewContext(IVMXGroupTree* tree, const StringArenaRef& arena);
+
+    CComPtr<ITSLVReader> m_reader;
+    CComPtr<IVMXGroupTreeNode> m_root;
+    bool m_hierarchicalTree = false;
+    USHORT m_levelCount = 0;
+    std::vector<ULONG> m_levelFlags;
+    USHORT m_optionValue = 0;
+    bool m_newQueryOption = false;
+    bool m_hierarchicalGroupOption = false;
+    std::unique_ptr<CEPFViewContext> m_viewContext;
+    std::unique_ptr<CEPFDebugInformation> m_debugInformation;
+    StringArenaRef m_arena;
+    ULONG m_paddingLeft = kMaxPadding;
+};

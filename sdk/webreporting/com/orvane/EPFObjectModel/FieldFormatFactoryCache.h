@@ -1,0 +1,38 @@
+// The process-wide cache of the field-format class's class object. Every field-format record of a
+// page stream counts itself in while it lives: the first one asks COM for the class object, the
+// last one lets it go, so the class object is requested once while any field-format record lives
+// in the process, not once per field.
+//
+// The count and the pointer change only under the cache's critical section; nothing else is
+// locked while it is held. The class object is read without the lock: the record that reads it
+// keeps the count at one or more.
+#pragma once
+
+#include <windows.h>
+#include <unknwn.h>
+
+#include "atl/CComCriticalSection.h"
+
+class FieldFormatFactoryCache {
+public:
+    FieldFormatFactoryCache() = default;
+    ~FieldFormatFactoryCache();
+    FieldFormatFactoryCache(const FieldFormatFactoryCache&) = delete;
+    FieldFormatFactoryCache& operator=(const FieldFormatFactoryCache&) = delete;
+
+    // A field-format record comes alive: the first one requests the class object (a failure leaves
+    // the cache empty and is not reported).
+    void AddRecord() noexcept;
+    // A field-format record goes: the last one releases the class object.
+    void RemoveRecord() noexcept;
+    // The cached class object (no reference added), or null.
+    IClassFactory* Factory() const noexcept { return m_factory; }
+
+private:
+    CComAutoCriticalSection m_lock;
+    long m_records = 0;
+    IClassFactory* m_factory = nullptr;
+};
+
+// Built with the process-wide objects of the module (ModuleGlobals.cpp).
+extern FieldFormatFactoryCache g_FieldFormatFactoryCache;

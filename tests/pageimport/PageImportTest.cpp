@@ -1,0 +1,312 @@
+// The page import through the registered page factory: a page stream written from a model of the
+// page, imported, walked and compared with the model; cloned, compared, saved and loaded; children
+// kept after the page; independent requests; the records' rules as tables of cases.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "HostSaveContext.h"
+#include "ObjectChecks.h"
+#include "PageImportSupport.h"
+#include "RegisteredClassFactory.h"
+#include "XmlTestDocument.h"
+
+using namespace stream_records;
+
+namespace {
+
+CComPtr<IXmlSaveContext> RegisteredContext()
+{
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    return context;
+}
+
+std::wstring SavedText(IVMXPageObjectInstance* page)
+{
+    CComPtr<IXMLDOMElement> element = NewRoot();
+    EXPECT_EQ(S_OK, PersistOf(page)->SaveXml(element, TRUE, nullptr));
+    CComBSTR text;
+    element->get_xml(&text);
+    return Text(text);
+}
+
+// A model of a page with one section of the code and nothing else on it.
+PageModel SectionModel(const SectionFields& section)
+{
+    PageModel m;
+    m.totallerNodeIDs = {{{1, 2}, L"Node"}};
+    m.sections = {section};
+    return m;
+}
+
+// The answer of a request for a stream built by the function (after a report and a page record).
+HRESULT AnswerTo(const std::function<void(TestStreamWriter&)>& build, bool withPage = true)
+{
+    TestStreamWriter w;
+    Report(w, {});
+    if (withPage)
+        Page(w, {});
+    build(w);
+    End(w);
+    HRESULT hr = S_OK;
+    ImportPage(NewPageFactory(), w.Bytes(), &hr);
+    return hr;
+}
+
+}  // namespace
+
+TEST(PageImport, BuildsThePageTheStreamDescribes)
+{
+    const PageModel model = FullPageModel();
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WritePage(model));
+    ExpectPage(model, page);
+}
+
+TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
+{
+    const PageModel model = FullPageModel();
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WritePage(model));
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
+    EXPECT_NE(SectionAt(page, 0).p, SectionAt(clone, 0).p);
+
+    CComPtr<IXmlSaveContext> context = RegisteredContext();
+    CComPtr<IXMLDOMElement> parsed = SavedAndParsed(page, L"Page", context);
+    ASSERT_TRUE(parsed);
+    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, context));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded.p));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page.p));
+    EXPECT_EQ(SavedText(page), SavedText(loaded));
+}
+
+TEST(PageImport, KeptChildrenOutliveThePage)
+{
+    const PageModel model = FullPageModel();
+    CComPtr<IVMXSectionInstance> section;
+    CComPtr<IVMXLineObjectInstance> line;
+    CComPtr<IVMXBoxObjectInstance> box;
+    {
+        CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+        CComPtr<IVMXPageObjectInstance> page = ImportPage(factory, WritePage(model));
+        ASSERT_TRUE(page);
+        section = SectionAt(page, 0);
+        line = LineAt(page, 0);
+        box = BoxAt(page, 0);
+    }
+    ExpectSection(model, model.sections[0], section);
+    ExpectLine(model, model.lines[0], line);
+    ExpectBox(model, model.boxes[0], box);
+}
+
+TEST(PageImport, TwoRequestsOnOneFactoryGiveIndependentPages)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    const PageModel full = FullPageModel();
+    PageModel small = SectionModel({});
+    small.page.pageWidth = 777;
+    CComPtr<IVMXPageObjectInstance> first = ImportPage(factory, WritePage(full));
+    CComPtr<IVMXPageObjectInstance> second = ImportPage(factory, WritePage(small));
+    CComPtr<IVMXSectionInstance> kept = SectionAt(second, 0);
+    first.Release();
+    ExpectPage(small, second);
+    CComPtr<IVMXPageObjectInstance> third = ImportPage(factory, WritePage(full));
+    second.Release();
+    ExpectPage(full, third);
+    ExpectSection(small, small.sections[0], kept);
+}
+
+TEST(PageImport, PageFlagsAndSectionCodes)
+{
+    for (std::uint8_t flags : {0x00, 0x03, 0x04, 0x08, 0x0F}) {
+        PageModel m = SectionModel({});
+        m.page.flags = flags;
+        ExpectPage(m, ImportPage(NewPageFactory(), WritePage(m)));
+    }
+    for (int code = 0; code < 256; code += 5) {
+        SectionFields s;
+        s.code = static_cast<std::uint8_t>(code);
+        PageModel m = SectionModel(s);
+        ExpectPage(m, ImportPage(NewPageFactory(), WritePage(m))) ;
+    }
+}
+
+TEST(PageImport, AnEmptyPageRecordAndLaterPages)
+{
+    // Tag 11 gives a page of zeros; sections after a second page record belong to that page.
+    TestStreamWriter w;
+    Report(w, {});
+    EmptyPage(w);
+    Section(w, {});
+    Page(w, {});
+    Section(w, {});
+    Section(w, {});
+    End(w);
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), w.Bytes());
+    ASSERT_TRUE(page);
+    long width = -1;
+    VARIANT_BOOL complete = VARIANT_TRUE;
+    page->get_PageWidth(&width);
+    page->get_IsPageComplete(&complete);
+    EXPECT_EQ(0, width);
+    EXPECT_EQ(VARIANT_FALSE, complete);
+    CComPtr<IVMXSectionInstances> sections;
+    page->get_SectionInstances(&sections);
+    EXPECT_EQ(1, CountOf(sections.p));
+}
+
+TEST(PageImport, OptionalTrailingFieldsKeepTheirDefaults)
+{
+    // A printer info without its flag byte, report options that hide the group tree, and a stream
+    // that is not ended by tag 0.
+    PageModel m = SectionModel({});
+    m.printerInfo.flags.reset();
+    m.reportOptions.flags = 0x02;
+    StreamBytes bytes = WritePage(m);
+    bytes.resize(bytes.size() - 6);
+    ExpectPage(m, ImportPage(NewPageFactory(), bytes));
+}
+
+TEST(PageImport, RecordsThatFailTheRequest)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestStreamWriter&)> build;
+        bool withPage;
+        HRESULT expected;
+    } cases[] = {
+        {"no page record", [](TestStreamWriter&) {}, false, E_FAIL},
+        {"a section before any page", [](TestStreamWriter& w) { Section(w, {}); }, false, E_FAIL},
+        {"a line before any page",
+         [](TestStreamWriter& w) {
+             ObjectFormat(w, {});
+             Adornment(w, {});
+             LineDefinition(w, {});
+             LineInstance(w, {});
+         },
+         false, E_FAIL},
+        {"a string format before any field format", [](TestStreamWriter& w) { StringFormat(w, {}); }, true, E_FAIL},
+        {"an object format naming no style sheet", [](TestStreamWriter& w) { ObjectFormat(w, {0, 0, 0, 0}); }, true,
+         E_FAIL},
+        {"section options naming no style sheet", [](TestStreamWriter& w) { SectionOptions(w, {0}); }, true, E_FAIL},
+        {"a section naming no section options",
+         [](TestStreamWriter& w) {
+             SectionFields s;
+             s.sectionObject = 0;
+             s.sectionOptions = 0;
+             Section(w, s);
+         },
+         true, E_FAIL},
+        {"a group section naming no node id",
+         [](TestStreamWriter& w) {
+             SectionFields s;
+             s.code = 1;
+             s.totallerNodeID = 0;
+             Section(w, s);
+         },
+         true, E_FAIL},
+        {"a line naming no definition",
+         [](TestStreamWriter& w) {
+             ObjectFormat(w, {});
+             Adornment(w, {});
+             LineInstance(w, {});
+         },
+         true, E_FAIL},
+        {"a line naming no adornment",
+         [](TestStreamWriter& w) {
+             ObjectFormat(w, {});
+             LineDefinition(w, {});
+             LineInstance(w, {});
+         },
+         true, E_FAIL},
+        {"a node id whose count the record cannot hold",
+         [](TestStreamWriter& w) { w.BeginRecord(page_tags::kTotallerNodeID).Index(0xFFFF).Long(1).EndRecord(); },
+         true, E_FAIL},
+        {"a cut font colour", [](TestStreamWriter& w) { w.BeginRecord(page_tags::kFontColor).UInt32(1).EndRecord(); },
+         true, E_FAIL},
+        {"a second printer info that is cut",
+         [](TestStreamWriter& w) {
+             PrinterInfo(w, {});
+             w.BeginRecord(page_tags::kPrinterInfo).String(L"x").EndRecord();
+         },
+         true, E_FAIL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, AnswerTo(c.build, c.withPage)) << c.what;
+}
+
+TEST(PageImport, RecordsThatAreAccepted)
+{
+    const struct {
+        const char* what;
+        std::function<void(TestStreamWriter&)> build;
+    } cases[] = {
+        {"ignored tags with bodies",
+         [](TestStreamWriter& w) {
+             for (std::uint16_t tag : {1, 57, 118, 200, 65535})
+                 Record(w, tag, {1, 2, 3, 4, 5, 6, 7});
+         }},
+        {"accepted tags without a read", [](TestStreamWriter& w) { Record(w, 37); Record(w, 110); }},
+        {"a section of a group kind before any report reads its index",
+         [](TestStreamWriter& w) {
+             SectionFields s;
+             s.code = 2;
+             s.totallerNodeID = 40;
+             Section(w, s);
+         }},
+        {"two string formats after one field format",
+         [](TestStreamWriter& w) {
+             FieldFormat(w);
+             StringFormat(w, {});
+             StringFormat(w, {0, 1, 2, 3});
+         }},
+        {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
+        {"the end of sections, paragraphs and grids",
+         [](TestStreamWriter& w) {
+             for (std::uint16_t tag : {29, 47, 50, 53, 60, 86})
+                 Record(w, tag, {9, 9});
+         }},
+    };
+    for (const auto& c : cases) {
+        TestStreamWriter w;
+        if (std::string(c.what).find("before any report") == std::string::npos)
+            Report(w, {});
+        Page(w, {});
+        c.build(w);
+        End(w);
+        HRESULT hr = E_UNEXPECTED;
+        CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), w.Bytes(), &hr);
+        EXPECT_EQ(S_OK, hr) << c.what;
+    }
+}
+
+TEST(PageImport, RefusedRequests)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    CComVariant notBytes(L"page");
+    CComPtr<IVMXPageObjectInstance> page;
+    EXPECT_EQ(E_INVALIDARG, factory->GetPageObject(notBytes, &page));
+    EXPECT_FALSE(page);
+    EXPECT_EQ(E_POINTER, factory->GetPageObject(TestStreamWriter::ByteArrayVariant({}), nullptr));
+    HRESULT hr = S_OK;
+    ImportPage(factory, {}, &hr);
+    EXPECT_EQ(E_FAIL, hr);
+    CComPtr<IErrorInfo> info;
+    ASSERT_EQ(S_OK, GetErrorInfo(0, &info));
+    CComBSTR text;
+    info->GetDescription(&text);
+    EXPECT_EQ(L"Build Page Object failed - page is empty", Text(text));
+
+    // The by-reference form a script passes.
+    const PageModel model = SectionModel({});
+    ByRefByteArray byRef(WritePage(model));
+    CComPtr<IVMXPageObjectInstance> fromRef;
+    EXPECT_EQ(S_OK, factory->GetPageObject(byRef.Variant(), &fromRef));
+    ExpectPage(model, fromRef);
+}

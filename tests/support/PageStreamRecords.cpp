@@ -1,0 +1,239 @@
+#include "PageStreamRecords.h"
+
+namespace stream_records {
+
+using namespace page_tags;
+
+void Report(TestStreamWriter& w, const ReportFields& r)
+{
+    w.BeginRecord(r.subreport ? kSubreportReport : kReport).Index(r.first).Index(r.second).EndRecord();
+}
+
+void Page(TestStreamWriter& w, const PageFields& r)
+{
+    w.BeginRecord(kPage)
+        .Size(r.pageWidth, r.pageHeight)
+        .Rect(r.topMargin, r.bottomMargin, r.leftMargin, r.rightMargin)
+        .Long(r.pageNumber)
+        .Long(r.lastPageNumber)
+        .Byte(r.flags)
+        .Index(r.value)
+        .Size(r.secondWidth, r.secondHeight)
+        .EndRecord();
+}
+
+void EmptyPage(TestStreamWriter& w)
+{
+    w.BeginRecord(kEmptyPage).EndRecord();
+}
+
+void FontColor(TestStreamWriter& w, const FontColorFields& r)
+{
+    w.BeginRecord(kFontColor)
+        .UInt32(r.firstValue)
+        .String(r.faceName)
+        .String(r.secondName)
+        .Byte(r.charset)
+        .Byte(r.unusedByte)
+        .UInt32(r.secondValue)
+        .Measure(r.size)
+        .Measure(r.secondSize)
+        .UInt32(r.styleBits)
+        .UInt32(r.weight)
+        .UInt32(r.color);
+    if (r.flagByte) {
+        w.Byte(*r.flagByte);
+        if (r.overriddenInfo)
+            w.UInt32(*r.overriddenInfo);
+    }
+    w.EndRecord();
+}
+
+void ObjectFormat(TestStreamWriter& w, const ObjectFormatFields& r)
+{
+    w.BeginRecord(kObjectFormat).Byte(r.flags).Enum(r.horizontalAlignment);
+    if (r.rotation) {
+        w.Index(*r.rotation);
+        if (r.styleSheetIndex) {
+            w.Int16(*r.styleSheetIndex);
+            if (r.overriddenInfo)
+                w.UInt32(*r.overriddenInfo);
+        }
+    }
+    w.EndRecord();
+}
+
+void Adornment(TestStreamWriter& w, const AdornmentFields& r)
+{
+    w.BeginRecord(kAdornment)
+        .Enum(r.leftLineStyle)
+        .Enum(r.rightLineStyle)
+        .Enum(r.topLineStyle)
+        .Enum(r.bottomLineStyle)
+        .Byte(r.flags)
+        .UInt32(r.borderColor)
+        .UInt32(r.backgroundColor)
+        .Measure(r.lineThickness);
+    for (std::int32_t v : r.unusedEnums)
+        w.Enum(v);
+    for (std::int32_t v : r.unusedMeasures)
+        w.Measure(v);
+    if (r.cornerEllipse) {
+        w.Measure((*r.cornerEllipse)[0]).Measure((*r.cornerEllipse)[1]);
+        if (r.overriddenInfo)
+            w.UInt32(*r.overriddenInfo);
+    }
+    w.EndRecord();
+}
+
+void FieldFormat(TestStreamWriter& w, const StreamBytes& body)
+{
+    Record(w, kFieldFormat, body);
+}
+
+void StringFormat(TestStreamWriter& w, const StringFormatFields& r)
+{
+    w.BeginRecord(kStringFormat).Long(r.firstValue).Long(r.leftIndent).Long(r.rightIndent);
+    if (r.firstLineIndent)
+        w.Int32(*r.firstLineIndent);
+    w.EndRecord();
+}
+
+void StyleSheetName(TestStreamWriter& w, const std::wstring& name)
+{
+    w.BeginRecord(kStyleSheetName).String(name).EndRecord();
+}
+
+void Section(TestStreamWriter& w, const SectionFields& r)
+{
+    w.BeginRecord(kSection)
+        .Point(r.offsetX, r.offsetY)
+        .Size(r.width, r.height)
+        .UInt32(r.backgroundColor)
+        .Byte(r.code);
+    const std::uint8_t kind = r.code & 0x7F;
+    if (kind == 1 || kind == 2)
+        w.Index(r.totallerNodeID.value_or(0));
+    if (r.sectionObject) {
+        w.Index(*r.sectionObject);
+        if (r.sectionOptions) {
+            w.Index(*r.sectionOptions);
+            if (r.unusedIndex) {
+                w.Index(*r.unusedIndex);
+                if (r.optionByte) {
+                    w.Byte(*r.optionByte);
+                    if (*r.optionByte & 1)
+                        w.Index(r.optionNodeID.value_or(0));
+                    if (*r.optionByte & 2)
+                        w.Index(r.replacingNodeID.value_or(0));
+                }
+            }
+        }
+    }
+    w.EndRecord();
+}
+
+void SectionEnd(TestStreamWriter& w)
+{
+    w.BeginRecord(kSectionEnd).EndRecord();
+}
+
+void TotallerNodeID(TestStreamWriter& w, const TotallerNodeIDFields& r)
+{
+    w.BeginRecord(kTotallerNodeID).Index(static_cast<std::uint16_t>(r.path.size()));
+    for (std::int32_t entry : r.path)
+        w.Long(entry);
+    w.String(r.groupName);
+    if (r.groupNamePath)
+        w.String(*r.groupNamePath);
+    w.EndRecord();
+}
+
+void SectionObject(TestStreamWriter& w, const std::wstring& name)
+{
+    w.BeginRecord(kSectionObject).String(name).EndRecord();
+}
+
+void SectionOptions(TestStreamWriter& w, const SectionOptionsFields& r)
+{
+    w.BeginRecord(kSectionOptions).Int16(r.styleSheetIndex).UInt32(r.overriddenInfo).EndRecord();
+}
+
+void PrinterInfo(TestStreamWriter& w, const PrinterInfoFields& r)
+{
+    w.BeginRecord(kPrinterInfo)
+        .String(r.driverName)
+        .String(r.secondString)
+        .String(r.thirdString)
+        .UInt16(r.paperOrientation)
+        .UInt16(r.paperSize)
+        .UInt16(r.paperLength)
+        .UInt16(r.paperWidth);
+    if (r.flags)
+        w.Byte(*r.flags);
+    w.EndRecord();
+}
+
+void ReportOptions(TestStreamWriter& w, const ReportOptionsFields& r)
+{
+    w.BeginRecord(kReportOptions).Byte(r.flags).Int16(r.value).EndRecord();
+}
+
+namespace {
+void DrawingDefinition(TestStreamWriter& w, std::uint16_t tag, const DrawingDefinitionFields& r)
+{
+    const DefinitionFields& c = r.common;
+    w.BeginRecord(tag)
+        .Point(c.offsetX, c.offsetY)
+        .Size(c.width, c.height)
+        .Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3])
+        .Byte(r.flags);
+    if (r.objectName)
+        w.String(*r.objectName);
+    w.EndRecord();
+}
+
+void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
+{
+    w.Point(r.startX, r.startY).Point(r.endX, r.endY).Index(r.definition).Index(r.objectFormat).Index(r.adornment);
+}
+}  // namespace
+
+void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r)
+{
+    DrawingDefinition(w, kLineDefinition, r);
+}
+
+void BoxDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r)
+{
+    DrawingDefinition(w, kBoxDefinition, r);
+}
+
+void LineInstance(TestStreamWriter& w, const LineInstanceFields& r)
+{
+    w.BeginRecord(kLineInstance);
+    LineInstanceBody(w, r);
+    w.EndRecord();
+}
+
+void BoxInstance(TestStreamWriter& w, const BoxInstanceFields& r)
+{
+    w.BeginRecord(kBoxInstance);
+    LineInstanceBody(w, r.line);
+    w.Byte(r.flags).EndRecord();
+}
+
+void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r)
+{
+    w.BeginRecord(kPlaceHolder).Point(r.offsetX, r.offsetY).Size(r.width, r.height);
+    if (r.toolTipText)
+        w.String(*r.toolTipText);
+    w.EndRecord();
+}
+
+void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body)
+{
+    w.BeginRecord(tag).Raw(body).EndRecord();
+}
+
+}  // namespace stream_records

@@ -1,0 +1,227 @@
+// The records of a page stream, one function per record kind with the fields in the order the
+// import reads them and sensible defaults, so that a fixture reads like the page it describes:
+//
+//     TestStreamWriter w;
+//     stream_records::Report(w, {});
+//     stream_records::Page(w, {});
+//     stream_records::Section(w, {});
+//     stream_records::End(w);
+//
+// An optional field that is not given is left out of the record, together with every optional
+// field after it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "StreamRecords.h"
+#include "TestStreamWriter.h"
+
+namespace stream_records {
+
+namespace page_tags {
+constexpr std::uint16_t kReport = 3;
+constexpr std::uint16_t kSubreportReport = 5;
+constexpr std::uint16_t kPage = 9;
+constexpr std::uint16_t kEmptyPage = 11;
+constexpr std::uint16_t kFontColor = 13;
+constexpr std::uint16_t kObjectFormat = 14;
+constexpr std::uint16_t kAdornment = 15;
+constexpr std::uint16_t kFieldFormat = 16;
+constexpr std::uint16_t kStringFormat = 21;
+constexpr std::uint16_t kLineDefinition = 43;
+constexpr std::uint16_t kBoxDefinition = 44;
+constexpr std::uint16_t kSection = 46;
+constexpr std::uint16_t kSectionEnd = 47;
+constexpr std::uint16_t kLineInstance = 67;
+constexpr std::uint16_t kBoxInstance = 68;
+constexpr std::uint16_t kTotallerNodeID = 76;
+constexpr std::uint16_t kPrinterInfo = 81;
+constexpr std::uint16_t kReportOptions = 82;
+constexpr std::uint16_t kPlaceHolder = 83;
+constexpr std::uint16_t kSectionObject = 91;
+constexpr std::uint16_t kSectionOptions = 92;
+constexpr std::uint16_t kStyleSheetName = 93;
+constexpr std::uint16_t kViewContext = 94;
+constexpr std::uint16_t kDebugInformation = 105;
+}  // namespace page_tags
+
+struct ReportFields {
+    bool subreport = false;
+    std::uint16_t first = 0;
+    std::uint16_t second = 0;
+};
+void Report(TestStreamWriter& w, const ReportFields& r);
+
+struct PageFields {
+    std::int32_t pageWidth = 12240;
+    std::int32_t pageHeight = 15840;
+    std::int32_t topMargin = 1440;  // the reader's Rect order: top, bottom, left, right
+    std::int32_t bottomMargin = 1200;
+    std::int32_t leftMargin = 1080;
+    std::int32_t rightMargin = 900;
+    std::int32_t pageNumber = 1;
+    std::int32_t lastPageNumber = 1;
+    std::uint8_t flags = 0x07;  // bit 0 last page, bit 1 last page known, bits 2 and 3 complete
+    std::uint16_t value = 0;
+    std::int32_t secondWidth = 0;
+    std::int32_t secondHeight = 0;
+};
+void Page(TestStreamWriter& w, const PageFields& r);
+// A page record of tag 11: no body.
+void EmptyPage(TestStreamWriter& w);
+
+struct FontColorFields {
+    std::uint32_t firstValue = 0;
+    std::wstring faceName = L"Arial";
+    std::wstring secondName;
+    std::uint8_t charset = 0;
+    std::uint8_t unusedByte = 0;
+    std::uint32_t secondValue = 0;
+    std::int32_t size = 100000;  // ten-thousandths of a point
+    std::int32_t secondSize = 0;
+    std::uint32_t styleBits = 0;  // bit 1 italic, bit 2 underline, bit 3 strikethrough
+    std::uint32_t weight = 400;
+    std::uint32_t color = 0;
+    std::optional<std::uint8_t> flagByte;
+    std::optional<std::uint32_t> overriddenInfo;
+};
+void FontColor(TestStreamWriter& w, const FontColorFields& r);
+
+struct ObjectFormatFields {
+    std::uint8_t flags = 0;
+    std::int32_t horizontalAlignment = 0;
+    std::optional<std::uint16_t> rotation;
+    std::optional<std::int16_t> styleSheetIndex;
+    std::optional<std::uint32_t> overriddenInfo;
+};
+void ObjectFormat(TestStreamWriter& w, const ObjectFormatFields& r);
+
+struct AdornmentFields {
+    std::int32_t leftLineStyle = 1;
+    std::int32_t rightLineStyle = 1;
+    std::int32_t topLineStyle = 1;
+    std::int32_t bottomLineStyle = 1;
+    std::uint8_t flags = 0;  // bit 0 tight horizontal, bit 2 drop shadow
+    std::uint32_t borderColor = 0;
+    std::uint32_t backgroundColor = 0xFFFFFF;
+    std::int32_t lineThickness = 20;
+    std::array<std::int32_t, 2> unusedEnums{};
+    std::array<std::int32_t, 5> unusedMeasures{};
+    std::optional<std::array<std::int32_t, 2>> cornerEllipse;  // width, height
+    std::optional<std::uint32_t> overriddenInfo;
+};
+void Adornment(TestStreamWriter& w, const AdornmentFields& r);
+
+// A field-format record: its body is not read.
+void FieldFormat(TestStreamWriter& w, const StreamBytes& body = {1, 2, 3});
+
+struct StringFormatFields {
+    std::int32_t firstValue = 0;
+    std::int32_t leftIndent = 0;
+    std::int32_t rightIndent = 0;
+    std::optional<std::int32_t> firstLineIndent;
+};
+void StringFormat(TestStreamWriter& w, const StringFormatFields& r);
+
+void StyleSheetName(TestStreamWriter& w, const std::wstring& name);
+
+struct SectionFields {
+    std::int32_t offsetX = 0;
+    std::int32_t offsetY = 0;
+    std::int32_t width = 12240;
+    std::int32_t height = 1440;
+    std::uint32_t backgroundColor = 0xFFFFFF;
+    std::uint8_t code = 4;  // a single bit names the kind; bit 7 the underlay
+    std::optional<std::uint16_t> totallerNodeID;  // written for the two group kinds only
+    std::optional<std::uint16_t> sectionObject;
+    std::optional<std::uint16_t> sectionOptions;
+    std::optional<std::uint16_t> unusedIndex;
+    std::optional<std::uint8_t> optionByte;
+    std::optional<std::uint16_t> optionNodeID;       // with option bit 0
+    std::optional<std::uint16_t> replacingNodeID;    // with option bit 1
+};
+void Section(TestStreamWriter& w, const SectionFields& r);
+void SectionEnd(TestStreamWriter& w);
+
+struct TotallerNodeIDFields {
+    std::vector<std::int32_t> path;
+    std::wstring groupName;
+    std::optional<std::wstring> groupNamePath;
+};
+void TotallerNodeID(TestStreamWriter& w, const TotallerNodeIDFields& r);
+
+void SectionObject(TestStreamWriter& w, const std::wstring& name);
+
+struct SectionOptionsFields {
+    std::int16_t styleSheetIndex = -1;
+    std::uint32_t overriddenInfo = 0;
+};
+void SectionOptions(TestStreamWriter& w, const SectionOptionsFields& r);
+
+struct PrinterInfoFields {
+    std::wstring driverName = L"winspool";
+    std::wstring secondString;
+    std::wstring thirdString;
+    std::uint16_t paperOrientation = 1;
+    std::uint16_t paperSize = 1;
+    std::uint16_t paperLength = 1100;
+    std::uint16_t paperWidth = 850;
+    std::optional<std::uint8_t> flags;  // bit 0 default printer, bit 1 its settings
+};
+void PrinterInfo(TestStreamWriter& w, const PrinterInfoFields& r);
+
+struct ReportOptionsFields {
+    std::uint8_t flags = 1;  // bit 0 shows the group tree
+    std::int16_t value = 0;
+};
+void ReportOptions(TestStreamWriter& w, const ReportOptionsFields& r);
+
+// The common part of a definition record.
+struct DefinitionFields {
+    std::int32_t offsetX = 0;
+    std::int32_t offsetY = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::array<std::int32_t, 4> frame{};  // in the reader's output order
+};
+struct DrawingDefinitionFields {
+    DefinitionFields common;
+    std::uint8_t flags = 0;
+    std::optional<std::wstring> objectName;
+};
+void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
+void BoxDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
+
+struct LineInstanceFields {
+    std::int32_t startX = 0;
+    std::int32_t startY = 0;
+    std::int32_t endX = 0;
+    std::int32_t endY = 0;
+    std::uint16_t definition = 0;
+    std::uint16_t objectFormat = 0;
+    std::uint16_t adornment = 0;
+};
+void LineInstance(TestStreamWriter& w, const LineInstanceFields& r);
+struct BoxInstanceFields {
+    LineInstanceFields line;
+    std::uint8_t flags = 0;  // bit 0 top closed, bit 1 bottom closed
+};
+void BoxInstance(TestStreamWriter& w, const BoxInstanceFields& r);
+
+struct PlaceHolderFields {
+    std::int32_t offsetX = 0;
+    std::int32_t offsetY = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::optional<std::wstring> toolTipText;
+};
+void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r);
+
+// A record of any tag with the body given.
+void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});
+
+}  // namespace stream_records

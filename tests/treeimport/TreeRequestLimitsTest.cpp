@@ -1,0 +1,237 @@
+// What a group-tree request refuses: data that is no byte array, records that cannot be read or
+// placed, more placeholders than a request may add, and trees nested deeper than the limit. A
+// tree at the limit is walked, cloned, compared, saved and released.
+#include <gtest/gtest.h>
+
+#include <msxml2.h>
+
+#include <string>
+#include <vector>
+
+#include "TreeImportClient.h"
+#include "VisitGuard.h"
+#include "XmlTestDocument.h"
+#include "atl/CComVariant.h"
+
+using namespace stream_records;
+
+namespace {
+
+// A request that fails: the answer, no tree, and error information of its own.
+void ExpectRefused(IVMXETFFactory* factory, const VARIANT& data, HRESULT expected)
+{
+    SetErrorInfo(0, nullptr);
+    CComPtr<IVMXGroupTree> tree;
+    EXPECT_EQ(expected, factory->GetGroupTree(data, &tree));
+    EXPECT_FALSE(tree);
+    EXPECT_NE(L"", ThreadErrorDescription());
+}
+
+// Siblings of the root whose hierarchy levels 0, 1, 2, ... nest each under the one before.
+StreamBytes HierarchyChain(int length)
+{
+    return TreeStream([length](TestStreamWriter& w) {
+        TreeHeader(w, {1});
+        for (int i = 0; i < length; ++i)
+            TreeNode(w, {L"H" + std::to_wstring(i), {i}, 0, static_cast<std::uint16_t>(i)});
+    });
+}
+
+// Nodes nested by their paths down to the level (each node the only child of the one above).
+StreamBytes PathChain(int levels)
+{
+    return TreeStream([levels](TestStreamWriter& w) {
+        TreeHeader(w, {static_cast<std::uint16_t>(levels)});
+        std::vector<std::int32_t> path;
+        for (int level = 1; level <= levels; ++level) {
+            path.push_back(0);
+            TreeNode(w, {L"P", path});
+        }
+    });
+}
+
+int Depth(IVMXGroupTreeNode* root)
+{
+    int depth = 0;
+    CComPtr<IVMXGroupTreeNode> node = root;
+    for (;;) {
+        long count = 0;
+        node->GetNumberOfLoadedSubgroups(&count);
+        if (count == 0)
+            return depth;
+        node = ChildAt(node, count - 1);
+        ++depth;
+    }
+}
+
+}  // namespace
+
+TEST(GroupTreeRequest, OnlyAOneDimensionalByteArrayIsTaken)
+{
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    CComVariant empty, null, text(L"bytes"), longs, twoDims;
+    null.vt = VT_NULL;
+    longs.vt = VT_ARRAY | VT_I4;
+    longs.parray = SafeArrayCreateVector(VT_I4, 0, 4);
+    SAFEARRAYBOUND bounds[2] = {{4, 0}, {2, 0}};
+    twoDims.vt = VT_ARRAY | VT_UI1;
+    twoDims.parray = SafeArrayCreate(VT_UI1, 2, bounds);
+    for (const VARIANT* data : {&empty, &null, &text, &longs, &twoDims}) {
+        SCOPED_TRACE(data->vt);
+        ExpectRefused(factory, *data, E_INVALIDARG);
+    }
+
+    // A VARIANT by reference to one of these, as a script passes its variable.
+    VARIANT refToText;
+    refToText.vt = VT_BYREF | VT_VARIANT;
+    refToText.pvarVal = &text;
+    ExpectRefused(factory, refToText, E_INVALIDARG);
+
+    const StreamBytes stream = TreeStream([](TestStreamWriter& w) {
+        TreeHeader(w, {1});
+        TreeNode(w, {L"X", {0}});
+    });
+    ByRefByteArray byRef(stream);
+    CComVariant direct = TestStreamWriter::ByteArrayVariant(stream);
+    VARIANT refToBytes;
+    refToBytes.vt = VT_BYREF | VT_VARIANT;
+    refToBytes.pvarVal = &direct;
+    for (const VARIANT* data : {&byRef.Variant(), static_cast<const VARIANT*>(&refToBytes)}) {
+        SCOPED_TRACE(data->vt);
+        CComPtr<IVMXGroupTree> tree;
+        ASSERT_EQ(S_OK, factory->GetGroupTree(*data, &tree));
+        EXPECT_EQ(L"Velmora Report Group Root{X}", Shape(RootOf(tree)));
+    }
+    EXPECT_EQ(E_POINTER, factory->GetGroupTree(byRef.Variant(), nullptr));
+}
+
+TEST(GroupTreeRequest, RecordsThatCannotBeReadOrPlacedFailTheRequest)
+{
+    struct Case {
+        const char* name;
+        StreamBytes stream;
+        HRESULT expected;
+    };
+    const std::vector<Case> cases = {
+        {"node before any header", TreeStream([](TestStreamWriter& w) { TreeNode(w, {L"X", {0}}); }), E_FAIL},
+        {"node of level 0", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"X", {}});
+         }), E_FAIL},
+        {"node above the header's level count", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"X", {0}});
+             TreeNode(w, {L"Y", {0, 0}});
+         }), E_FAIL},
+        {"parent path names a placeholder", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {2});
+             TreeNode(w, {L"X", {1}});
+             TreeNode(w, {L"Y", {0, 0}});
+         }), E_FAIL},
+        {"parent path beyond the loaded children", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {2});
+             TreeNode(w, {L"X", {0}});
+             TreeNode(w, {L"Y", {1, 0}});
+         }), DISP_E_BADINDEX},
+        {"a place already taken", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"X", {0}});
+             TreeNode(w, {L"Y", {0}});
+         }), E_FAIL},
+        {"a negative index", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"X", {-1}});
+         }), E_FAIL},
+        {"a level jump with nothing to descend into", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"A", {0}, 0, 0});
+             TreeNode(w, {L"C", {1}, 0, 2});
+         }), E_FAIL},
+        {"header cut short", [] {
+             TestStreamWriter w;
+             w.BeginRecord(kTreeHeaderTag).Index(1).UInt32(1).EndRecord();
+             return w.Bytes();
+         }(), E_FAIL},
+        {"view context cut short", [] {
+             TestStreamWriter w;
+             w.BeginRecord(kTreeViewContextTag).String(L"path").EndRecord();
+             return w.Bytes();
+         }(), E_FAIL},
+        {"options without their value", [] {
+             TestStreamWriter w;
+             w.BeginRecord(kTreeOptionsTag).EndRecord();
+             return w.Bytes();
+         }(), E_FAIL},
+        {"a record running past the end", [] {
+             TestStreamWriter w;
+             TreeHeader(w, {1});
+             w.RawHeader(kTreeNodeTag, 100).Index(1);
+             return w.Bytes();
+         }(), HRESULT_FROM_WIN32(ERROR_INVALID_DATA)},
+        {"a name whose count runs past its record", [] {
+             TestStreamWriter w;
+             TreeHeader(w, {1});
+             w.BeginRecord(kTreeNodeTag).Index(1).StringWithCount(50, L"X").Long(0).Long(0).EndRecord();
+             return w.Bytes();
+         }(), E_FAIL},
+    };
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(c.stream), c.expected);
+    }
+    // The factory serves the next request as if nothing had happened.
+    CComPtr<IVMXGroupTree> tree = Import(factory, TreeStream([](TestStreamWriter& w) { TreeHeader(w, {1}); }));
+    EXPECT_TRUE(RootOf(tree));
+}
+
+TEST(GroupTreeRequest, PlaceholdersHaveABudgetPerRequest)
+{
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    const auto padded = [](std::vector<std::int32_t> indexes) {
+        return TreeStream([indexes](TestStreamWriter& w) {
+            TreeHeader(w, {1});
+            for (std::int32_t index : indexes)
+                TreeNode(w, {L"X" + std::to_wstring(index), {index}});
+        });
+    };
+    const std::int32_t budget = 1 << 20;
+    CComPtr<IVMXGroupTree> tree = Import(factory, padded({budget}));
+    EXPECT_EQ(L"Velmora Report Group Root{X1048576}", Shape(RootOf(tree)));
+    ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({budget + 1})), E_FAIL);
+    ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({budget / 2, budget + 2})), E_FAIL);
+    ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({0x7FFFFFFF})), E_FAIL);
+}
+
+TEST(GroupTreeRequest, TreesNestAtMostTheLimitDeep)
+{
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    for (const StreamBytes& tooDeep : {HierarchyChain(kMaxNestingDepth + 1), PathChain(kMaxNestingDepth + 1)})
+        ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(tooDeep), E_FAIL);
+    // Path and hierarchy nesting count together.
+    ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(TreeStream([](TestStreamWriter& w) {
+                      TreeHeader(w, {2});
+                      TreeNode(w, {L"top", {0}});
+                      for (int i = 0; i < static_cast<int>(kMaxNestingDepth); ++i)
+                          TreeNode(w, {L"H", {0, i}, 0, static_cast<std::uint16_t>(i)});
+                  })),
+                  E_FAIL);
+
+    for (const StreamBytes& atLimit : {HierarchyChain(kMaxNestingDepth), PathChain(kMaxNestingDepth)}) {
+        CComPtr<IVMXGroupTree> tree = Import(factory, atLimit);
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(static_cast<int>(kMaxNestingDepth), Depth(RootOf(tree)));
+        CComPtr<IVMXGroupTree> clone;
+        ASSERT_EQ(S_OK, tree->Clone(VARIANT_TRUE, &clone));
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        EXPECT_EQ(S_OK, clone->Equals(tree, &equal));
+        EXPECT_EQ(VARIANT_TRUE, equal);
+        CComPtr<ISPersistXml> persist;
+        ASSERT_EQ(S_OK, tree->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&persist)));
+        EXPECT_EQ(S_OK, persist->SaveXml(NewRoot(), TRUE, nullptr));
+        CComPtr<IVMXGroupTree> found;
+        EXPECT_EQ(S_OK, tree->FindSubtreeByBSTRPath(CComBSTR(L"\\nothing"), &found));
+        EXPECT_EQ(S_OK, tree->FindSubtreeByArrayPath(PathVariant({9, 9}), &found));  // searches all of it
+        EXPECT_FALSE(found);
+    }
+}
