@@ -21,16 +21,15 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
-// The held child dropped, then replaced with the nested object of element's child tag when it
-// answers C. For the Load of a custom entry that holds a child.
+// The held child dropped, then replaced with the nested object of element's child tag; one that
+// does not answer C fails the load. For the Load of a custom entry that holds a child.
 template <class C>
 void LoadChildElement(IXMLDOMElement* element, const wchar_t* tag, CComPtr<C>& member, IUnknown* context)
 {
     member.Release();
     CComPtr<ISPersistXml> persist;
     _xml_util::ReadObjectElement(element, tag, &persist, nullptr, context);
-    if (persist)
-        persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+    _xml_util::QueryLoadedObject(persist, __uuidof(C), reinterpret_cast<void**>(&member));
 }
 
 class XmlLoadWalker {

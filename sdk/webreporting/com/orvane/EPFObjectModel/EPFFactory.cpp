@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFGridColumn.h"
 #include "EPFGridLabel.h"
@@ -22,8 +23,6 @@
 #include "StreamRequest.h"
 #include "components/ComponentClassIds.h"
 #include "zintra.h"
-
-extern HANDLE LocaleStringsHandle;
 
 namespace {
 
@@ -72,9 +71,10 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
         ResetFactoryState();
         CComPtr<ICommonByteArray> byteArray;
-        CheckHResult(kFile, 346,
-                     CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                      reinterpret_cast<void**>(&byteArray)));
+        ThrowIfFailed(kFile, 346,
+                      CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                       reinterpret_cast<void**>(&byteArray)),
+                      L"ByteArray");
         CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
         m_adornments.reserve(25);
         m_fontColorRecords.reserve(25);
