@@ -59,7 +59,7 @@ protected:
     }
 };
 
-// The difference of two 32-bit positions, wrapping as the stream's values may.
+// The difference of two 32-bit positions or sizes, wrapping as the stream's values may.
 inline LONG OffsetDifference(LONG a, LONG b) noexcept
 {
     return static_cast<LONG>(static_cast<ULONG>(a) - static_cast<ULONG>(b));

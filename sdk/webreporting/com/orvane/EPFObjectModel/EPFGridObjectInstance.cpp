@@ -72,17 +72,18 @@ bool CEPFGridObjectInstance::CreateOlapGrid(const StringArenaRef& arena, IVMXRep
     CComPtr<CComObject<COlapObjectInstance>> olap;
     CheckHResult(kFile, 168, CreateObject<COlapObjectInstance>(olap));
     ImportCommonLayer(*this, *olap, arena);
+    // The grid moves to its label origin and shrinks by the move.
     const POINT moved = GetLabelOrigin();
+    const LONG dx = OffsetDifference(moved.x, old.x);
+    const LONG dy = OffsetDifference(moved.y, old.y);
     offsetX = moved.x;
     offsetY = moved.y;
-    width = static_cast<LONG>(static_cast<ULONG>(width) + static_cast<ULONG>(OffsetDifference(old.x, moved.x)));
-    height = static_cast<LONG>(static_cast<ULONG>(height) + static_cast<ULONG>(OffsetDifference(old.y, moved.y)));
+    width = OffsetDifference(width, dx);
+    height = OffsetDifference(height, dy);
 
     CComPtr<IVMXCrossTabObjectInstance> crossTab;
     if (!CreateCrossTab(arena, crossTab))
         return false;
-    const LONG dx = OffsetDifference(moved.x, old.x);
-    const LONG dy = OffsetDifference(moved.y, old.y);
     CheckHResult(kFile, 194, crossTab->put_OffsetX(dx));
     CheckHResult(kFile, 195, crossTab->put_OffsetY(dy));
     CComPtr<IVMXReportObjectInstances> inGrid;
