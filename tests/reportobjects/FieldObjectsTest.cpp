@@ -231,10 +231,11 @@ TEST(FieldObject, CopiesHandTheFieldStringsOver)
     ASSERT_EQ(S_OK, source->put_RowNumber(4));
     ASSERT_EQ(S_OK, source->put_FieldValueType(static_cast<DdmFieldValueType>(11)));
 
-    // None held stays none: the clone has neither list nor collection, so it makes an empty one.
+    // Strings never read are made before the copy hands them on: the clone carries them.
     CComPtr<IVMXFieldObjectInstance> beforeRead = CloneOf<IVMXFieldObjectInstance>(source, VARIANT_TRUE);
     ASSERT_TRUE(beforeRead);
-    EXPECT_EQ(0, CountOf(FieldStringsOf(beforeRead)));
+    EXPECT_EQ(2, CountOf(FieldStringsOf(beforeRead)));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(beforeRead, source));
 
     CComPtr<IDdmStringCollection> strings = FieldStringsOf(source);
     CComPtr<IVMXFieldObjectInstance> deep = CloneOf<IVMXFieldObjectInstance>(source, VARIANT_TRUE);
