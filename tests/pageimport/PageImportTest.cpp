@@ -7,31 +7,13 @@
 
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
+#include "RefusedComponent.h"
 #include "PageImportSupport.h"
 #include "RegisteredClassFactory.h"
-#include "XmlTestDocument.h"
 
 using namespace stream_records;
 
 namespace {
-
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
-std::wstring SavedText(IVMXPageObjectInstance* page)
-{
-    CComPtr<IXMLDOMElement> element = NewRoot();
-    EXPECT_EQ(S_OK, PersistOf(page)->SaveXml(element, TRUE, nullptr));
-    CComBSTR text;
-    element->get_xml(&text);
-    return Text(text);
-}
 
 // A model of a page with one section of the code and nothing else on it.
 PageModel SectionModel(const SectionFields& section)
@@ -76,14 +58,8 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
     EXPECT_NE(SectionAt(page, 0).p, SectionAt(clone, 0).p);
 
-    CComPtr<IXmlSaveContext> context = RegisteredContext();
-    CComPtr<IXMLDOMElement> parsed = SavedAndParsed(page, L"Page", context);
-    ASSERT_TRUE(parsed);
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, context));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page.p));
-    EXPECT_EQ(SavedText(page), SavedText(loaded));
+    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)
@@ -92,6 +68,7 @@ TEST(PageImport, KeptChildrenOutliveThePage)
     CComPtr<IVMXSectionInstance> section;
     CComPtr<IVMXLineObjectInstance> line;
     CComPtr<IVMXBoxObjectInstance> box;
+    CComPtr<IVMXReportObjectInstance> subreport, onDemand, bare;
     {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
         CComPtr<IVMXPageObjectInstance> page = ImportPage(factory, WritePage(model));
@@ -99,10 +76,17 @@ TEST(PageImport, KeptChildrenOutliveThePage)
         section = SectionAt(page, 0);
         line = LineAt(page, 0);
         box = BoxAt(page, 0);
+        subreport = ObjectAt(section, 0);
+        onDemand = ObjectAt(SectionAt(page, 2), 0);
+        bare = ObjectAt(SectionAt(page, 2), 1);
     }
+    // The texts, font colours and the subreport's page live on with the objects that hold them.
     ExpectSection(model, model.sections[0], section);
     ExpectLine(model, model.lines[0], line);
     ExpectBox(model, model.boxes[0], box);
+    ExpectSubreport(model, model.subreports[0], subreport);
+    ExpectOnDemandSubreport(model, 0, onDemand);
+    ExpectOnDemandSubreport(model, 1, bare);
 }
 
 TEST(PageImport, TwoRequestsOnOneFactoryGiveIndependentPages)
@@ -228,6 +212,17 @@ TEST(PageImport, RecordsThatFailTheRequest)
         {"a node id whose count the record cannot hold",
          [](TestStreamWriter& w) { w.BeginRecord(page_tags::kTotallerNodeID).Index(0xFFFF).Long(1).EndRecord(); },
          true, E_FAIL},
+        {"a line whose definition index names a subreport definition's successor",
+         [](TestStreamWriter& w) {
+             ObjectFormat(w, {});
+             Adornment(w, {});
+             SubreportDefinition(w, {});
+             LineInstance(w, {0, 0, 1, 1, 1, 0, 0});
+         },
+         true, E_FAIL},
+        {"a cut subreport definition",
+         [](TestStreamWriter& w) { w.BeginRecord(page_tags::kSubreportDefinition).Point(1, 2).EndRecord(); }, true,
+         E_FAIL},
         {"a cut font colour", [](TestStreamWriter& w) { w.BeginRecord(page_tags::kFontColor).UInt32(1).EndRecord(); },
          true, E_FAIL},
         {"a second printer info that is cut",
@@ -266,7 +261,19 @@ TEST(PageImport, RecordsThatAreAccepted)
              StringFormat(w, {});
              StringFormat(w, {0, 1, 2, 3});
          }},
+        {"subreport definitions with and without their names",
+         [](TestStreamWriter& w) {
+             SubreportDefinition(w, {});
+             SubreportDefinition(w, {{}, L"", std::wstring(L"Shown"), std::wstring(L"Sub1")});
+         }},
         {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
+        {"OLE records while their suppression is on",
+         [](TestStreamWriter& w) {
+             Record(w, 114, {1});
+             Record(w, 45, {1, 2, 3});
+             Record(w, 116);
+             Record(w, 69, {4, 5});
+         }},
         {"the end of sections, paragraphs and grids",
          [](TestStreamWriter& w) {
              for (std::uint16_t tag : {29, 47, 50, 53, 60, 86})
@@ -289,6 +296,8 @@ TEST(PageImport, RecordsThatAreAccepted)
 TEST(PageImport, RefusedRequests)
 {
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectInterfaceTable(factory, {IID_IVMXEPFFactory, IID_IDispatch, IID_ISupportErrorInfo},
+                         {IID_ISPersistXml, IID_IVMXETFFactory});
     CComVariant notBytes(L"page");
     CComPtr<IVMXPageObjectInstance> page;
     EXPECT_EQ(E_INVALIDARG, factory->GetPageObject(notBytes, &page));
@@ -309,4 +318,159 @@ TEST(PageImport, RefusedRequests)
     CComPtr<IVMXPageObjectInstance> fromRef;
     EXPECT_EQ(S_OK, factory->GetPageObject(byRef.Variant(), &fromRef));
     ExpectPage(model, fromRef);
+}
+
+namespace {
+
+// A stream whose main page and pages 1 to pageCount each hold one section; the section of page k
+// holds subreports naming the page indexes targets(k).
+StreamBytes SubreportChain(std::size_t pageCount, const std::function<std::vector<std::uint16_t>(std::size_t)>& targets)
+{
+    TestStreamWriter w;
+    Report(w, {});
+    ObjectFormat(w, {});
+    SubreportDefinition(w, {});
+    for (std::size_t page = 0; page <= pageCount; ++page) {
+        Page(w, {});
+        Section(w, {});
+        for (std::uint16_t target : targets(page)) {
+            SubreportInstanceFields s;
+            s.pageIndex = target;
+            SubreportInstance(w, s);
+        }
+        SectionEnd(w);
+    }
+    End(w);
+    return w.Bytes();
+}
+
+}  // namespace
+
+TEST(PageImport, SubreportPagesAreBuiltOnceAfterTheirHolderAndNestAtMost32Deep)
+{
+    // Page k names page k + 1 (its page index k); the last page names none.
+    auto chain = [](std::size_t length) {
+        return [length](std::size_t page) {
+            return page < length ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page)}
+                                 : std::vector<std::uint16_t>{};
+        };
+    };
+    const struct {
+        const char* what;
+        StreamBytes stream;
+        HRESULT expected;
+        const wchar_t* message;
+    } cases[] = {
+        {"a chain of 32", SubreportChain(32, chain(32)), S_OK, nullptr},
+        {"a chain of 33", SubreportChain(33, chain(33)), E_FAIL, L"Subreports nest deeper than 32 levels"},
+        {"a subreport page naming itself",
+         SubreportChain(1, [](std::size_t page) { return page == 1 ? std::vector<std::uint16_t>{0} : std::vector<std::uint16_t>{0}; }),
+         E_FAIL, L"A subreport names its own page or an earlier one"},
+        {"two subreports naming one page",
+         SubreportChain(1, [](std::size_t page) { return page == 0 ? std::vector<std::uint16_t>{0, 0} : std::vector<std::uint16_t>{}; }),
+         E_FAIL, L"Two subreports name the same page"},
+        {"a page index past the pages", SubreportChain(0, [](std::size_t) { return std::vector<std::uint16_t>{0}; }),
+         E_FAIL, nullptr},
+        {"doubling down a chain",
+         SubreportChain(3, [](std::size_t page) {
+             return page < 2 ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page), static_cast<std::uint16_t>(page + 1)}
+                             : std::vector<std::uint16_t>{};
+         }),
+         E_FAIL, L"Two subreports name the same page"},
+    };
+    for (const auto& c : cases) {
+        HRESULT hr = E_UNEXPECTED;
+        CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), c.stream, &hr);
+        EXPECT_EQ(c.expected, hr) << c.what;
+        if (c.message)
+            EXPECT_EQ(c.message, ThreadErrorDescription()) << c.what;
+    }
+
+    // The chain's innermost page is reached through every subreport in between.
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), SubreportChain(32, chain(32)));
+    for (int depth = 0; depth < 32 && page; ++depth) {
+        CComPtr<IVMXSubreportObjectInstance> subreport =
+            As<IVMXSubreportObjectInstance>(ObjectAt(SectionAt(page, 0), 0).p);
+        ASSERT_TRUE(subreport) << depth;
+        CComPtr<IVMXPageObjectInstance> inner;
+        ASSERT_EQ(S_OK, subreport->get_SubreportPageObject(&inner)) << depth;
+        page = inner;
+    }
+    ASSERT_TRUE(page);
+    CComPtr<IVMXReportObjectInstances> innermost;
+    ASSERT_EQ(S_OK, SectionAt(page, 0)->get_ReportObjectInstances(&innermost));
+    EXPECT_EQ(0, CountOf(innermost.p));
+}
+
+TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale)
+{
+    PageModel m = FullPageModel();
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+
+    // A German request names the subreport of the definition without a display name in German,
+    // and so does a later request on the same factory; the English page keeps its names.
+    CComPtr<IVMXPageObjectInstance> english = ImportPage(factory, WritePage(m));
+    CComPtr<IVMXPageObjectInstance> german;
+    ASSERT_EQ(S_OK, factory->GetLocaleSpecificPageObject(TestStreamWriter::ByteArrayVariant(WritePage(m)), 0x0407,
+                                                          &german));
+    CComPtr<IVMXPageObjectInstance> later = ImportPage(factory, WritePage(m));
+    const std::wstring expected = L"Unterbericht:" + m.definitions[3].subreport->subreportName;
+    auto tipOf = [](IVMXPageObjectInstance* page) {
+        CComBSTR tip;
+        EXPECT_EQ(S_OK, ObjectAt(SectionAt(page, 2), 1)->get_ToolTipText(&tip));  // the bare on-demand one
+        return Text(tip);
+    };
+    EXPECT_EQ(expected, tipOf(german));
+    EXPECT_EQ(expected, tipOf(later));
+    german.Release();
+    EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
+}
+
+TEST(PageImport, OutsideClassesThatCannotBeMadeFailTheRequest)
+{
+    const struct {
+        const wchar_t* refused;
+        const wchar_t* context;
+    } cases[] = {{L"TSLVReader:factory", L" - TSLV"}, {L"CommonByteArray:factory", L" - ByteArray"}};
+    for (const auto& c : cases) {
+        CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+        RefusedComponent refused(c.refused);
+        HRESULT hr = S_OK;
+        ImportPage(factory, WritePage(SectionModel({})), &hr);
+        EXPECT_TRUE(FAILED(hr));
+        const std::wstring description = ThreadErrorDescription();
+        const std::wstring context = c.context;
+        ASSERT_GE(description.size(), context.size()) << description;
+        EXPECT_EQ(context, description.substr(description.size() - context.size())) << description;
+    }
+}
+
+TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    auto stream = [](std::initializer_list<std::uint16_t> tags) {
+        TestStreamWriter w;
+        Report(w, {});
+        Page(w, {});
+        for (std::uint16_t tag : tags)
+            Record(w, tag, {1, 2, 3});
+        End(w);
+        return w.Bytes();
+    };
+    HRESULT hr = E_UNEXPECTED;
+    ImportPage(factory, stream({114, 116}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({45, 69}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({115, 117, 69}), &hr);
+    EXPECT_EQ(E_NOTIMPL, hr);  // the OLE instance is read again, and this build does not read it
+}
+
+TEST(PageImport, FieldFormatsNobodyUsesNeedNoFieldFormatClass)
+{
+    RefusedComponent refused(L"FieldFormat:factory");
+    const PageModel model = FullPageModel();
+    ExpectPage(model, ImportPage(NewPageFactory(), WritePage(model)));
 }

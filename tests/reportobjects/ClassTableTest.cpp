@@ -141,9 +141,64 @@ std::vector<Property> AnalysisProperties(const wchar_t* kind)
     return With(GraphicProperties(kind), Property{L"AnalysisGridType", L"0", CComVariant(2L), CComVariant(3L)});
 }
 
+// The subreport-base layer's values after the common ones; FontColor is saved after them.
+std::vector<Property> SubreportProperties()
+{
+    return With(CommonPropertiesOfKind(L"9"),
+                Property{L"SubreportName", L"", CComVariant(L"Orders"), CComVariant(L"orders")},
+                Property{L"TabText", L"", CComVariant(L"Orders tab"), CComVariant(L"")});
+}
+
 std::vector<std::wstring> GraphicTags()
 {
     return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
+}
+
+// The field layer's values after the common ones; FontColor, FieldFormat and FieldStrings are
+// saved between them.
+std::vector<Property> FieldProperties(const wchar_t* kind)
+{
+    return With(CommonPropertiesOfKind(kind), Property{L"RawData", L"<empty>", CComVariant(12L), CComVariant(L"12.5")},
+                Property{L"FieldName", L"", CComVariant(L"{Orders.Amount}"), CComVariant(L"{Orders.amount}")},
+                Property{L"FieldHasRawValue", L"false", kTrue, kFalse},
+                Property{L"IsConstantField", L"false", kTrue, kFalse},
+                Property{L"IsPrintTimeField", L"false", kTrue, kFalse},
+                Property{L"LeftAlignFixedLeft", L"false", kTrue, kFalse},
+                Property{L"RightAlignFixedRight", L"false", kTrue, kFalse},
+                Property{L"AllowClipping", L"false", kTrue, kFalse},
+                Property{L"FieldType", L"1", CComVariant(6L), CComVariant(8L)},
+                Property{L"FieldValueType", L"255", CComVariant(13L), CComVariant(12L)});
+}
+
+std::vector<std::wstring> FieldTags()
+{
+    return With(CommonTags(), L"FontColor", L"FieldFormat", L"FieldStrings", L"RawData", L"FieldName",
+                L"FieldHasRawValue", L"IsConstantField", L"IsPrintTimeField", L"LeftAlignFixedLeft",
+                L"RightAlignFixedRight", L"AllowClipping", L"FieldType", L"FieldValueType");
+}
+
+const wchar_t* const kAffixes[] = {L"FixedLeft", L"FixedLeftReserve", L"FixedRight", L"FixedRightReserve", L"LeftFill",
+                                   L"RightFill", L"Prefix", L"PrefixReserve", L"Suffix", L"SuffixReserve"};
+
+std::vector<Property> NumericProperties(const wchar_t* kind)
+{
+    std::vector<Property> properties = FieldProperties(kind);
+    for (const wchar_t* affix : kAffixes)
+        properties.push_back({affix, L"", CComVariant((std::wstring(affix) + L" $").c_str()), CComVariant(L"")});
+    return properties;
+}
+
+std::vector<std::wstring> NumericTags()
+{
+    std::vector<std::wstring> tags = FieldTags();
+    tags.insert(tags.end(), std::begin(kAffixes), std::end(kAffixes));
+    return tags;
+}
+
+std::vector<IID> FieldInterfaces(const IID& main)
+{
+    return {main, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx,
+            IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo};
 }
 
 // The text layer's values after the common ones; Paragraphs is saved between them.
@@ -207,6 +262,23 @@ const std::vector<ClassCase>& Cases()
          With(CommonTags(), L"SectionHeadingInstance", L"GridObjectInstance")},
         {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
          CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
+        {L"FieldObjectInstance", FieldInterfaces(IID_IVMXFieldObjectInstance), FieldProperties(L"1"), FieldTags()},
+        {L"FieldObjectInstanceInGrid",
+         With(std::vector<IID>{IID_IVMXFieldObjectInstanceInGrid}, IID_IVMXFieldObjectInstance,
+              IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx, IID_IDispatch,
+              __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         InGrid(FieldProperties(L"2")), InGridTags(FieldTags())},
+        {L"NumericFieldObjectInstance",
+         With(std::vector<IID>{IID_IVMXNumericFieldObjectInstance, IID_IVMXNumericFieldObjectInstanceEx},
+              IID_IVMXFieldObjectInstance, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance,
+              IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         NumericProperties(L"3"), NumericTags()},
+        {L"NumericFieldObjectInstanceInGrid",
+         With(std::vector<IID>{IID_IVMXNumericFieldObjectInstanceInGrid, IID_IVMXNumericFieldObjectInstance,
+                               IID_IVMXNumericFieldObjectInstanceEx},
+              IID_IVMXFieldObjectInstance, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance,
+              IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         InGrid(NumericProperties(L"4")), InGridTags(NumericTags())},
         {L"TextObjectInstance", ReportObjectInterfaces(IID_IVMXTextObjectInstance), TextProperties(L"5"), TextTags()},
         {L"TextObjectInstanceInGrid",
          ReportObjectInterfacesWith(IID_IVMXTextObjectInstanceInGrid, IID_IVMXTextObjectInstance),
@@ -264,6 +336,24 @@ const std::vector<ClassCase>& Cases()
          AnalysisProperties(L"11"), With(GraphicTags(), L"AnalysisGridType")},
         {L"MapObjectInstance", GraphicInterfaces({IID_IVMXMapObjectInstance, IID_IVMXAnalysisObjectInstance}),
          AnalysisProperties(L"13"), With(GraphicTags(), L"AnalysisGridType")},
+        {L"FlashObjectInstance", GraphicInterfaces({IID_IVMXFlashObjectInstance, IID_IVMXFlashObjectInstanceEx}),
+         With(GraphicProperties(L"18"),
+              Property{L"SWFLocation", L"", CComVariant(L"movies/intro.swf"), CComVariant(L"movies/Intro.swf")}),
+         With(GraphicTags(), L"SWFLocation", L"ParamNames", L"ParamValues")},
+        {L"SubreportObjectInstance",
+         {IID_IVMXSubreportObjectInstance, IID_IVMXSubreportObjectInstanceBase, IID_IVMXSubreportObjectInstanceBaseEx,
+          IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml),
+          IID_ISupportErrorInfo},
+         SubreportProperties(), With(CommonTags(), L"SubreportName", L"TabText", L"FontColor", L"SubreportPageObject")},
+        {L"OnDemandSubreportObjectInstance",
+         {IID_IVMXOnDemandSubreportObjectInstance, IID_IVMXOnDemandSubreportObjectInstanceEx,
+          IID_IVMXSubreportObjectInstanceBase, IID_IVMXSubreportObjectInstanceBaseEx, IID_IVMXReportObjectInstance,
+          IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo},
+         With(SubreportProperties(),
+              Property{L"OnDemandSubreportDisplayString", L"", CComVariant(L"Show details"), CComVariant(L"show details")},
+              Property{L"OnDemandSubreportIndex", L"0", CComVariant(3L), CComVariant(-3L)}),
+         With(CommonTags(), L"SubreportName", L"TabText", L"FontColor", L"OnDemandSubreportDisplayString",
+              L"OnDemandSubreportIndex")},
     };
     return cases;
 }

@@ -16,6 +16,9 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
         {L"VelmoraDadided.ChartObjectInstance", vxObjectInstanceKindChartObject, true},
         {L"VelmoraDadided.MapObjectInstance", vxObjectInstanceKindMapObject, true},
+        {L"VelmoraDadided.FlashObjectInstance", vxObjectInstanceKindFlashObject},
+        {L"VelmoraDadided.SubreportObjectInstance", vxObjectInstanceKindSubreportObject},
+        {L"VelmoraDadided.OnDemandSubreportObjectInstance", vxObjectInstanceKindSubreportObject},
     };
     return cases;
 }
@@ -34,12 +37,30 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object)
     return ex;
 }
 
+std::wstring TextOfObject(IVMXReportObjectInstance* object)
+{
+    CComBSTR text;
+    EXPECT_EQ(S_OK, object->GetObjectText(&text));
+    EXPECT_NE(nullptr, text.m_str);
+    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
+}
+
 CComPtr<IUnknown> RegisteredLoadContext()
 {
     CComPtr<HostSaveContext> context;
     context.Attach(HostSaveContext::Create());
     context->factory.Attach(new RegisteredClassFactory);
     return CComPtr<IUnknown>(static_cast<IXmlSaveContext*>(context));
+}
+
+std::wstring ErrorDescription()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return L"";
+    CComBSTR text;
+    info->GetDescription(&text);
+    return text.m_str ? text.m_str : L"";
 }
 
 ErrorPlace LastErrorPlace()

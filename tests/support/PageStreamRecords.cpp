@@ -179,15 +179,17 @@ void ReportOptions(TestStreamWriter& w, const ReportOptionsFields& r)
     w.BeginRecord(kReportOptions).Byte(r.flags).Int16(r.value).EndRecord();
 }
 
+void DefinitionCommon(TestStreamWriter& w, const DefinitionFields& c)
+{
+    w.Point(c.offsetX, c.offsetY).Size(c.width, c.height).Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3]);
+}
+
 namespace {
 void DrawingDefinition(TestStreamWriter& w, std::uint16_t tag, const DrawingDefinitionFields& r)
 {
-    const DefinitionFields& c = r.common;
-    w.BeginRecord(tag)
-        .Point(c.offsetX, c.offsetY)
-        .Size(c.width, c.height)
-        .Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3])
-        .Byte(r.flags);
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    w.Byte(r.flags);
     if (r.objectName)
         w.String(*r.objectName);
     w.EndRecord();
@@ -198,6 +200,19 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
     w.Point(r.startX, r.startY).Point(r.endX, r.endY).Index(r.definition).Index(r.objectFormat).Index(r.adornment);
 }
 }  // namespace
+
+void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r)
+{
+    w.BeginRecord(kSubreportDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.subreportName);
+    if (r.displayName) {
+        w.String(*r.displayName);
+        if (r.objectName)
+            w.String(*r.objectName);
+    }
+    w.EndRecord();
+}
 
 void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r)
 {
@@ -228,6 +243,59 @@ void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r)
     w.BeginRecord(kPlaceHolder).Point(r.offsetX, r.offsetY).Size(r.width, r.height);
     if (r.toolTipText)
         w.String(*r.toolTipText);
+    w.EndRecord();
+}
+
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& r)
+{
+    w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
+    if (r.flags & 0x04)
+        w.Point(r.offsetX, r.offsetY).Size(r.width, r.height);
+}
+
+void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark)
+{
+    if (!bookmark)
+        return;
+    w.BeginSubRecord(bookmark->tag)
+        .String(bookmark->reportURI)
+        .String(bookmark->partName)
+        .String(bookmark->dataContext)
+        .EndSubRecord();
+}
+
+void SubreportInstance(TestStreamWriter& w, const SubreportInstanceFields& r)
+{
+    w.BeginRecord(kSubreportInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.fontColor).Index(r.pageIndex);
+    const InstanceTrailer& t = r.trailer;
+    if (t.toolTipText) {
+        w.String(*t.toolTipText);
+        if (t.hyperlink) {
+            w.String(*t.hyperlink);
+            if (r.tabText) {
+                w.String(*r.tabText);
+                Bookmark(w, t.bookmark);
+            }
+        }
+    }
+    w.EndRecord();
+}
+
+void OnDemandSubreportInstance(TestStreamWriter& w, const OnDemandSubreportFields& r)
+{
+    w.BeginRecord(kOnDemandSubreportInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.fontColor).String(r.displayString).String(r.tabText);
+    const InstanceTrailer& t = r.trailer;
+    if (t.toolTipText) {
+        w.String(*t.toolTipText);
+        if (t.hyperlink) {
+            w.String(*t.hyperlink);
+            Bookmark(w, t.bookmark);
+        }
+    }
     w.EndRecord();
 }
 

@@ -32,13 +32,16 @@ constexpr std::uint16_t kObjectFormat = 14;
 constexpr std::uint16_t kAdornment = 15;
 constexpr std::uint16_t kFieldFormat = 16;
 constexpr std::uint16_t kStringFormat = 21;
+constexpr std::uint16_t kSubreportDefinition = 42;
 constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
 constexpr std::uint16_t kSectionEnd = 47;
+constexpr std::uint16_t kSubreportInstance = 66;
 constexpr std::uint16_t kLineInstance = 67;
 constexpr std::uint16_t kBoxInstance = 68;
 constexpr std::uint16_t kTotallerNodeID = 76;
+constexpr std::uint16_t kOnDemandSubreportInstance = 80;
 constexpr std::uint16_t kPrinterInfo = 81;
 constexpr std::uint16_t kReportOptions = 82;
 constexpr std::uint16_t kPlaceHolder = 83;
@@ -193,6 +196,13 @@ struct DrawingDefinitionFields {
     std::uint8_t flags = 0;
     std::optional<std::wstring> objectName;
 };
+struct SubreportDefinitionFields {
+    DefinitionFields common;
+    std::wstring subreportName = L"Orders";
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;  // written only after a display name
+};
+void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r);
 void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
 void BoxDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
 
@@ -220,6 +230,54 @@ struct PlaceHolderFields {
     std::optional<std::wstring> toolTipText;
 };
 void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r);
+
+// The common part of an object-instance record.
+struct InstanceFields {
+    std::uint8_t flags = 0x08;  // bits 0, 1 split at top and bottom, 2 own geometry, 3 visible,
+                                // 4 bookmark, 5 parts drilldown
+    std::uint16_t objectFormat = 0;
+    std::uint16_t border = 0;
+    std::uint16_t definition = 0;
+    std::int32_t offsetX = 0;  // the own geometry, written with flag bit 2
+    std::int32_t offsetY = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+struct BookmarkFields {
+    std::uint16_t tag = 107;
+    std::wstring reportURI;
+    std::wstring partName;
+    std::wstring dataContext;
+};
+// The optional parts that end an instance record, each written only after the ones before it.
+struct InstanceTrailer {
+    std::optional<std::wstring> toolTipText;
+    std::optional<std::wstring> hyperlink;
+    std::optional<BookmarkFields> bookmark;
+};
+
+struct SubreportInstanceFields {
+    InstanceFields common;
+    std::uint16_t fontColor = 0;
+    std::uint16_t pageIndex = 0;  // the subreport's page is the page record at this index plus one
+    InstanceTrailer trailer;      // the tab text comes between the hyperlink and the bookmark
+    std::optional<std::wstring> tabText;
+};
+void SubreportInstance(TestStreamWriter& w, const SubreportInstanceFields& r);
+
+struct OnDemandSubreportFields {
+    InstanceFields common;
+    std::uint16_t fontColor = 0;
+    std::wstring displayString = L"Show details";
+    std::wstring tabText = L"Details";
+    InstanceTrailer trailer;
+};
+void OnDemandSubreportInstance(TestStreamWriter& w, const OnDemandSubreportFields& r);
+
+// The pieces that the records of several kinds share.
+void DefinitionCommon(TestStreamWriter& w, const DefinitionFields& c);
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& r);
+void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark);
 
 // A record of any tag with the body given.
 void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});

@@ -1,11 +1,13 @@
 // ISPersistXml of every persistable class T, written once. T supplies:
-//   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order;
+//   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order (all but
+//     the C++-only IVMXHandOverTarget);
 //   - its registered class name as the second template argument (&g_<coclass>XmlTypeName of
 //     ClassXmlTypeNames.h: the ProgID read at load, cut before its version; empty when the class
 //     was not registered);
 //   - SerializeXml(element, load, context): the save (load false) or load of its properties,
 //     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
-// The operations answer plain HRESULTs: a caught failure's error object is not published.
+// SaveXml and LoadXml answer a caught failure's HRESULT with its error object (or none) as the
+// thread's error information (PersistenceComBoundary).
 #pragma once
 
 #include <windows.h>
@@ -35,15 +37,18 @@ public:
             return E_POINTER;
         *count = 0;
         *ids = nullptr;
+        // The C++-only hand-over of held children (HandOver.h) is not the object's to report.
         const _ATL_INTMAP_ENTRY* entries = T::_GetEntries();
         ULONG n = 0;
-        while (entries[n].piid)
-            ++n;
+        for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
+            n += IsEqualIID(*e->piid, IID_IVMXHandOverTarget) ? 0 : 1;
         IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
         if (!array)
             return E_OUTOFMEMORY;
-        for (ULONG i = 0; i < n; ++i)
-            array[i] = *entries[i].piid;
+        ULONG i = 0;
+        for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
+            if (!IsEqualIID(*e->piid, IID_IVMXHandOverTarget))
+                array[i++] = *e->piid;
         *count = n;
         *ids = array;
         return S_OK;
@@ -91,6 +96,6 @@ private:
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;
         }
-        return PlainComBoundary(E_UNEXPECTED, [&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
+        return PersistenceComBoundary([&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
     }
 };

@@ -7,6 +7,9 @@
 #include "CChartObjectInstance.h"
 #include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
+#include "CFieldObjectInstance.h"
+#include "CFieldObjectInstanceInGrid.h"
+#include "CFlashObjectInstance.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
 #include "CGridLabelInstance.h"
@@ -20,9 +23,12 @@
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
 #include "CMapObjectInstance.h"
+#include "CNumericFieldObjectInstance.h"
+#include "CNumericFieldObjectInstanceInGrid.h"
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
+#include "COnDemandSubreportObjectInstance.h"
 #include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -33,6 +39,7 @@
 #include "CStringFieldObjectInstance.h"
 #include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
+#include "CSubreportObjectInstance.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
 #include "CSectionInstance.h"
@@ -70,13 +77,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeFont, CRuntimeFont)                  // 2
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
-    CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
+    CLASS_ENTRY(FieldObjectInstance, CFieldObjectInstance)  // 5
     CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
     CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
-    CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
+    CLASS_ENTRY(FieldObjectInstanceInGrid, CFieldObjectInstanceInGrid)  // 9
+    CLASS_ENTRY(NumericFieldObjectInstance, CNumericFieldObjectInstance)  // 10
+    CLASS_ENTRY(NumericFieldObjectInstanceInGrid, CNumericFieldObjectInstanceInGrid)  // 11
     CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14
@@ -84,8 +91,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
     CLASS_ENTRY(SectionInstance, CSectionInstance)          // 17
     CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
-    CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
-    CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
+    CLASS_ENTRY(SubreportObjectInstance, CSubreportObjectInstance)  // 19
+    CLASS_ENTRY(OnDemandSubreportObjectInstance, COnDemandSubreportObjectInstance)  // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
     CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
@@ -95,7 +102,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
     CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
     CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
-    CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
+    CLASS_ENTRY(FlashObjectInstance, CFlashObjectInstance)  // 30
     CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
     CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
     CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33

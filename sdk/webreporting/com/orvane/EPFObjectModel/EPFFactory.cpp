@@ -2,10 +2,20 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
+#include "CResComModule.h"
 #include "EPFBoxObject.h"
+#include "EPFGridColumn.h"
+#include "EPFGridLabel.h"
+#include "EPFGridObject.h"
+#include "EPFGridRow.h"
+#include "EPFOlapSectionHead.h"
 #include "EPFLineObject.h"
+#include "EPFOnDemandSubreportObjectInstance.h"
+#include "EPFSubreportObject.h"
+#include "EPFSubreportObjectInstance.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "ModelImport.h"
@@ -13,8 +23,6 @@
 #include "StreamRequest.h"
 #include "components/ComponentClassIds.h"
 #include "zintra.h"
-
-extern HANDLE LocaleStringsHandle;
 
 namespace {
 
@@ -88,9 +96,10 @@ void CEPFFactory::ReadRequest(const VARIANT& epfData)
     SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
     ResetFactoryState();
     CComPtr<ICommonByteArray> byteArray;
-    CheckHResult(kFile, 346,
-                 CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                  reinterpret_cast<void**>(&byteArray)));
+    ThrowIfFailed(kFile, 346,
+                  CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                   reinterpret_cast<void**>(&byteArray)),
+                  L"ByteArray");
     CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
     m_adornments.reserve(25);
     m_fontColorRecords.reserve(25);
@@ -98,6 +107,7 @@ void CEPFFactory::ReadRequest(const VARIANT& epfData)
     m_fieldFormats.reserve(25);
     m_styleSheetNames.reserve(20);
     m_sectionOptions.reserve(20);
+    m_gridLines.reserve(50);
     CComPtr<IStream> stream;
     CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
     CheckHResult(kFile, 367, ReadPageStream(stream));
@@ -122,6 +132,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_fieldFormats.clear();
     m_styleSheetNames.clear();
     m_sectionOptions.clear();
+    m_gridLines.clear();
+    m_orphanRecords.clear();
     m_borders.clear();
     m_fontColors.clear();
     m_reportOptions.reset();
@@ -129,6 +141,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_viewContext.reset();
     m_debugInformation.reset();
     m_currentSection = nullptr;
+    m_currentGrid = nullptr;
+    m_currentOlapHead = nullptr;
 }
 
 HRESULT CEPFFactory::ReadPageStream(IStream* stream)
@@ -164,13 +178,25 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
     }
 }
 
-template <class Record, class... Args>
+template <class Made, class Record, class... Args>
 bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args)
 {
-    auto record = std::make_unique<Record>();
+    auto record = std::make_unique<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
     if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
         return false;
     table->push_back(std::move(record));
+    return true;
+}
+
+template <class Instance>
+bool CEPFFactory::ReadObjectInstance()
+{
+    auto instance = std::make_unique<Instance>();
+    if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    if constexpr (std::is_same_v<Instance, CEPFSubreportObjectInstance>)
+        instance->holderPage = m_currentSectionPage;
+    m_currentSection->objectInstances.push_back(std::move(instance));
     return true;
 }
 
@@ -233,8 +259,21 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 86:
         if (tag == 47)
             m_currentSection = nullptr;
+        else
+            m_currentOlapHead = nullptr;
         after = After::SkipRest;
         return true;
+    case 42: {
+        // Report, then read: no record is read without a report to hold it.
+        CEPFReport* report = GetCurrentReport();
+        if (!report)
+            return false;
+        auto definition = std::make_unique<CEPFSubreportObject>(*this);
+        if (!definition->ReadFromStream(reader, arena))
+            return false;
+        report->definitions.push_back(std::move(definition));
+        return true;
+    }
     case 43:
         return ReadDefinition<CEPFLineObject>();
     case 44:
@@ -246,10 +285,37 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
             return false;
         page->sections.push_back(std::move(section));
         m_currentSection = page->sections.back().get();  // current only once it is linked
+        m_currentSectionPage = static_cast<long>(m_pages.size()) - 1;
         return true;
     }
-    case 53:
+    case 38:
+        return GetCurrentReport() && ReadDefinition<CEPFGridObject>();
+    case 84:
+        return GetCurrentReport() && ReadDefinition<CEPFOlapSectionHead>();
+    case 52:
+        if (!ReadObjectInstance<CEPFGridObjectInstance>())
+            return false;
+        m_currentGrid = static_cast<CEPFGridObjectInstance*>(m_currentSection->objectInstances.back().get());
         return true;
+    case 53:
+        m_currentGrid = nullptr;
+        return true;
+    case 54:
+        return ReadInto<CEPFGridRow>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 55:
+        return ReadInto<CEPFGridColumn>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 56:
+        return ReadInto<CEPFGridLabel>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 85:
+        return ReadOlapHead();
+    case 87:
+        return ReadInto(&m_gridLines, reader);
+    case 88:
+        return ReadInto(m_currentGrid ? &m_currentGrid->gridLineInstances : nullptr, *this, reader);
+    case 66:
+        return ReadObjectInstance<CEPFSubreportObjectInstance>();
+    case 80:
+        return ReadObjectInstance<CEPFOnDemandSubreportObjectInstance>();
     case 67:
         return ReadInto(GetCurrentPage() ? &GetCurrentPage()->lines : nullptr, *this, reader);
     case 68:
@@ -304,6 +370,15 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 111:
         ++m_imageReportIndexB;
         return true;
+    case 45:
+    case 69:
+        // The OLE records themselves are not read by this build; while their suppression is on
+        // they are passed over as the stream asks.
+        if (tag == 45 ? m_oleDefinitionSuppression : m_oleInstanceSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     case 114:
     case 115:
         m_oleDefinitionSuppression = tag == 114;
@@ -317,15 +392,56 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
     // not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
-    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
-    case 42: case 45: case 48: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
-    case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
+    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 39: case 40: case 41:
+    case 48: case 49: case 51: case 58: case 59: case 61:
+    case 62: case 63: case 64: case 65: case 72: case 73: case 78: case 79:
+    case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
         return true;
     }
+}
+
+// The head joins the cross-tab grid that is the last object of the current section; the head it
+// replaces there, or a head that joins no grid, is kept by the request.
+bool CEPFFactory::ReadOlapHead()
+{
+    auto head = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+    if (!head->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    CEPFOlapGridSectionHeadInstance* current = head.get();
+    const auto& objects = m_currentSection->objectInstances;
+    if (!objects.empty() && objects.back() && objects.back()->kind == vxObjectInstanceKindCrossTabObject) {
+        auto& grid = static_cast<CEPFGridObjectInstance&>(*objects.back());
+        std::swap(grid.olapHead, head);
+    }
+    if (head)
+        m_orphanRecords.push_back(std::move(head));
+    m_currentOlapHead = current;
+    return true;
+}
+
+bool CEPFFactory::GetCurrentGridOffset(LONG& x, LONG& y) const noexcept
+{
+    const CEPFReportObjectInstance* owner = m_currentGrid;
+    if (!owner)
+        owner = m_currentOlapHead;
+    if (!owner)
+        return false;
+    x = owner->offsetX;
+    y = owner->offsetY;
+    return true;
+}
+
+void CEPFFactory::AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell)
+{
+    if (m_currentGrid)
+        m_currentGrid->cells.push_back(std::move(cell));
+    else if (m_currentOlapHead)
+        m_currentOlapHead->cells.push_back(std::move(cell));
+    else
+        m_orphanRecords.push_back(std::move(cell));
 }
 
 HRESULT CEPFFactory::ConvertSharedFormats()
@@ -357,6 +473,9 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
         return E_POINTER;
     if (m_pages.empty())
         RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, 2042, nullptr);
+    m_builtPages.assign(m_pages.size(), false);
+    m_builtPages[0] = true;
+    m_subreportDepth = 0;
     CComPtr<IVMXPageObjectInstance> page;
     if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
         return E_FAIL;
@@ -377,6 +496,26 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
                                                  {kFile, 2016, 2018, 2026}));
     *out = page.Detach();
     return S_OK;
+}
+
+bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out)
+{
+    if (target <= holder)
+        RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, 2090, nullptr);
+    CEPFPageObjectInstance* record = GetPageByIndex(target);
+    if (!record)
+        return false;
+    if (m_builtPages[target])
+        RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, 2094, nullptr);
+    if (m_subreportDepth >= kMaxSubreportDepth)
+        RaiseError(1024, E_FAIL, L"Subreports nest deeper than 32 levels", kFile, 2096, nullptr);
+    m_builtPages[target] = true;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_subreportDepth);
+    return record->CreateComObject(m_arena, m_fontColors, out);
 }
 
 HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept

@@ -18,6 +18,8 @@
 #include "EPFDebugInformation.h"
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
+#include "EPFGridLine.h"
+#include "EPFGridObjectInstance.h"
 #include "EPFObjectFormat.h"
 #include "EPFPageObjectInstance.h"
 #include "EPFPrinterInfo.h"
@@ -75,6 +77,12 @@ public:
     // out untouched and succeeds; a null out with an index that is found gives E_POINTER.
     HRESULT LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept;
     HRESULT LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept;
+    const CEPFGridLine* LookupGridLine(long index) const noexcept { return RecordAt(m_gridLines, index); }
+    // The offset of the current grid, else of the current OLAP head; false when neither is current.
+    bool GetCurrentGridOffset(LONG& x, LONG& y) const noexcept;
+    // A cell record (a report object in a grid) joins the current grid's cells, else the current
+    // OLAP head's; with neither it is kept by the request and never built.
+    void AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell);
     CEPFReport* GetCurrentReport() const noexcept { return m_reports.empty() ? nullptr : m_reports.back().get(); }
     CEPFPageObjectInstance* GetCurrentPage() const noexcept { return m_pages.empty() ? nullptr : m_pages.back().get(); }
     CEPFPageObjectInstance* GetPageByIndex(long index) const noexcept { return RecordAt(m_pages, index); }
@@ -87,6 +95,13 @@ public:
     const wchar_t* GetDefaultObjectName(UINT id);
     // The on-demand subreport counter before it goes up by one.
     ULONG NextOnDemandIndex() noexcept { return m_onDemandCounter++; }
+    // The page of a subreport: the page record at target, built with the request's arena and font
+    // colours. The target must lie after the page that holds the subreport (holder), no page record
+    // is built twice in a request and subreports nest at most kMaxSubreportDepth levels; each of
+    // these raises E_FAIL. False when there is no such page record or its build fails.
+    bool BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out);
+
+    static constexpr int kMaxSubreportDepth = 32;
 
 private:
     enum class After { Next, Stop, SkipRest };
@@ -98,12 +113,17 @@ private:
     HRESULT ReadPageStream(IStream* stream);
     // false when the record fails; after tells the loop what to do next.
     bool HandlePageRecord(USHORT tag, After& after);
-    // Reads a record and appends it to table; false when the read fails or there is no table (the
-    // record is then deleted).
-    template <class Record, class... Args>
+    // Reads a record (of class Made, or of the table's class) and appends it to table; false when
+    // the read fails or there is no table (the record is then deleted).
+    template <class Made = void, class Record, class... Args>
     bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
     template <class Definition>
     bool ReadDefinition();
+    bool ReadOlapHead();
+    // Reads an object-instance record and appends it to the current section; false when the read
+    // fails or there is no current section.
+    template <class Instance>
+    bool ReadObjectInstance();
     HRESULT ConvertSharedFormats();
     HRESULT BuildPageObject(IVMXPageObjectInstance** out);
 
@@ -120,6 +140,15 @@ private:
     std::vector<std::unique_ptr<CEPFReport>> m_reports;
     std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
+    CEPFGridObjectInstance* m_currentGrid = nullptr;
+    CEPFOlapGridSectionHeadInstance* m_currentOlapHead = nullptr;
+    std::vector<std::unique_ptr<CEPFGridLine>> m_gridLines;
+    // Records that belong to no container (or whose container replaced them): kept until the
+    // records are freed, since a current pointer may still lead into them, and never built.
+    std::vector<std::unique_ptr<CEPFReportObjectInstance>> m_orphanRecords;
+    long m_currentSectionPage = 0;  // the page record that holds the current section
+    std::vector<bool> m_builtPages;
+    int m_subreportDepth = 0;
     ULONG m_imageReportIndexA = 0;
     ULONG m_imageReportIndexB = 0;
     ULONG m_onDemandCounter = 0;
