@@ -12,7 +12,9 @@
 #include <string>
 
 #include "ComEnvironment.h"
+#include "HostSaveContext.h"
 #include "HostileXml.h"
+#include "RegisteredClassFactory.h"
 
 using namespace hostile_xml;
 
@@ -69,4 +71,26 @@ TEST(HostileXml, EveryLoadAnswersAndTheServerUnloads)
         ASSERT_TRUE(canUnload);
         EXPECT_EQ(S_OK, canUnload()) << Narrow(dll);
     }
+}
+
+// Found by the campaign: the sample group tree with a chain of nodes 20,000 levels deep below its
+// last leaf (a child list and a node in turn) is refused, where its load once ran out of stack.
+TEST(HostileXml, AGroupTreeNestedTwentyThousandLevelsDeepIsRefused)
+{
+    const std::vector<PersistableClass> classes = PersistableClasses();
+    const std::vector<Seed> seeds =
+        Seeds(classes, ORVANE_SAMPLES L"\\sample-report.epf", ORVANE_SAMPLES L"\\sample-report.etf");
+    const Seed& tree = seeds.back();  // the sample group tree
+    ASSERT_EQ(L"GroupTree", tree.cls->name);
+    const std::size_t node = ElementIndex(tree, L"SubGroupNodes");
+    ASSERT_LT(node, ElementCount(tree));
+    CComPtr<IXMLDOMElement> root = Mutate(tree, classes, static_cast<std::uint32_t>(node), Mutation::Deep, 2);
+    CComPtr<ISPersistXml> loaded;
+    ASSERT_EQ(S_OK, CoCreateInstance(tree.cls->clsid, nullptr, CLSCTX_INPROC_SERVER, IID_ISPersistXml,
+                                     reinterpret_cast<void**>(&loaded)));
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    EXPECT_TRUE(FAILED(loaded->LoadXml(root, context)));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 
@@ -204,6 +205,19 @@ std::size_t ElementCount(const Seed& seed)
 {
     std::vector<CComPtr<IXMLDOMElement>> elements;
     CollectElements(ParseText(seed.xml), elements);
+    return elements.size();
+}
+
+std::size_t ElementIndex(const Seed& seed, const wchar_t* tag)
+{
+    std::vector<CComPtr<IXMLDOMElement>> elements;
+    CollectElements(ParseText(seed.xml), elements);
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        CComBSTR name;
+        elements[i]->get_tagName(&name);
+        if (name.m_str && std::wcscmp(name.m_str, tag) == 0)
+            return i;
+    }
     return elements.size();
 }
 

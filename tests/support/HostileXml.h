@@ -62,8 +62,10 @@ const char* MutationName(Mutation m);
 // count) mutated with the choice; returns the mutated document's root element.
 CComPtr<IXMLDOMElement> Mutate(const Seed& seed, const std::vector<PersistableClass>& classes, std::uint32_t element,
                                Mutation mutation, std::uint32_t choice);
-// The number of elements of the seed's document.
+// The number of elements of the seed's document, and the index of its last element with the tag
+// (the count when there is none).
 std::size_t ElementCount(const Seed& seed);
+std::size_t ElementIndex(const Seed& seed, const wchar_t* tag);
 
 // Loads the root into a new instance of the seed's class; empty when every answer is sound, else
 // what was wrong.
