@@ -6,7 +6,7 @@
 //   a leak    after a batch DllCanUnloadNow of the server or its components does not answer S_OK,
 //             or the child's working set keeps growing over its batch
 //   a fault   a wrong answer: a failure without error information, a success without an object,
-//             an object that does not walk, clone equal or save
+//             an object that does not walk or clone equal, a save that fails without a reason
 // Each case is made from the seed and its number alone, so any case can be made again:
 //
 //     orvane_campaign [--seed=<n>] [--page=<n>] [--tree=<n>] [--xml=<n>] [--batch=<n>] [--jobs=<n>]
@@ -261,9 +261,16 @@ std::string SavesFault(IUnknown* object)
     document->loadXML(CComBSTR(L"<Object xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>"), &ok);
     CComPtr<IXMLDOMElement> root;
     document->get_documentElement(&root);
+    // A save may refuse, with its reason, a text that XML cannot hold (a stream may carry any
+    // character); it must not fail silently.
     CComPtr<ISPersistXml> persist;
-    if (FAILED(persist.QueryFrom(object)) || persist->SaveXml(root, TRUE, nullptr) != S_OK)
+    if (FAILED(persist.QueryFrom(object)))
         return "an imported object that does not save";
+    SetErrorInfo(0, nullptr);
+    const HRESULT hr = persist->SaveXml(root, TRUE, nullptr);
+    CComPtr<IErrorInfo> info;
+    if (hr != S_OK && (SUCCEEDED(hr) || GetErrorInfo(0, &info) != S_OK || !info))
+        return "an imported object that does not save, without error information";
     return "";
 }
 
