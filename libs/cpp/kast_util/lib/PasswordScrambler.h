@@ -7,10 +7,12 @@
 //     HKEY_LOCAL_MACHINE\SOFTWARE\VelmoraDadided\PasswordScrambler, value ScrambleTable
 //     REG_BINARY, exactly 128 bytes      (kScrambleTableKey, kScrambleTableValue, kScrambleTableSize)
 //
-// Registering the server does not write it. It is read on each call, so a
-// changed setting counts from the next call on; a value that is absent, of another type or of
-// another length counts as not set, and then every function here that needs the table fails (the
-// bool functions give false with capacity 0). There is no built-in table to fall back on.
+// Registering the server does not write it. It is read on each call (no state is shared between
+// threads), so a changed setting counts from the next call on. A value that is absent, of another
+// type or of another length counts as not set, and then every function here that needs the table
+// fails (the bool functions give false with capacity 0); there is no built-in table to fall back on.
+// The index formula and the two mode numbers stay in the code: they only say how the table is
+// walked.
 //
 //     'z' <length group> <group>...      current form: 1 + 4 + 4 * ceil(n / 3) characters
 //
