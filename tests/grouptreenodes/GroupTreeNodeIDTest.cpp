@@ -171,6 +171,28 @@ TEST(GroupTreeNodeID, CloneCopiesTheNameAndNothingElse)
     EXPECT_EQ(VARIANT_TRUE, equal);
 }
 
+// A copy onto another node id gives it a name of its own: changing the source's text or releasing
+// the source leaves the target's name as copied.
+TEST(GroupTreeNodeID, CopyToGivesTheTargetItsOwnName)
+{
+    for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+        SCOPED_TRACE(deep);
+        wchar_t name[] = L"Europe";
+        CComPtr<IVMXGroupTreeNodeID> source = NodeIDWith(0, nullptr, name);
+        CComPtr<IVMXGroupTreeNodeID> target = NewNodeID();
+        ASSERT_EQ(S_OK, source->CopyTo(target, deep));
+        name[0] = L'X';
+        source.Release();
+        LPWSTR text = nullptr;
+        EXPECT_EQ(S_OK, As<IVMXGroupTreeNodeIDEx>(target.p)->getGroupName(&text));
+        EXPECT_NE(name, text);
+        EXPECT_STREQ(L"Europe", text);
+        CComBSTR read;
+        EXPECT_EQ(S_OK, target->get_GroupName(&read));
+        EXPECT_STREQ(L"Europe", read.m_str);
+    }
+}
+
 TEST(GroupTreeNodeID, XmlFormHoldsTheNameOnly)
 {
     wchar_t name[] = L"Europe";
