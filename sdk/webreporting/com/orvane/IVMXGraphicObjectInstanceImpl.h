@@ -127,7 +127,8 @@ private:
     HRESULT BuildWhenStreamHeld() { return m_imageData ? BuildImageByteArray() : S_OK; }
 
     // Builds the byte array from ImageData when none is held and holds it once it is loaded.
-    // Raises a failed creation of the byte array and a failed read of the stream's size; answers
+    // Raises a failed creation of the byte array, a failed read of the stream's size and a size
+    // beyond the block (HRESULT_FROM_WIN32(ERROR_INVALID_DATA)); answers
     // E_NOTIMPL for no stream or one not on global memory, E_UNEXPECTED for a block that cannot
     // be locked, E_OUTOFMEMORY for an array that cannot be made, and the load's failure. A stream
     // of 0 bytes gives an empty byte array without locking the block.
@@ -146,6 +147,10 @@ private:
         STATSTG stat = {};
         CheckHResult(kLayerFile, kStreamSizeLine, m_imageData->Stat(&stat, STATFLAG_NONAME));
         const ULONG size = stat.cbSize.LowPart;
+        // A stream whose size runs past its block must not be read beyond the block.
+        if (stat.cbSize.HighPart != 0 || size > GlobalSize(block))
+            RaiseError(1024, HRESULT_FROM_WIN32(ERROR_INVALID_DATA),
+                       L"The image stream is larger than its memory block", kLayerFile, kStreamSizeLine, nullptr);
 
         CSafeArrayHolder bytes(SafeArrayCreateVector(VT_UI1, 0, size));
         if (!bytes)
