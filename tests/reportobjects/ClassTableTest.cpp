@@ -146,6 +146,53 @@ std::vector<std::wstring> GraphicTags()
     return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
 }
 
+// The field layer's values after the common ones; FontColor, FieldFormat and FieldStrings are
+// saved between them.
+std::vector<Property> FieldProperties(const wchar_t* kind)
+{
+    return With(CommonPropertiesOfKind(kind), Property{L"RawData", L"<empty>", CComVariant(12L), CComVariant(L"12.5")},
+                Property{L"FieldName", L"", CComVariant(L"{Orders.Amount}"), CComVariant(L"{Orders.amount}")},
+                Property{L"FieldHasRawValue", L"false", kTrue, kFalse},
+                Property{L"IsConstantField", L"false", kTrue, kFalse},
+                Property{L"IsPrintTimeField", L"false", kTrue, kFalse},
+                Property{L"LeftAlignFixedLeft", L"false", kTrue, kFalse},
+                Property{L"RightAlignFixedRight", L"false", kTrue, kFalse},
+                Property{L"AllowClipping", L"false", kTrue, kFalse},
+                Property{L"FieldType", L"1", CComVariant(6L), CComVariant(8L)},
+                Property{L"FieldValueType", L"255", CComVariant(13L), CComVariant(12L)});
+}
+
+std::vector<std::wstring> FieldTags()
+{
+    return With(CommonTags(), L"FontColor", L"FieldFormat", L"FieldStrings", L"RawData", L"FieldName",
+                L"FieldHasRawValue", L"IsConstantField", L"IsPrintTimeField", L"LeftAlignFixedLeft",
+                L"RightAlignFixedRight", L"AllowClipping", L"FieldType", L"FieldValueType");
+}
+
+const wchar_t* const kAffixes[] = {L"FixedLeft", L"FixedLeftReserve", L"FixedRight", L"FixedRightReserve", L"LeftFill",
+                                   L"RightFill", L"Prefix", L"PrefixReserve", L"Suffix", L"SuffixReserve"};
+
+std::vector<Property> NumericProperties(const wchar_t* kind)
+{
+    std::vector<Property> properties = FieldProperties(kind);
+    for (const wchar_t* affix : kAffixes)
+        properties.push_back({affix, L"", CComVariant((std::wstring(affix) + L" $").c_str()), CComVariant(L"")});
+    return properties;
+}
+
+std::vector<std::wstring> NumericTags()
+{
+    std::vector<std::wstring> tags = FieldTags();
+    tags.insert(tags.end(), std::begin(kAffixes), std::end(kAffixes));
+    return tags;
+}
+
+std::vector<IID> FieldInterfaces(const IID& main)
+{
+    return {main, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx,
+            IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo};
+}
+
 // The text layer's values after the common ones; Paragraphs is saved between them.
 std::vector<Property> TextProperties(const wchar_t* kind)
 {
@@ -207,6 +254,23 @@ const std::vector<ClassCase>& Cases()
          With(CommonTags(), L"SectionHeadingInstance", L"GridObjectInstance")},
         {L"OlapSectHeadObjectInstance", ReportObjectInterfaces(IID_IVMXOlapSectHeadObjectInstance),
          CommonPropertiesOfKind(L"17"), With(CommonTags(), L"InSectHeadObjectInstances")},
+        {L"FieldObjectInstance", FieldInterfaces(IID_IVMXFieldObjectInstance), FieldProperties(L"1"), FieldTags()},
+        {L"FieldObjectInstanceInGrid",
+         With(std::vector<IID>{IID_IVMXFieldObjectInstanceInGrid}, IID_IVMXFieldObjectInstance,
+              IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx, IID_IDispatch,
+              __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         InGrid(FieldProperties(L"2")), InGridTags(FieldTags())},
+        {L"NumericFieldObjectInstance",
+         With(std::vector<IID>{IID_IVMXNumericFieldObjectInstance, IID_IVMXNumericFieldObjectInstanceEx},
+              IID_IVMXFieldObjectInstance, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance,
+              IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         NumericProperties(L"3"), NumericTags()},
+        {L"NumericFieldObjectInstanceInGrid",
+         With(std::vector<IID>{IID_IVMXNumericFieldObjectInstanceInGrid, IID_IVMXNumericFieldObjectInstance,
+                               IID_IVMXNumericFieldObjectInstanceEx},
+              IID_IVMXFieldObjectInstance, IID_IVMXFieldObjectInstanceEx, IID_IVMXReportObjectInstance,
+              IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo),
+         InGrid(NumericProperties(L"4")), InGridTags(NumericTags())},
         {L"TextObjectInstance", ReportObjectInterfaces(IID_IVMXTextObjectInstance), TextProperties(L"5"), TextTags()},
         {L"TextObjectInstanceInGrid",
          ReportObjectInterfacesWith(IID_IVMXTextObjectInstanceInGrid, IID_IVMXTextObjectInstance),

@@ -104,6 +104,13 @@ public:
             Differ();
     }
 
+    // Compared as a Child (HandOver.h).
+    template <class C, class Itf>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get)
+    {
+        Child(tag, member, get, PropertySetter<Itf, C*>{});
+    }
+
 private:
     template <class Itf, class V>
     bool Get(PropertyGetter<Itf, V> get, V* value)

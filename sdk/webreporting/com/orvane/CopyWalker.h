@@ -9,6 +9,7 @@
 #include <oleauto.h>
 
 #include "CurrentString.h"
+#include "Orvane.h"
 #include "PropertyMethods.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
@@ -117,6 +118,19 @@ public:
     {
         if (Active())
             hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return (static_cast<Itf*>(target_)->*put)(handed); });
+    }
+
+    // A child the target takes over through C++ only (HandOver.h): as held, deep its clone, under
+    // the tag; a target without IVMXHandOverTarget fails the copy with E_NOINTERFACE.
+    template <class C, class Itf>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*>)
+    {
+        if (!Active())
+            return;
+        CComPtr<IVMXHandOverTarget> target;
+        hr_ = target.QueryFrom(target_);
+        if (Active())
+            hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return target->TakeHeldObject(tag, handed); });
     }
 
 private:

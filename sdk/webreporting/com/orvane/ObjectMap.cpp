@@ -7,6 +7,8 @@
 #include "CChartObjectInstance.h"
 #include "CCrossTabObjectInstance.h"
 #include "CDebugInformation.h"
+#include "CFieldObjectInstance.h"
+#include "CFieldObjectInstanceInGrid.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
 #include "CGridLabelInstance.h"
@@ -20,6 +22,8 @@
 #include "CLineObjectInstance.h"
 #include "CLineObjectInstances.h"
 #include "CMapObjectInstance.h"
+#include "CNumericFieldObjectInstance.h"
+#include "CNumericFieldObjectInstanceInGrid.h"
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
@@ -70,13 +74,13 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(RuntimeFont, CRuntimeFont)                  // 2
     CLASS_ENTRY(RuntimeIndentAndSpacingFormat, CVMXIndentAndSpacingFormat)  // 3
     CLASS_ENTRY(RuntimeStringFieldFormat, CVMXStringFieldFormat)  // 4
-    CLASS_ENTRY_PENDING(FieldObjectInstance)                // 5
+    CLASS_ENTRY(FieldObjectInstance, CFieldObjectInstance)  // 5
     CLASS_ENTRY(TextObjectInstance, CTextObjectInstance)  // 6
     CLASS_ENTRY(ReportObjectInstances, CReportObjectInstances)  // 7
     CLASS_ENTRY(ChartObjectInstance, CChartObjectInstance)  // 8
-    CLASS_ENTRY_PENDING(FieldObjectInstanceInGrid)          // 9
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstance)         // 10
-    CLASS_ENTRY_PENDING(NumericFieldObjectInstanceInGrid)   // 11
+    CLASS_ENTRY(FieldObjectInstanceInGrid, CFieldObjectInstanceInGrid)  // 9
+    CLASS_ENTRY(NumericFieldObjectInstance, CNumericFieldObjectInstance)  // 10
+    CLASS_ENTRY(NumericFieldObjectInstanceInGrid, CNumericFieldObjectInstanceInGrid)  // 11
     CLASS_ENTRY(TextObjectInstanceInGrid, CTextObjectInstanceInGrid)  // 12
     CLASS_ENTRY(RuntimeParagraph, CRuntimeParagraph)        // 13
     CLASS_ENTRY(RuntimeParagraphs, CRuntimeParagraphs)      // 14

@@ -60,6 +60,9 @@
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses
 //            ItemsEqual, XML saves it as held through its ISPersistXml and on load replaces it.
+//   HandOver a held child whose dispatch setter refuses every caller (HandOver.h): compared and
+//            saved as a Child, copied to the target through C++ only, as held (deep: its clone).
+//            w.HandOver(tag, m_member, &I::get_Member); the class derives from HandOverTarget<T>.
 //   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
 //            (usually a small nested struct made on the spot with a reference to the object) has
 //                using Value = ...;                         // what copy and compare carry

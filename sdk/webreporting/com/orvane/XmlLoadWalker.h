@@ -109,6 +109,13 @@ public:
             persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
     }
 
+    // Saved and loaded as a Child (HandOver.h).
+    template <class C, class... Accessors>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
 private:
     void Read(const wchar_t* tag, double* value) { _xml_util::ReadDoubleElement(element_, tag, value); }
     void Read(const wchar_t* tag, short* value) { _xml_util::ReadShortElement(element_, tag, value); }

@@ -98,6 +98,13 @@ public:
         _xml_util::WriteObjectElement(element_, tag, persist, context_);
     }
 
+    // Saved and loaded as a Child (HandOver.h).
+    template <class C, class... Accessors>
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
 private:
     IXMLDOMElement* element_;
     IUnknown* context_;

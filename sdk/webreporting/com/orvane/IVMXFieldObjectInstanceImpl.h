@@ -1,0 +1,239 @@
+// The field layer of the field and numeric field objects: the field's name, kind and value type,
+// its flags, its raw value, its font colour and field format, and its formatted strings, which the
+// import hands over as a list (_VXStringListNode) and clients read as a string collection made
+// from the list on first read, comparison or save.
+//
+//     class CFieldObjectInstance : ...,
+//         public Cloneable<CFieldObjectInstance,
+//                          IVMXFieldObjectInstanceImpl<CFieldObjectInstance, vxObjectInstanceKindFieldObject,
+//                                                      IVMXFieldObjectInstance, &IID_IVMXFieldObjectInstance>,
+//                          IVMXReportObjectInstance>
+//
+// The object text: for a string or persistent memo field every string of the list, joined by
+// "\r\n"; for any other field the first string. The name and the list set through
+// IVMXFieldObjectInstanceEx are the caller's, who keeps them alive as long as the object lives.
+//
+// Clients cannot put FieldStrings (E_NOTIMPL); a copy hands the collection over to its target
+// through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none.
+#pragma once
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include "CurrentString.h"
+#include "EnumTagMaps.h"
+#include "FieldKinds.h"
+#include "HandOver.h"
+#include "IVMXReportObjectInstanceImpl.h"
+#include "ObjectTextCache.h"
+#include "Orvane.h"
+#include "PropertyAccessors.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+
+namespace field_object {
+
+inline constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxfieldobjectinstanceimpl";
+
+// A new string collection with a copy of every string of the list, kept only when complete.
+// Raises failures as _com_error.
+CComPtr<IDdmStringCollection> BuildFieldStrings(const _VXStringListNode* list);
+
+// The field rule of the object text. Raises std::bad_alloc when the text cannot grow.
+void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text);
+
+// A copy of the value (read through a reference) into *target; on failure *target holds VT_ERROR
+// with the failure's code.
+HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept;
+
+}  // namespace field_object
+
+template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
+class IVMXFieldObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKind, I, piid>,
+                                    public IVMXFieldObjectInstanceEx,
+                                    public HandOverTarget<T> {
+    using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
+
+public:
+    // IVMXFieldObjectInstance
+    STDMETHOD(get_FieldName)(BSTR* pVal) override { return property_access::GetTwin(m_fieldName, pVal); }
+    STDMETHOD(put_FieldName)(BSTR newVal) override { return property_access::PutTwin(m_fieldName, newVal); }
+    STDMETHOD(get_FieldType)(VxRuntimeFieldKindEnum* pVal) override { return property_access::GetValue(m_fieldType, pVal); }
+    STDMETHOD(put_FieldType)(VxRuntimeFieldKindEnum newVal) override
+    {
+        return property_access::PutValue(m_fieldType, newVal);
+    }
+    STDMETHOD(get_FieldValueType)(DdmFieldValueType* pVal) override
+    {
+        return property_access::GetValue(m_fieldValueType, pVal);
+    }
+    STDMETHOD(put_FieldValueType)(DdmFieldValueType newVal) override
+    {
+        return property_access::PutValue(m_fieldValueType, newVal);
+    }
+    STDMETHOD(get_IsConstantField)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isConstantField, pVal); }
+    STDMETHOD(put_IsConstantField)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_isConstantField, newVal);
+    }
+    STDMETHOD(get_IsPrintTimeField)(VARIANT_BOOL* pVal) override
+    {
+        return property_access::GetFlag(m_isPrintTimeField, pVal);
+    }
+    STDMETHOD(put_IsPrintTimeField)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_isPrintTimeField, newVal);
+    }
+    STDMETHOD(get_FontColor)(IVMXRuntimeFontColor** pVal) override { return property_access::GetHeld(m_fontColor, pVal); }
+    STDMETHOD(put_FontColor)(IVMXRuntimeFontColor* newVal) override { return property_access::PutHeld(m_fontColor, newVal); }
+    STDMETHOD(get_FieldFormat)(IVMXFieldFormat** pVal) override { return property_access::GetHeld(m_fieldFormat, pVal); }
+    STDMETHOD(put_FieldFormat)(IVMXFieldFormat* newVal) override { return property_access::PutHeld(m_fieldFormat, newVal); }
+    STDMETHOD(get_LeftAlignFixedLeft)(VARIANT_BOOL* pVal) override
+    {
+        return property_access::GetFlag(m_leftAlignFixedLeft, pVal);
+    }
+    STDMETHOD(put_LeftAlignFixedLeft)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_leftAlignFixedLeft, newVal);
+    }
+    STDMETHOD(get_RightAlignFixedRight)(VARIANT_BOOL* pVal) override
+    {
+        return property_access::GetFlag(m_rightAlignFixedRight, pVal);
+    }
+    STDMETHOD(put_RightAlignFixedRight)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_rightAlignFixedRight, newVal);
+    }
+    STDMETHOD(get_AllowClipping)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_allowClipping, pVal); }
+    STDMETHOD(put_AllowClipping)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_allowClipping, newVal); }
+    // Made from the string list when none is held, before the out pointer is looked at.
+    STDMETHOD(get_FieldStrings)(IDdmStringCollection** pVal) override
+    {
+        return ComBoundary(field_object::kLayerFile, 509, [&] {
+            EnsureFieldStrings();
+            return property_access::GetHeld(m_fieldStrings, pVal);
+        });
+    }
+    STDMETHOD(put_FieldStrings)(IDdmStringCollection*) override { return E_NOTIMPL; }
+    STDMETHOD(get_FieldHasRawValue)(VARIANT_BOOL* pVal) override
+    {
+        return property_access::GetFlag(m_fieldHasRawValue, pVal);
+    }
+    STDMETHOD(put_FieldHasRawValue)(VARIANT_BOOL newVal) override
+    {
+        return property_access::PutFlag(m_fieldHasRawValue, newVal);
+    }
+    STDMETHOD(get_RawData)(VARIANT* pVal) override
+    {
+        if (!pVal)
+            return E_POINTER;
+        const HRESULT hr = VariantClear(pVal);
+        if (FAILED(hr))
+            return hr;
+        return VariantCopy(pVal, &m_rawData);
+    }
+    STDMETHOD(put_RawData)(VARIANT newVal) override { return field_object::PutRawValue(m_rawData, newVal); }
+    STDMETHOD(CanBeDrillDown)(VARIANT_BOOL* pvbCanBeDrillDown) override
+    {
+        return property_access::GetFlag(IsDrillDownFieldKind(m_fieldType) ? 1 : 0, pvbCanBeDrillDown);
+    }
+
+    // IVMXFieldObjectInstanceEx: the name and the list as they are; the setters neither copy nor
+    // check, and leave a collection or text made before as it is.
+    STDMETHOD(getFieldName)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_fieldName, pVal); }
+    STDMETHOD(setFieldName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_fieldName, newVal); }
+    STDMETHOD(getFieldStrings)(_VXStringListNode** pVal) override
+    {
+        if (!pVal)
+            return E_POINTER;
+        *pVal = m_fieldStringList;
+        return S_OK;
+    }
+    STDMETHOD(setFieldStrings)(_VXStringListNode* newVal) override
+    {
+        m_fieldStringList = newVal;
+        return S_OK;
+    }
+
+    // The common part, then the field's own; the field strings are made before a save writes
+    // anything.
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using F = IVMXFieldObjectInstance;
+        FieldStringsBeforeSave prepare{*this};
+        w.Custom(prepare);
+        Common::WalkProperties(w);
+        w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
+        w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
+        w.HandOver(L"FieldStrings", m_fieldStrings, &F::get_FieldStrings);
+        w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
+        w.Twin(L"FieldName", m_fieldName, &F::get_FieldName, &F::put_FieldName);
+        w.Flag(L"FieldHasRawValue", m_fieldHasRawValue, &F::get_FieldHasRawValue, &F::put_FieldHasRawValue);
+        w.Flag(L"IsConstantField", m_isConstantField, &F::get_IsConstantField, &F::put_IsConstantField);
+        w.Flag(L"IsPrintTimeField", m_isPrintTimeField, &F::get_IsPrintTimeField, &F::put_IsPrintTimeField);
+        w.Flag(L"LeftAlignFixedLeft", m_leftAlignFixedLeft, &F::get_LeftAlignFixedLeft, &F::put_LeftAlignFixedLeft);
+        w.Flag(L"RightAlignFixedRight", m_rightAlignFixedRight, &F::get_RightAlignFixedRight,
+               &F::put_RightAlignFixedRight);
+        w.Flag(L"AllowClipping", m_allowClipping, &F::get_AllowClipping, &F::put_AllowClipping);
+        w.Enum(L"FieldType", m_fieldType, CRuntimeFieldKindEnumTagMap::Instance(), &F::get_FieldType, &F::put_FieldType);
+        w.Enum(L"FieldValueType", m_fieldValueType, CFieldValueTypeEnumTagMap::Instance(), &F::get_FieldValueType,
+               &F::put_FieldValueType);
+    }
+
+protected:
+    HRESULT CopyObjectText(BSTR* text) override { return m_objectText.CopyOut(kTextPlace, text, BuildText()); }
+    HRESULT PointToObjectText(LPWSTR* text) override
+    {
+        return m_objectText.PointOut(kTextPlace, text, BuildText());
+    }
+
+    // The list the import handed over (null for none).
+    const _VXStringListNode* FieldStringList() const noexcept { return m_fieldStringList; }
+
+private:
+    static constexpr ObjectTextPlace kTextPlace{field_object::kLayerFile, 498, 392, 373};
+
+    // Only a save does anything: it makes the field strings first (a failure fails the save).
+    struct FieldStringsBeforeSave {
+        IVMXFieldObjectInstanceImpl& self;
+        using Value = bool;
+        HRESULT Get(Value&) noexcept { return S_OK; }
+        template <class Other>
+        HRESULT GetFrom(Other*, Value&) noexcept { return S_OK; }
+        template <class Other>
+        HRESULT PutTo(Other*, Value&) noexcept { return S_OK; }
+        bool Equal(const Value&, const Value&) noexcept { return true; }
+        void Save(IXMLDOMElement*, IUnknown*) { self.EnsureFieldStrings(); }
+        void Load(IXMLDOMElement*, IUnknown*) noexcept {}
+    };
+
+    void EnsureFieldStrings()
+    {
+        if (!m_fieldStrings)
+            m_fieldStrings = field_object::BuildFieldStrings(m_fieldStringList);
+    }
+
+    auto BuildText()
+    {
+        return [this](ObjectTextBuffer& text) {
+            field_object::AppendFieldText(m_fieldStringList, m_fieldValueType, text);
+        };
+    }
+
+    ObjectTextCache m_objectText;
+    CurrentString m_fieldName;
+    VxRuntimeFieldKindEnum m_fieldType = kDefaultFieldKind;
+    DdmFieldValueType m_fieldValueType = kDefaultFieldValueType;
+    BYTE m_isConstantField = 0;
+    BYTE m_isPrintTimeField = 0;
+    BYTE m_leftAlignFixedLeft = 0;
+    BYTE m_rightAlignFixedRight = 0;
+    BYTE m_allowClipping = 0;
+    BYTE m_fieldHasRawValue = 0;
+    CComVariant m_rawData;
+    _VXStringListNode* m_fieldStringList = nullptr;  // not owned
+    CComPtr<IDdmStringCollection> m_fieldStrings;
+    CComPtr<IVMXRuntimeFontColor> m_fontColor;
+    CComPtr<IVMXFieldFormat> m_fieldFormat;
+};
