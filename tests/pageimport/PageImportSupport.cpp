@@ -27,6 +27,7 @@ PageModel FullPageModel()
         {false, {{100, 200, 3000, 0, {1, 2, 3, 4}}, 0x01, std::wstring(L"Rule")}},
         {false, {{0, 0, 500, 0}, 0x00, std::wstring(L"Plain")}},
         {true, {{10, 20, 300, 400}, 0x01, std::wstring(L"Frame")}},
+        {false, {}, SubreportDefinitionFields{{1, 1, 50, 50}, L"Orders", std::wstring(L""), std::wstring(L"Sub")}},
     };
     m.page = {12240, 15840, 1440, 1200, 1080, 900, 3, 12, 0x0B, 4, 1, 2};
     const std::uint8_t codes[] = {1, 2, 4, 8, 16, 32, 64, 0x81, 0x03};
@@ -55,6 +56,7 @@ PageModel FullPageModel()
     m.lines = {
         {100, 200, 3100, 200, 0, 0, 1},
         {0, 500, 500, 500, 1, 1, 1},
+        {7, 7, 70, 7, 3, 1, 0},  // on a subreport definition: the left style
     };
     m.boxes = {{{10, 20, 310, 420, 2, 0, 0}, 0x02}, {{1, 2, 3, 4, 2, 1, 1}, 0x01}};
     m.placeHolders = {{5, 6, 7, 8, std::wstring(L"later")}};
@@ -88,8 +90,12 @@ StreamBytes WritePage(const PageModel& m)
         TotallerNodeID(w, r);
     for (const auto& name : m.sectionNames)
         SectionObject(w, name);
-    for (const auto& d : m.definitions)
-        (d.box ? BoxDefinition : LineDefinition)(w, d.fields);
+    for (const auto& d : m.definitions) {
+        if (d.subreport)
+            SubreportDefinition(w, *d.subreport);
+        else
+            (d.box ? BoxDefinition : LineDefinition)(w, d.fields);
+    }
     for (std::uint16_t tag : m.ignoredTags)
         Record(w, tag, {0xFF, 0x00, 0x13, 0x37, 0x00});
     Page(w, m.page);
@@ -257,10 +263,11 @@ void ExpectLineAt(const char* file, int line, const PageModel& m, const LineInst
     EXPECT_EQ(r.endX, Get(object, &D::get_EndX));
     EXPECT_EQ(r.endY, Get(object, &D::get_EndY));
     const PageModel::Definition& definition = m.definitions.at(r.definition);
-    EXPECT_EQ(definition.fields.objectName.value_or(L""), GetText(object, &D::get_ObjectName));
+    const auto& objectName = definition.subreport ? definition.subreport->objectName : definition.fields.objectName;
+    EXPECT_EQ(objectName.value_or(L""), GetText(object, &D::get_ObjectName));
     const AdornmentFields& adornment = m.adornments.at(r.adornment);
     EXPECT_EQ(adornment.borderColor, Get(object, &D::get_LineColor));
-    const bool top = !definition.box && (definition.fields.flags & 1);
+    const bool top = !definition.box && !definition.subreport && (definition.fields.flags & 1);
     EXPECT_EQ(top ? adornment.topLineStyle : adornment.leftLineStyle, Get(object, &D::get_LineStyle));
     EXPECT_EQ(adornment.lineThickness, Get(object, &D::get_LineThickness));
     const ObjectFormatFields& format = m.objectFormats.at(r.objectFormat);

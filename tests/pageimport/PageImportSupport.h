@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct PageModel {
     struct Definition {
         bool box = false;
         stream_records::DrawingDefinitionFields fields;
+        std::optional<stream_records::SubreportDefinitionFields> subreport;  // written in place of fields
     };
     stream_records::ReportFields report;
     std::vector<stream_records::FontColorFields> fontColors;

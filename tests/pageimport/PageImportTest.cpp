@@ -228,6 +228,17 @@ TEST(PageImport, RecordsThatFailTheRequest)
         {"a node id whose count the record cannot hold",
          [](TestStreamWriter& w) { w.BeginRecord(page_tags::kTotallerNodeID).Index(0xFFFF).Long(1).EndRecord(); },
          true, E_FAIL},
+        {"a line whose definition index names a subreport definition's successor",
+         [](TestStreamWriter& w) {
+             ObjectFormat(w, {});
+             Adornment(w, {});
+             SubreportDefinition(w, {});
+             LineInstance(w, {0, 0, 1, 1, 1, 0, 0});
+         },
+         true, E_FAIL},
+        {"a cut subreport definition",
+         [](TestStreamWriter& w) { w.BeginRecord(page_tags::kSubreportDefinition).Point(1, 2).EndRecord(); }, true,
+         E_FAIL},
         {"a cut font colour", [](TestStreamWriter& w) { w.BeginRecord(page_tags::kFontColor).UInt32(1).EndRecord(); },
          true, E_FAIL},
         {"a second printer info that is cut",
@@ -265,6 +276,11 @@ TEST(PageImport, RecordsThatAreAccepted)
              FieldFormat(w);
              StringFormat(w, {});
              StringFormat(w, {0, 1, 2, 3});
+         }},
+        {"subreport definitions with and without their names",
+         [](TestStreamWriter& w) {
+             SubreportDefinition(w, {});
+             SubreportDefinition(w, {{}, L"", std::wstring(L"Shown"), std::wstring(L"Sub1")});
          }},
         {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
         {"the end of sections, paragraphs and grids",

@@ -180,14 +180,16 @@ void ReportOptions(TestStreamWriter& w, const ReportOptionsFields& r)
 }
 
 namespace {
+void DefinitionCommon(TestStreamWriter& w, const DefinitionFields& c)
+{
+    w.Point(c.offsetX, c.offsetY).Size(c.width, c.height).Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3]);
+}
+
 void DrawingDefinition(TestStreamWriter& w, std::uint16_t tag, const DrawingDefinitionFields& r)
 {
-    const DefinitionFields& c = r.common;
-    w.BeginRecord(tag)
-        .Point(c.offsetX, c.offsetY)
-        .Size(c.width, c.height)
-        .Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3])
-        .Byte(r.flags);
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    w.Byte(r.flags);
     if (r.objectName)
         w.String(*r.objectName);
     w.EndRecord();
@@ -198,6 +200,19 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
     w.Point(r.startX, r.startY).Point(r.endX, r.endY).Index(r.definition).Index(r.objectFormat).Index(r.adornment);
 }
 }  // namespace
+
+void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r)
+{
+    w.BeginRecord(kSubreportDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.subreportName);
+    if (r.displayName) {
+        w.String(*r.displayName);
+        if (r.objectName)
+            w.String(*r.objectName);
+    }
+    w.EndRecord();
+}
 
 void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r)
 {

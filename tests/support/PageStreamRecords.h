@@ -32,6 +32,7 @@ constexpr std::uint16_t kObjectFormat = 14;
 constexpr std::uint16_t kAdornment = 15;
 constexpr std::uint16_t kFieldFormat = 16;
 constexpr std::uint16_t kStringFormat = 21;
+constexpr std::uint16_t kSubreportDefinition = 42;
 constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
@@ -193,6 +194,13 @@ struct DrawingDefinitionFields {
     std::uint8_t flags = 0;
     std::optional<std::wstring> objectName;
 };
+struct SubreportDefinitionFields {
+    DefinitionFields common;
+    std::wstring subreportName = L"Orders";
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;  // written only after a display name
+};
+void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r);
 void LineDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
 void BoxDefinition(TestStreamWriter& w, const DrawingDefinitionFields& r);
 

@@ -1,17 +1,6 @@
 ' A late-bound client imports group trees from byte arrays and walks them with For Each. The
 ' streams are written here as hexadecimal text (little-endian records: u16 tag, u32 length, body)
 ' and turned into byte arrays by MSXML.
-Option Explicit
-Dim failures
-failures = 0
-
-Sub Check(condition, what)
-    If Not condition Then
-        WScript.Echo "FAILED: " & what
-        failures = failures + 1
-    End If
-End Sub
-
 Function U16(n)
     U16 = Right("0" & Hex(n And 255), 2) & Right("0" & Hex((n \ 256) And 255), 2)
 End Function
@@ -107,7 +96,4 @@ number = Err.Number
 On Error GoTo 0
 Check number <> 0, "257 levels are refused"
 
-If failures = 0 Then
-    WScript.Echo "SCRIPT PASSED"
-End If
-WScript.Quit failures
+Finish
