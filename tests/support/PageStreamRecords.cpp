@@ -201,6 +201,65 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
 }
 }  // namespace
 
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& c)
+{
+    w.Byte(c.flags).Index(c.objectFormat).Index(c.border).Index(c.definition);
+    if (c.flags & 0x04)
+        w.Point(c.offsetX, c.offsetY).Size(c.width, c.height);
+}
+
+// The tool tip and the hyperlink; empty ones are written when more follows.
+void ToolTipAndHyperlink(TestStreamWriter& w, const std::optional<std::wstring>& toolTipText,
+                         const std::optional<std::wstring>& hyperlink, bool more)
+{
+    if (toolTipText || hyperlink || more)
+        w.String(toolTipText.value_or(L""));
+    if (hyperlink || more)
+        w.String(hyperlink.value_or(L""));
+}
+
+void FieldDefinition(TestStreamWriter& w, const FieldDefinitionFields& r)
+{
+    w.BeginRecord(kFieldDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.fieldName).Enum(r.valueType).Byte(r.flags);
+    if (r.displayName || r.objectName) {
+        w.String(r.displayName.value_or(L""));
+        if (r.objectName)
+            w.String(*r.objectName);
+    }
+    w.EndRecord();
+}
+
+void WriteFieldValue(TestStreamWriter& w, const FieldValue& v)
+{
+    switch (v.type) {
+    case 0: case 1: case 8: w.Byte(static_cast<std::uint8_t>(v.integer)); break;
+    case 2: case 3: w.Int16(static_cast<std::int16_t>(v.integer)); break;
+    case 4: case 5: w.Int32(static_cast<std::int32_t>(v.integer)); break;
+    case 6: case 7: case 9: case 10: case 15: w.Double(v.number); break;
+    case 11: case 12: case 13: w.String(v.text); break;
+    default: break;  // no reading: nothing written
+    }
+}
+
+void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
+{
+    const std::uint8_t flags = r.flags | (r.affixes ? 0x04 : 0) | (r.value ? 0x08 : 0);
+    w.BeginRecord(kFieldInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.fieldFormat).Index(r.fontColor).UInt16(static_cast<std::uint16_t>(r.strings.size())).Byte(flags);
+    if (r.affixes)
+        for (const std::wstring& affix : *r.affixes)
+            w.String(affix);
+    for (const std::wstring& text : r.strings)
+        w.String(text);
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, r.value.has_value());
+    if (r.value)
+        WriteFieldValue(w, *r.value);
+    w.EndRecord();
+}
+
 void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r)
 {
     w.BeginRecord(kSubreportDefinition);

@@ -32,7 +32,9 @@ constexpr std::uint16_t kObjectFormat = 14;
 constexpr std::uint16_t kAdornment = 15;
 constexpr std::uint16_t kFieldFormat = 16;
 constexpr std::uint16_t kStringFormat = 21;
+constexpr std::uint16_t kFieldDefinition = 26;
 constexpr std::uint16_t kSubreportDefinition = 42;
+constexpr std::uint16_t kFieldInstance = 48;
 constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
@@ -228,6 +230,57 @@ struct PlaceHolderFields {
     std::optional<std::wstring> toolTipText;
 };
 void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r);
+
+// The common part of an instance record.
+struct InstanceFields {
+    // bit 0 split at top, bit 1 split at bottom, bit 2 own geometry, bit 3 visible, bit 4 bookmark,
+    // bit 5 parts drilldown
+    std::uint8_t flags = 0x08;
+    std::uint16_t objectFormat = 0;
+    std::uint16_t border = 0;
+    std::uint16_t definition = 0;
+    std::int32_t offsetX = 0;  // the geometry is written with flag bit 2 only
+    std::int32_t offsetY = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
+struct FieldDefinitionFields {
+    DefinitionFields common;
+    std::wstring fieldName = L"{Orders.Amount}";
+    std::int32_t valueType = 6;
+    std::uint8_t flags = 1;  // bits 0 to 3 the field kind, bit 4 constant, bit 5 print time
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void FieldDefinition(TestStreamWriter& w, const FieldDefinitionFields& r);
+
+// A raw value as the value type of its definition writes it: integer for types 0 to 5 and 8,
+// number for 6, 7 (double) and 9, 10, 15 (dates), text for 11 to 13.
+struct FieldValue {
+    std::int32_t type = 6;
+    std::int64_t integer = 0;
+    double number = 0;
+    std::wstring text;
+};
+void WriteFieldValue(TestStreamWriter& w, const FieldValue& value);
+
+struct FieldInstanceFields {
+    InstanceFields common;
+    std::uint16_t fieldFormat = 0;
+    std::uint16_t fontColor = 0;
+    // bit 0 left-align fixed left, bit 1 right-align fixed right, bit 4 allow clipping; bits 2
+    // (affixes) and 3 (raw value) are added when they are given
+    std::uint8_t flags = 0;
+    // prefix, prefix reserve, suffix, suffix reserve, fixed left, fixed-left reserve, fixed right,
+    // fixed-right reserve, left fill, right fill
+    std::optional<std::array<std::wstring, 10>> affixes;
+    std::vector<std::wstring> strings;  // an empty one reads as none
+    std::optional<std::wstring> toolTipText;  // written (empty) when a later part is given
+    std::optional<std::wstring> hyperlink;
+    std::optional<FieldValue> value;
+};
+void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r);
 
 // A record of any tag with the body given.
 void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});

@@ -1,5 +1,6 @@
 // ISPersistXml of every persistable class T, written once. T supplies:
-//   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order;
+//   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order (all but
+//     the C++-only IVMXHandOverTarget);
 //   - its registered class name as the second template argument (&g_<coclass>XmlTypeName of
 //     ClassXmlTypeNames.h: the ProgID read at load, cut before its version; empty when the class
 //     was not registered);
@@ -35,15 +36,18 @@ public:
             return E_POINTER;
         *count = 0;
         *ids = nullptr;
+        // The C++-only hand-over of held children (HandOver.h) is not the object's to report.
         const _ATL_INTMAP_ENTRY* entries = T::_GetEntries();
         ULONG n = 0;
-        while (entries[n].piid)
-            ++n;
+        for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
+            n += IsEqualIID(*e->piid, IID_IVMXHandOverTarget) ? 0 : 1;
         IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
         if (!array)
             return E_OUTOFMEMORY;
-        for (ULONG i = 0; i < n; ++i)
-            array[i] = *entries[i].piid;
+        ULONG i = 0;
+        for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
+            if (!IsEqualIID(*e->piid, IID_IVMXHandOverTarget))
+                array[i++] = *e->piid;
         *count = n;
         *ids = array;
         return S_OK;

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "EPFBoxObject.h"
+#include "EPFFieldObject.h"
+#include "EPFFieldObjectInstance.h"
 #include "EPFLineObject.h"
 #include "EPFSubreportObject.h"
 #include "ErrorBoundary.h"
@@ -171,6 +173,16 @@ bool CEPFFactory::ReadDefinition()
     return true;
 }
 
+template <class Instance>
+bool CEPFFactory::ReadSectionInstance()
+{
+    auto instance = std::make_unique<Instance>();
+    if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    m_currentSection->objectInstances.push_back(std::move(instance));
+    return true;
+}
+
 bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
 {
     ITSLVReader* reader = m_reader;
@@ -219,6 +231,10 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
             m_currentSection = nullptr;
         after = After::SkipRest;
         return true;
+    case 26:
+        return ReadDefinition<CEPFFieldObject>();
+    case 48:
+        return ReadSectionInstance<CEPFFieldObjectInstance>();
     case 42: {
         // Report, then read: no record is read without a report to hold it.
         CEPFReport* report = GetCurrentReport();
@@ -312,8 +328,8 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
     // not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
-    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
-    case 45: case 48: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
+    case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
+    case 45: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
     case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
     case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);

@@ -99,6 +99,9 @@ private:
     bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
     template <class Definition>
     bool ReadDefinition();
+    // As tag 48: reads the instance record, then appends it to the current section's objects.
+    template <class Instance>
+    bool ReadSectionInstance();
     HRESULT ConvertSharedFormats();
     HRESULT BuildPageObject(IVMXPageObjectInstance** out);
 
