@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "ContentRecordsSupport.h"
 #include "PageImportSupport.h"
 
 using namespace stream_records;
@@ -44,6 +45,12 @@ void Survives(IVMXEPFFactory* factory, const StreamBytes& bytes, const std::stri
         CComPtr<IVMXSectionInstance> section = ItemOf<IVMXSectionInstance>(sections.p, i);
         CComBSTR name;
         EXPECT_EQ(S_OK, section->get_SectionName(&name)) << what;
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects)) << what;
+        for (long k = 0, m = CountOf(objects.p); k < m; ++k) {
+            CComBSTR text;
+            EXPECT_EQ(S_OK, ItemOf<IVMXReportObjectInstance>(objects.p, k)->GetObjectText(&text)) << what;
+        }
     }
     CComPtr<IVMXLineObjectInstances> lines;
     EXPECT_EQ(S_OK, page->get_LineObjectInstances(&lines)) << what;
@@ -51,43 +58,52 @@ void Survives(IVMXEPFFactory* factory, const StreamBytes& bytes, const std::stri
     EXPECT_EQ(S_OK, page->get_BoxObjectInstances(&boxes)) << what;
 }
 
+// The full streams: the page spine, and a page of report objects with their content.
+std::vector<StreamBytes> FullStreams()
+{
+    return {WritePage(FullPageModel()), WriteFieldPage(FullFieldPage())};
+}
+
 }  // namespace
 
 TEST(HostilePage, EveryCutOfAFullStream)
 {
-    const StreamBytes bytes = WritePage(FullPageModel());
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    for (std::size_t n = 0; n < bytes.size(); ++n)
-        Survives(factory, StreamBytes(bytes.begin(), bytes.begin() + n), "cut at " + std::to_string(n));
+    for (const StreamBytes& bytes : FullStreams()) {
+        for (std::size_t n = 0; n < bytes.size(); ++n)
+            Survives(factory, StreamBytes(bytes.begin(), bytes.begin() + n), "cut at " + std::to_string(n));
+    }
 }
 
 TEST(HostilePage, EveryByteFlipped)
 {
-    const StreamBytes bytes = WritePage(FullPageModel());
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        for (std::uint8_t mask : {0xFF, 0x80, 0x01}) {
-            StreamBytes flipped = bytes;
-            flipped[at] ^= mask;
-            Survives(factory, flipped, "flip at " + std::to_string(at));
+    for (const StreamBytes& bytes : FullStreams()) {
+        for (std::size_t at = 0; at < bytes.size(); ++at) {
+            for (std::uint8_t mask : {0xFF, 0x80, 0x01}) {
+                StreamBytes flipped = bytes;
+                flipped[at] ^= mask;
+                Survives(factory, flipped, "flip at " + std::to_string(at));
+            }
         }
     }
 }
 
 TEST(HostilePage, LyingLengthsAndTags)
 {
-    const StreamBytes bytes = WritePage(FullPageModel());
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    for (std::size_t at : RecordOffsets(bytes)) {
-        for (std::uint32_t length : {0u, 1u, 3u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
-            StreamBytes lying = bytes;
-            std::memcpy(&lying[at + 2], &length, 4);
-            Survives(factory, lying, "length " + std::to_string(length) + " at " + std::to_string(at));
-        }
-        for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 46, 67, 68, 76, 83, 94, 105, 999}) {
-            StreamBytes retagged = bytes;
-            std::memcpy(&retagged[at], &tag, 2);
-            Survives(factory, retagged, "tag " + std::to_string(tag) + " at " + std::to_string(at));
+    for (const StreamBytes& bytes : FullStreams()) {
+        for (std::size_t at : RecordOffsets(bytes)) {
+            for (std::uint32_t length : {0u, 1u, 3u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+                StreamBytes lying = bytes;
+                std::memcpy(&lying[at + 2], &length, 4);
+                Survives(factory, lying, "length " + std::to_string(length) + " at " + std::to_string(at));
+            }
+            for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 26, 46, 48, 67, 68, 76, 83, 94, 105, 999}) {
+                StreamBytes retagged = bytes;
+                std::memcpy(&retagged[at], &tag, 2);
+                Survives(factory, retagged, "tag " + std::to_string(tag) + " at " + std::to_string(at));
+            }
         }
     }
 }
@@ -115,15 +131,16 @@ TEST(HostilePage, LyingCountsAndStrings)
 
 TEST(HostilePage, RecordsOutOfTheirPlace)
 {
-    // Every record of the full stream moved to the front, before the report and formats it needs.
-    const StreamBytes bytes = WritePage(FullPageModel());
-    const std::vector<std::size_t> offsets = RecordOffsets(bytes);
+    // Every record of a full stream moved to the front, before the report and formats it needs.
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        const std::size_t end = i + 1 < offsets.size() ? offsets[i + 1] : bytes.size();
-        StreamBytes moved(bytes.begin() + offsets[i], bytes.begin() + end);
-        moved.insert(moved.end(), bytes.begin(), bytes.begin() + offsets[i]);
-        moved.insert(moved.end(), bytes.begin() + end, bytes.end());
-        Survives(factory, moved, "record " + std::to_string(i) + " first");
+    for (const StreamBytes& bytes : FullStreams()) {
+        const std::vector<std::size_t> offsets = RecordOffsets(bytes);
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            const std::size_t end = i + 1 < offsets.size() ? offsets[i + 1] : bytes.size();
+            StreamBytes moved(bytes.begin() + offsets[i], bytes.begin() + end);
+            moved.insert(moved.end(), bytes.begin(), bytes.begin() + offsets[i]);
+            moved.insert(moved.end(), bytes.begin() + end, bytes.end());
+            Survives(factory, moved, "record " + std::to_string(i) + " first");
+        }
     }
 }
