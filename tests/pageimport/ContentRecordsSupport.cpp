@@ -77,3 +77,128 @@ StreamBytes WriteFieldPage(const FieldPage& p)
     return w.Bytes();
 }
 
+
+namespace {
+
+StreamBytes Bytes(std::size_t n, std::uint8_t seed)
+{
+    StreamBytes bytes(n);
+    for (std::size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
+    return bytes;
+}
+
+ImageCase Shows(std::uint16_t tag, std::uint16_t definition, std::uint16_t id)
+{
+    ImageCase c;
+    c.tag = tag;
+    c.instance.common.definition = definition;
+    c.instance.imageId = id;
+    return c;
+}
+
+void WriteImageInstance(TestStreamWriter& w, const ImageCase& c)
+{
+    switch (c.tag) {
+    case page_tags::kChartInstance: ChartInstance(w, c.instance); break;
+    case page_tags::kMapInstance: MapInstance(w, c.instance); break;
+    case page_tags::kOleInstance: OleInstance(w, c.instance); break;
+    case page_tags::kGraphicInstance: GraphicInstance(w, c.instance); break;
+    default: BlobFieldInstance(w, c.instance, c.tag); break;
+    }
+}
+
+}  // namespace
+
+ImagePage FullImagePage()
+{
+    using namespace page_tags;
+    ImagePage p;
+    p.firstReportImages = {{kDibImage, {1, Bytes(40, 0x90)}}, {kMetafileImage, {2, Bytes(9, 0x10)}}};
+    p.images = {
+        {kDibImage, {1, Bytes(64, 1)}},        {kJpegImage, {2, Bytes(300, 2)}}, {kDibImage, {3, Bytes(5, 3)}},
+        {kMetafileImage, {3, Bytes(77, 4)}},  // the metafile wins over the picture of its id
+        {kJpegImage, {4, Bytes(10, 5)}},       {kDibImage, {4, Bytes(12, 6)}},  // the later replaces the earlier
+        {kDibImage, {5, {}}},                  // no bytes
+        {kMetafileImage, {32766, Bytes(3, 7)}},
+    };
+    p.movies = {{9, Bytes(20, 8)}};
+    p.graph.displayName = L"Logo";
+    p.ole.objectName = L"Embedded";
+    p.chart.flags = 4;
+    p.chart.displayName = L"Sales chart";
+    p.map.flags = 0x18;  // the low four bits: OLAP
+    p.blobField.fieldName = L"{Employee.Photo}";
+    p.objects = {
+        Shows(kOleInstance, ImagePage::kOle, 1),
+        Shows(kChartInstance, ImagePage::kChart, 2),
+        Shows(kMapInstance, ImagePage::kMap, 32766),
+        Shows(kBlobFieldInstance, ImagePage::kBlobField, 3),
+        Shows(kBlobFieldInstance + 1, ImagePage::kBlobField, 4),
+        Shows(kOleInstance, ImagePage::kOle, 1),  // shares the stream of the first
+        Shows(kChartInstance, ImagePage::kMap, 5),  // a chart on a map definition
+        Shows(kGraphicInstance, ImagePage::kGraph, 0),
+    };
+    p.objects[0].instance.oleValue = 7;
+    p.objects[1].instance.toolTipText = L"own tip";
+    p.dropped = {Shows(kMapInstance, ImagePage::kMap, 32767), Shows(kMapInstance, ImagePage::kMap, 40000),
+                 Shows(kOleInstance, ImagePage::kOle, 1)};
+    return p;
+}
+
+StreamBytes WriteImagePage(const ImagePage& p)
+{
+    using namespace page_tags;
+    TestStreamWriter w;
+    Report(w, {});
+    for (const auto& [tag, image] : p.firstReportImages)
+        Image(w, tag, image);
+    for (const auto& movie : p.movies)
+        Image(w, kMovieImage, movie);
+    Record(w, kNextImageReport, {1, 2});
+    Report(w, {});
+    FontColor(w, {});
+    ObjectFormat(w, {});
+    Adornment(w, {});
+    for (const auto& [tag, image] : p.images)
+        Image(w, tag, image);
+    GraphDefinition(w, p.graph);
+    Record(w, kOleDefinitionsOff);
+    OleDefinition(w, {});  // suppressed: takes no index
+    Record(w, kOleDefinitionsOn);
+    OleDefinition(w, p.ole);
+    ChartDefinition(w, p.chart);
+    MapDefinition(w, p.map);
+    BlobFieldDefinition(w, p.blobField);
+    Page(w, {});
+    Section(w, {});
+    for (const auto& c : p.objects)
+        WriteImageInstance(w, c);
+    for (const auto& c : p.dropped) {
+        if (c.tag == kOleInstance)
+            Record(w, kOleInstancesOff);
+        WriteImageInstance(w, c);
+        if (c.tag == kOleInstance)
+            Record(w, kOleInstancesOn);
+    }
+    SectionEnd(w);
+    End(w);
+    return w.Bytes();
+}
+
+const ImageFields* ShownImage(const ImagePage& p, std::uint16_t id, std::uint16_t* tag)
+{
+    const ImageFields* shown = nullptr;
+    for (const bool metafiles : {true, false}) {
+        for (const auto& [kind, image] : p.images) {
+            if (image.imageId == id && (kind == page_tags::kMetafileImage) == metafiles) {
+                shown = &image;
+                if (tag)
+                    *tag = kind;
+            }
+        }
+        if (shown)
+            return shown;
+    }
+    return nullptr;
+}

@@ -28,3 +28,32 @@ FieldPage FullFieldPage();
 // The stream of the page: a report, the shared formats, the definitions, a page with one section
 // holding the instances, ended by a record of tag 0.
 StreamBytes WriteFieldPage(const FieldPage& p);
+
+// One image-carrying object on the page: the tag of its instance record and its fields.
+struct ImageCase {
+    std::uint16_t tag = 0;
+    stream_records::ImageInstanceFields instance;
+};
+
+// Images (tag with fields) of two reports, the definitions of a picture, an OLE object, a chart, a
+// map and a blob field (at these indexes), the objects on the page, and objects that the stream
+// holds but the page must not: suppressed OLE records and maps without an image.
+struct ImagePage {
+    enum Definition : std::uint16_t { kGraph, kOle, kChart, kMap, kBlobField };
+    std::vector<std::pair<std::uint16_t, stream_records::ImageFields>> firstReportImages;
+    std::vector<std::pair<std::uint16_t, stream_records::ImageFields>> images;
+    std::vector<stream_records::ImageFields> movies;
+    stream_records::GraphDefinitionFields graph;
+    stream_records::GraphDefinitionFields ole;
+    stream_records::AnalysisDefinitionFields chart;
+    stream_records::AnalysisDefinitionFields map;
+    stream_records::BlobFieldDefinitionFields blobField;
+    std::vector<ImageCase> objects;
+    std::vector<ImageCase> dropped;
+};
+
+ImagePage FullImagePage();
+StreamBytes WriteImagePage(const ImagePage& p);
+// The image an object of the page shows: the last metafile under its id, else the last picture;
+// null for none.
+const stream_records::ImageFields* ShownImage(const ImagePage& p, std::uint16_t id, std::uint16_t* tag = nullptr);

@@ -124,10 +124,11 @@ void ExpectFieldAt(const char* file, int line, const FieldPage& p, const FieldCa
     EXPECT_EQ(S_OK, field->get_RawData(&raw));
     const CComVariant expected = r.value ? ExpectedValue(*r.value) : CComVariant();
     EXPECT_EQ(expected.vt, raw.vt);
-    if (expected.vt == VT_UI2)  // which VarCmp does not take
+    if (expected.vt == VT_UI2) {  // which VarCmp does not take
         EXPECT_EQ(expected.uiVal, raw.uiVal);
-    else if (expected.vt != VT_EMPTY)
+    } else if (expected.vt != VT_EMPTY) {
         EXPECT_EQ(VARCMP_EQ, VarCmp(const_cast<CComVariant*>(&expected), &raw, LOCALE_USER_DEFAULT, 0)) << expected.vt;
+    }
 
     CComPtr<IVMXRuntimeFontColor> fontColor;
     EXPECT_EQ(S_OK, field->get_FontColor(&fontColor));

@@ -260,6 +260,76 @@ void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
     w.EndRecord();
 }
 
+namespace {
+void NamedDefinition(TestStreamWriter& w, const std::optional<std::wstring>& displayName,
+                     const std::optional<std::wstring>& objectName)
+{
+    if (displayName || objectName) {
+        w.String(displayName.value_or(L""));
+        if (objectName)
+            w.String(*objectName);
+    }
+    w.EndRecord();
+}
+
+void GraphRecord(TestStreamWriter& w, std::uint16_t tag, const GraphDefinitionFields& r)
+{
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void AnalysisRecord(TestStreamWriter& w, std::uint16_t tag, const AnalysisDefinitionFields& r)
+{
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    w.Byte(r.flags);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void ImageInstanceRecord(TestStreamWriter& w, std::uint16_t tag, const ImageInstanceFields& r, bool withId)
+{
+    w.BeginRecord(tag);
+    InstanceCommon(w, r.common);
+    if (withId)
+        w.Index(r.imageId);
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, r.oleValue.has_value());
+    if (r.oleValue)
+        w.Int16(*r.oleValue);
+    w.EndRecord();
+}
+}  // namespace
+
+void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kGraphDefinition, r); }
+void OleDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kOleDefinition, r); }
+void ChartDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r) { AnalysisRecord(w, kChartDefinition, r); }
+void MapDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r) { AnalysisRecord(w, kMapDefinition, r); }
+
+void BlobFieldDefinition(TestStreamWriter& w, const BlobFieldDefinitionFields& r)
+{
+    w.BeginRecord(kBlobFieldDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.fieldName);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void ChartInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kChartInstance, r, true); }
+void MapInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kMapInstance, r, true); }
+void BlobFieldInstance(TestStreamWriter& w, const ImageInstanceFields& r, std::uint16_t tag)
+{
+    ImageInstanceRecord(w, tag, r, true);
+}
+void OleInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kOleInstance, r, true); }
+void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r)
+{
+    ImageInstanceRecord(w, kGraphicInstance, r, false);
+}
+
+void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r)
+{
+    w.BeginRecord(tag).Index(r.imageId).Raw(r.bytes).EndRecord();
+}
+
 void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r)
 {
     w.BeginRecord(kSubreportDefinition);

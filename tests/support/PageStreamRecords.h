@@ -35,6 +35,26 @@ constexpr std::uint16_t kStringFormat = 21;
 constexpr std::uint16_t kFieldDefinition = 26;
 constexpr std::uint16_t kSubreportDefinition = 42;
 constexpr std::uint16_t kFieldInstance = 48;
+constexpr std::uint16_t kGraphDefinition = 39;
+constexpr std::uint16_t kChartDefinition = 40;
+constexpr std::uint16_t kBlobFieldDefinition = 41;
+constexpr std::uint16_t kOleDefinition = 45;
+constexpr std::uint16_t kGraphicInstance = 62;
+constexpr std::uint16_t kChartInstance = 63;
+constexpr std::uint16_t kBlobFieldInstance = 64;  // 65 reads the same
+constexpr std::uint16_t kOleInstance = 69;
+constexpr std::uint16_t kNextImageReport = 71;
+constexpr std::uint16_t kDibImage = 72;
+constexpr std::uint16_t kJpegImage = 73;
+constexpr std::uint16_t kMapDefinition = 78;
+constexpr std::uint16_t kMapInstance = 79;
+constexpr std::uint16_t kMetafileImage = 106;
+constexpr std::uint16_t kNextMovieReport = 111;
+constexpr std::uint16_t kMovieImage = 113;
+constexpr std::uint16_t kOleDefinitionsOff = 114;
+constexpr std::uint16_t kOleDefinitionsOn = 115;
+constexpr std::uint16_t kOleInstancesOff = 116;
+constexpr std::uint16_t kOleInstancesOn = 117;
 constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
@@ -281,6 +301,56 @@ struct FieldInstanceFields {
     std::optional<FieldValue> value;
 };
 void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r);
+
+// The definitions of pictures (tag 39) and OLE objects (tag 45).
+struct GraphDefinitionFields {
+    DefinitionFields common;
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r);
+void OleDefinition(TestStreamWriter& w, const GraphDefinitionFields& r);
+
+// The definitions of charts (tag 40) and maps (tag 78).
+struct AnalysisDefinitionFields {
+    DefinitionFields common;
+    std::uint8_t flags = 1;  // low four bits: 1 group, 2 detail, 4 cross-tab, 8 OLAP
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void ChartDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r);
+void MapDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r);
+
+struct BlobFieldDefinitionFields {
+    DefinitionFields common;
+    std::wstring fieldName = L"{Images.Photo}";
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void BlobFieldDefinition(TestStreamWriter& w, const BlobFieldDefinitionFields& r);
+
+// The instances that show an image by its id: charts, maps, blob fields (tag 64, or 65) and OLE
+// objects, which may end with a 16-bit value before the bookmark.
+struct ImageInstanceFields {
+    InstanceFields common;
+    std::uint16_t imageId = 0;
+    std::optional<std::wstring> toolTipText;
+    std::optional<std::wstring> hyperlink;
+    std::optional<std::int16_t> oleValue;
+};
+void ChartInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+void MapInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+void BlobFieldInstance(TestStreamWriter& w, const ImageInstanceFields& r, std::uint16_t tag = page_tags::kBlobFieldInstance);
+void OleInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+// A picture instance (tag 62): no image id.
+void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+
+// An image record of tag 72, 73, 106 or 113: the id, then the bytes.
+struct ImageFields {
+    std::uint16_t imageId = 0;
+    StreamBytes bytes;
+};
+void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r);
 
 // A record of any tag with the body given.
 void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});

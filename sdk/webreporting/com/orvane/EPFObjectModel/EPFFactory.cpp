@@ -7,6 +7,16 @@
 #include "EPFBoxObject.h"
 #include "EPFFieldObject.h"
 #include "EPFFieldObjectInstance.h"
+#include "EPFBlobFieldObject.h"
+#include "EPFBlobFieldObjectInstance.h"
+#include "EPFChartObject.h"
+#include "EPFChartObjectInstance.h"
+#include "EPFGraphObject.h"
+#include "EPFGraphicObjectInstance.h"
+#include "EPFMapObject.h"
+#include "EPFMapObjectInstance.h"
+#include "EPFOleObject.h"
+#include "EPFOleObjectInstance.h"
 #include "EPFLineObject.h"
 #include "EPFSubreportObject.h"
 #include "ErrorBoundary.h"
@@ -161,13 +171,13 @@ bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&..
 }
 
 template <class Definition>
-bool CEPFFactory::ReadDefinition()
+bool CEPFFactory::ReadDefinition(bool reportFirst)
 {
-    auto definition = std::make_unique<Definition>();
-    if (!definition->ReadFromStream(m_reader, m_arena.Get()))
-        return false;
     CEPFReport* report = GetCurrentReport();
-    if (!report)
+    if (reportFirst && !report)
+        return false;
+    auto definition = std::make_unique<Definition>();
+    if (!definition->ReadFromStream(m_reader, m_arena.Get()) || !report)
         return false;
     report->definitions.push_back(std::move(definition));
     return true;
@@ -180,6 +190,17 @@ bool CEPFFactory::ReadSectionInstance()
     if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
         return false;
     m_currentSection->objectInstances.push_back(std::move(instance));
+    return true;
+}
+
+bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex)
+{
+    auto image = std::make_unique<CEPFImage>();
+    CEPFReport* report = RecordAt(m_reports, static_cast<long>(reportIndex));
+    if (!image->ReadFromStream(m_reader) || !report)
+        return false;
+    image->kind = kind;
+    report->StoreImage(map, std::move(image));
     return true;
 }
 
@@ -235,6 +256,49 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadDefinition<CEPFFieldObject>();
     case 48:
         return ReadSectionInstance<CEPFFieldObjectInstance>();
+    case 39:
+        return ReadDefinition<CEPFGraphObject>(true);
+    case 40:
+        return ReadDefinition<CEPFChartObject>(true);
+    case 41:
+        return ReadDefinition<CEPFBlobFieldObject>(true);
+    case 45:
+        if (m_oleDefinitionSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        return ReadDefinition<CEPFOleObject>(true);
+    case 78:
+        return ReadDefinition<CEPFMapObject>(true);
+    case 62:
+        return ReadSectionInstance<CEPFGraphicObjectInstance>();
+    case 63:
+        return ReadSectionInstance<CEPFChartObjectInstance>();
+    case 64:
+    case 65:
+        return ReadSectionInstance<CEPFBlobFieldObjectInstance>();
+    case 69:
+        if (m_oleInstanceSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        return ReadSectionInstance<CEPFOleObjectInstance>();
+    case 79: {
+        // A map whose image id is 32767 or more has no image: the record is dropped.
+        auto map = std::make_unique<CEPFMapObjectInstance>();
+        if (!map->ReadFromStream(this, reader, arena) || !m_currentSection)
+            return false;
+        if (map->imageId < 0x7FFF)
+            m_currentSection->objectInstances.push_back(std::move(map));
+        return true;
+    }
+    case 72:
+    case 73:
+        return ReadImage(tag == 72 ? vxImageFormatDIB : vxImageFormatJPEG, CEPFReport::kPictures, m_imageReportIndexA);
+    case 106:
+        return ReadImage(vxImageFormatEnhancedMetafile, CEPFReport::kMetafiles, m_imageReportIndexA);
+    case 113:
+        return ReadImage(vxImageFormatSWF, CEPFReport::kMovies, m_imageReportIndexB);
     case 42: {
         // Report, then read: no record is read without a report to hold it.
         CEPFReport* report = GetCurrentReport();
@@ -328,10 +392,10 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
     // not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
-    case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38: case 39: case 40: case 41:
-    case 45: case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 66: case 69: case 72: case 73: case 78: case 79: case 80: case 84:
-    case 85: case 87: case 88: case 95: case 106: case 109: case 112: case 113:
+    case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38:
+    case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
+    case 66: case 80: case 84:
+    case 85: case 87: case 88: case 95: case 109: case 112:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored

@@ -97,8 +97,11 @@ private:
     // record is then deleted).
     template <class Record, class... Args>
     bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
+    // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
-    bool ReadDefinition();
+    bool ReadDefinition(bool reportFirst = false);
+    // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
+    bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
     // As tag 48: reads the instance record, then appends it to the current section's objects.
     template <class Instance>
     bool ReadSectionInstance();
