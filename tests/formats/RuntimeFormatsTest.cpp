@@ -256,6 +256,30 @@ TEST(IndentAndSpacingFormat, XmlFormAndLoad)
     ExpectSpacing({0, 0, 0, 1, 3.0}, bare);
 }
 
+// A line spacing saved and loaded again is the value it was, so the loaded format equals its
+// source; infinities and NaN load back too.
+TEST(IndentAndSpacingFormat, LineSpacingSurvivesTheRoundTrip)
+{
+    const double values[] = {1.0 / 3, 0.1 + 0.2, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values) {
+        CComPtr<IVMXIndentAndSpacingFormat> source = NewSpacing();
+        ASSERT_EQ(S_OK, source->put_LineSpacing(value));
+        CComPtr<IVMXIndentAndSpacingFormat> loaded = NewSpacing();
+        ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(SavedAndParsed(source, L"Spacing"), nullptr)) << value;
+        double back = 0;
+        loaded->get_LineSpacing(&back);
+        if (std::isnan(value)) {
+            EXPECT_TRUE(std::isnan(back));
+            continue;  // a NaN equals nothing, itself included
+        }
+        EXPECT_EQ(value, back);
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        EXPECT_EQ(S_OK, source->Equals(loaded, &equal));
+        EXPECT_EQ(VARIANT_TRUE, equal) << value;
+    }
+}
+
 // ---- string-field format ----
 
 TEST(StringFieldFormat, DefaultsValuesAndInterfaces)

@@ -171,14 +171,7 @@ TEST(HostileTreeStream, EveryRequestEndsWithAnAnswerAndTheServerUnloads)
         EXPECT_GT(run.Requests(), 1000u);
     }
     // Everything is released: both DLLs, loaded by the requests, could be unloaded now.
-    for (const wchar_t* dll : {L"VelmoraDadided.dll", L"VxComponents.dll"}) {
-        HMODULE module = GetModuleHandleW(dll);
-        ASSERT_TRUE(module) << dll;
-        using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
-        auto canUnload = reinterpret_cast<CanUnloadNow>(GetProcAddress(module, "DllCanUnloadNow"));
-        ASSERT_TRUE(canUnload);
-        EXPECT_EQ(S_OK, canUnload()) << dll;
-    }
+    ExpectDllsCanUnload();
 }
 
 int main(int argc, char** argv)

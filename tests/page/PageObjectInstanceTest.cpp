@@ -543,7 +543,7 @@ TEST(PageObjectInstance, XmlFormRoundTrip)
     EXPECT_EQ(1, count);
 }
 
-TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesGiveDefaults)
+TEST(PageObjectInstance, XmlLoadRefusesObjectsOfTheWrongClassAndMissingValuesGiveDefaults)
 {
     // A collection never read is saved as a null object.
     auto bare = NewPage();
@@ -553,17 +553,31 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
 
     // A subreport context where the drill-down node id belongs, a section collection where the
     // line collection belongs (put there from C++, where nothing checks the class): both are
-    // saved as they are and dropped on load.
+    // saved as they are, and a load that meets either fails with the query's answer rather than
+    // dropping the child without a word.
     auto page = FilledPage();
     page->put_DrillDownContext(reinterpret_cast<IVMXGroupTreeNodeID*>(SubreportOf(page).p));
     page->put_LineObjectInstances(reinterpret_cast<IVMXLineObjectInstances*>(SectionsOf(page).p));
     auto hostile = NewRoot();
     ASSERT_EQ(S_OK, PersistOf(page.p)->SaveXml(hostile, TRUE, nullptr));
-    auto parsed = Reparse(hostile);
-    // Values that are missing load as 0.
-    CComPtr<IXMLDOMNode> gone;
-    parsed->removeChild(Child(parsed, L"PageHeight"), &gone);
+    const struct {
+        const wchar_t* kept;
+        const wchar_t* removed;
+    } wrongChildren[] = {{L"DrillDownContext", L"LineObjectInstances"}, {L"LineObjectInstances", L"DrillDownContext"}};
+    for (const auto& c : wrongChildren) {
+        auto parsed = Reparse(hostile);
+        CComPtr<IXMLDOMNode> gone;
+        parsed->removeChild(Child(parsed, c.removed), &gone);
+        EXPECT_EQ(E_NOINTERFACE, PersistOf(NewPage().p)->LoadXml(parsed, LoadContext())) << c.kept;
+    }
 
+    // Without them, values that are missing load as 0.
+    auto parsed = Reparse(hostile);
+    CComPtr<IXMLDOMNode> gone;
+    for (const wchar_t* name : {L"DrillDownContext", L"LineObjectInstances", L"PageHeight"}) {
+        gone.Release();
+        parsed->removeChild(Child(parsed, name), &gone);
+    }
     auto loaded = NewPage();
     loaded->put_PageHeight(5);
     ASSERT_EQ(S_OK, PersistOf(loaded.p)->LoadXml(parsed, LoadContext()));
@@ -571,7 +585,7 @@ TEST(PageObjectInstance, XmlLoadKeepsOnlyObjectsOfTheRightClassAndMissingValuesG
     long count = -1;
     ASSERT_TRUE(LinesOf(loaded));
     LinesOf(loaded)->get_Count(&count);
-    EXPECT_EQ(0, count);  // made afresh on read: the loaded object was not a line collection
+    EXPECT_EQ(0, count);  // made afresh on read
     EXPECT_EQ(0, LongOf(loaded, kLongs[1]));
     EXPECT_TRUE(SubreportOf(loaded));
 

@@ -144,3 +144,18 @@ TEST(HostilePage, RecordsOutOfTheirPlace)
         }
     }
 }
+
+TEST(HostilePage, NothingIsLeftAliveAfterTheRuns)
+{
+    // Every page, factory and error object of the runs above is released: both DLLs could be
+    // unloaded now.
+    {
+        CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+        const StreamBytes bytes = WritePage(FullPageModel());
+        for (std::size_t n = 0; n < bytes.size(); n += 7)
+            Survives(factory, StreamBytes(bytes.begin(), bytes.begin() + n), "cut at " + std::to_string(n));
+        Survives(factory, bytes, "whole");
+    }
+    SetErrorInfo(0, nullptr);
+    ExpectDllsCanUnload();
+}

@@ -28,6 +28,7 @@ PageModel FullPageModel()
         {false, {{0, 0, 500, 0}, 0x00, std::wstring(L"Plain")}},
         {true, {{10, 20, 300, 400}, 0x01, std::wstring(L"Frame")}},
         {false, {}, SubreportDefinitionFields{{1, 1, 50, 50}, L"Orders", std::wstring(L""), std::wstring(L"Sub")}},
+        {false, {}, SubreportDefinitionFields{{2, 3, 60, 70}, L"Items", std::wstring(L"Shown Items"), std::wstring(L"Sub2")}},
     };
     m.page = {12240, 15840, 1440, 1200, 1080, 900, 3, 12, 0x0B, 4, 1, 2};
     const std::uint8_t codes[] = {1, 2, 4, 8, 16, 32, 64, 0x81, 0x03};
@@ -60,6 +61,35 @@ PageModel FullPageModel()
     };
     m.boxes = {{{10, 20, 310, 420, 2, 0, 0}, 0x02}, {{1, 2, 3, 4, 2, 1, 1}, 0x01}};
     m.placeHolders = {{5, 6, 7, 8, std::wstring(L"later")}};
+
+    // A subreport with its page, one whose definition is a line's, and on-demand subreports with
+    // their own geometry, tool tip, a shared border, rotation, style sheet and bookmark, or with
+    // none of them.
+    SubreportInstanceFields withPage;
+    withPage.common.definition = 3;
+    withPage.fontColor = 1;
+    withPage.trailer.toolTipText = std::wstring(L"");
+    withPage.trailer.hyperlink = std::wstring(L"");
+    withPage.tabText = std::wstring(L"Orders tab");
+    SubreportInstanceFields onLine;
+    onLine.common = {0x08 | 0x01, 1, 0, 0};
+    onLine.pageIndex = 1;
+    m.subreports = {{0, withPage}, {3, onLine}};
+    OnDemandSubreportFields full;
+    full.common = {0x08 | 0x04 | 0x10, 0, 1, 4, 11, 22, 33, 44};
+    full.fontColor = 0;
+    full.trailer = {std::wstring(L"Own tip"), std::wstring(L"http://example/items"),
+                    BookmarkFields{107, L"report://sales", L"Items", L"0-1"}};
+    OnDemandSubreportFields bare;
+    bare.common = {0x00, 1, 7, 3};
+    bare.fontColor = 9;
+    bare.displayString = L"";
+    bare.tabText = L"";
+    m.onDemandSubreports = {{2, full}, {2, bare}};
+    m.subreportPages = {
+        {{5000, 6000, 1, 2, 3, 4, 1, 1, 0x04}, {m.sections[2], m.sections[7]}, {m.lines[1]}},
+        {{7000, 8000, 0, 0, 0, 0, 2, 2, 0x00}, {m.sections[4]}, {}},
+    };
     m.ignoredTags = {1, 57, 200};
     m.printerInfo = {L"HP LaserJet", L"two", L"three", 2, 9, 1100, 850, std::uint8_t{0x03}};
     m.reportOptions = {0x01, 5};
@@ -99,8 +129,14 @@ StreamBytes WritePage(const PageModel& m)
     for (std::uint16_t tag : m.ignoredTags)
         Record(w, tag, {0xFF, 0x00, 0x13, 0x37, 0x00});
     Page(w, m.page);
-    for (const auto& r : m.sections) {
-        Section(w, r);
+    for (std::size_t i = 0; i < m.sections.size(); ++i) {
+        Section(w, m.sections[i]);
+        for (const auto& placed : m.subreports)
+            if (placed.section == i)
+                SubreportInstance(w, placed.fields);
+        for (const auto& placed : m.onDemandSubreports)
+            if (placed.section == i)
+                OnDemandSubreportInstance(w, placed.fields);
         SectionEnd(w);
     }
     for (const auto& r : m.lines)
@@ -109,6 +145,15 @@ StreamBytes WritePage(const PageModel& m)
         BoxInstance(w, r);
     for (const auto& r : m.placeHolders)
         PlaceHolder(w, r);
+    for (const auto& sub : m.subreportPages) {
+        Page(w, sub.page);
+        for (const auto& r : sub.sections) {
+            Section(w, r);
+            SectionEnd(w);
+        }
+        for (const auto& r : sub.lines)
+            LineInstance(w, r);
+    }
     PrinterInfo(w, m.printerInfo);
     ReportOptions(w, m.reportOptions);
     ViewContextRecord(w, page_tags::kViewContext, m.viewContext);
@@ -290,12 +335,16 @@ void ExpectBoxAt(const char* file, int line, const PageModel& m, const BoxInstan
     EXPECT_EQ(Bool(r.flags & 2), Get(box, &B::get_BottomClosed));
 }
 
-void ExpectPageAt(const char* file, int line, const PageModel& m, IVMXPageObjectInstance* page)
+namespace {
+
+// The page's own values, sections (with the objects the model places in them when objects is
+// set) and lines.
+void ExpectPageLayout(const char* file, int line, const PageModel& m, const PageFields& r,
+                      const std::vector<SectionFields>& sectionRecords, const std::vector<LineInstanceFields>& lineRecords,
+                      bool objects, IVMXPageObjectInstance* page)
 {
-    testing::ScopedTrace trace(file, line, "ExpectPage");
     ASSERT_TRUE(page);
     using P = IVMXPageObjectInstance;
-    const PageFields& r = m.page;
     EXPECT_EQ(r.pageWidth, Get(page, &P::get_PageWidth));
     EXPECT_EQ(r.pageHeight, Get(page, &P::get_PageHeight));
     EXPECT_EQ(r.leftMargin, Get(page, &P::get_LeftMargin));
@@ -307,6 +356,138 @@ void ExpectPageAt(const char* file, int line, const PageModel& m, IVMXPageObject
     EXPECT_EQ(Bool(r.flags & 1), Get(page, &P::get_IsLastPage));
     EXPECT_EQ(Bool(r.flags & 2), Get(page, &P::get_IsLastPageKnown));
     EXPECT_EQ(Bool(r.flags & 0x0C), Get(page, &P::get_IsPageComplete));
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    ASSERT_EQ(static_cast<long>(sectionRecords.size()), CountOf(sections.p));
+    for (std::size_t i = 0; i < sectionRecords.size(); ++i) {
+        CComPtr<IVMXSectionInstance> section = SectionAt(page, static_cast<long>(i));
+        ExpectSectionAt(file, line, m, sectionRecords[i], section);
+        CComPtr<IVMXReportObjectInstances> held;
+        ASSERT_EQ(S_OK, section->get_ReportObjectInstances(&held));
+        long at = 0;
+        if (objects) {
+            for (const auto& placed : m.subreports)
+                if (placed.section == i)
+                    ExpectSubreportAt(file, line, m, placed, ObjectAt(section, at++));
+            for (std::size_t k = 0; k < m.onDemandSubreports.size(); ++k)
+                if (m.onDemandSubreports[k].section == i)
+                    ExpectOnDemandSubreportAt(file, line, m, k, ObjectAt(section, at++));
+        }
+        EXPECT_EQ(at, CountOf(held.p));
+    }
+    CComPtr<IVMXLineObjectInstances> lines;
+    EXPECT_EQ(S_OK, page->get_LineObjectInstances(&lines));
+    ASSERT_EQ(static_cast<long>(lineRecords.size()), CountOf(lines.p));
+    for (std::size_t i = 0; i < lineRecords.size(); ++i)
+        ExpectLineAt(file, line, m, lineRecords[i], LineAt(page, static_cast<long>(i)));
+}
+
+// The place and size a definition of the model gives.
+DefinitionFields DefinitionPlace(const PageModel::Definition& d)
+{
+    return d.subreport ? d.subreport->common : d.fields.common;
+}
+
+// What a subreport object of the model shows, common to both kinds.
+void ExpectSubreportBase(const PageModel& m, const InstanceFields& c, std::uint16_t fontColor,
+                         const InstanceTrailer& trailer, const std::wstring& tabText, IVMXReportObjectInstance* object)
+{
+    ASSERT_TRUE(object);
+    using R = IVMXReportObjectInstance;
+    const PageModel::Definition& definition = m.definitions.at(c.definition);
+    const DefinitionFields place = DefinitionPlace(definition);
+    const bool own = (c.flags & 0x04) != 0;
+    EXPECT_EQ(own ? c.offsetX : place.offsetX, Get(object, &R::get_OffsetX));
+    EXPECT_EQ(own ? c.offsetY : place.offsetY, Get(object, &R::get_OffsetY));
+    EXPECT_EQ(own ? c.width : place.width, Get(object, &R::get_Width));
+    EXPECT_EQ(own ? c.height : place.height, Get(object, &R::get_Height));
+    EXPECT_EQ(Bool(c.flags & 0x08), Get(object, &R::get_Visible));
+    EXPECT_EQ(Bool(c.flags & 0x01), Get(object, &R::get_SplitAtTop));
+    std::wstring tip = trailer.toolTipText.value_or(L"");
+    if (tip.empty() && definition.subreport) {
+        tip = definition.subreport->displayName.value_or(L"");
+        if (tip.empty())
+            tip = kDefaultSubreportName + L":" + definition.subreport->subreportName;
+    }
+    EXPECT_EQ(tip, GetText(object, &R::get_ToolTipText));
+    EXPECT_EQ(trailer.hyperlink.value_or(L""), GetText(object, &R::get_HyperLink));
+    const auto& objectName = definition.subreport ? definition.subreport->objectName : definition.fields.objectName;
+    EXPECT_EQ(objectName.value_or(L""), GetText(object, &R::get_ReportObjectName));
+    const ObjectFormatFields& format = m.objectFormats.at(c.objectFormat);
+    EXPECT_EQ(StyleSheetOf(m, format.styleSheetIndex.value_or(-1)), GetText(object, &R::get_StyleSheetName));
+    const std::uint16_t degrees = format.rotation.value_or(0);
+    EXPECT_EQ(degrees == 90 ? 1 : degrees == 270 ? 2 : 0, Get(object, &R::get_Rotation));
+    EXPECT_EQ(format.horizontalAlignment, Get(object, &R::get_HorizontalAlignment));
+    CComPtr<IVMXRuntimeBorder> border;
+    EXPECT_EQ(S_OK, object->get_Border(&border));
+    EXPECT_EQ(c.border < m.adornments.size(), border != nullptr);
+    if (border)
+        EXPECT_EQ(m.adornments[c.border].borderColor, Get(border.p, &IVMXRuntimeBorder::get_BorderColor));
+    CComPtr<IVMXReportPartBookmark> bookmark;
+    EXPECT_EQ(S_OK, object->get_ReportPartBookmark(&bookmark));
+    EXPECT_EQ(trailer.bookmark.has_value() && (c.flags & 0x30), bookmark != nullptr);
+    if (bookmark && trailer.bookmark) {
+        EXPECT_EQ(trailer.bookmark->reportURI, GetText(bookmark.p, &IVMXReportPartBookmark::get_ReportURI));
+        CComPtr<IVMXReportPartID> partID;
+        EXPECT_EQ(S_OK, bookmark->get_ReportPartID(&partID));
+        ASSERT_TRUE(partID);
+        EXPECT_EQ(trailer.bookmark->partName, GetText(partID.p, &IVMXReportPartID::get_Name));
+        EXPECT_EQ(trailer.bookmark->dataContext, GetText(partID.p, &IVMXReportPartID::get_DataContext));
+    }
+    CComPtr<IVMXSubreportObjectInstanceBase> base = As<IVMXSubreportObjectInstanceBase>(object);
+    ASSERT_TRUE(base);
+    using S = IVMXSubreportObjectInstanceBase;
+    EXPECT_EQ(definition.subreport ? definition.subreport->subreportName : L"", GetText(base.p, &S::get_SubreportName));
+    EXPECT_EQ(tabText, GetText(base.p, &S::get_TabText));
+    CComPtr<IVMXRuntimeFontColor> fontColorObject;
+    EXPECT_EQ(S_OK, base->get_FontColor(&fontColorObject));
+    EXPECT_EQ(fontColor < m.fontColors.size(), fontColorObject != nullptr);
+    if (fontColorObject)
+        EXPECT_EQ(m.fontColors[fontColor].color, Get(fontColorObject.p, &IVMXRuntimeFontColor::get_Color));
+}
+
+}  // namespace
+
+CComPtr<IVMXReportObjectInstance> ObjectAt(IVMXSectionInstance* section, long index)
+{
+    CComPtr<IVMXReportObjectInstances> objects;
+    EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
+    return objects ? ItemOf<IVMXReportObjectInstance>(objects.p, index) : nullptr;
+}
+
+void ExpectSubreportAt(const char* file, int line, const PageModel& m, const PageModel::PlacedSubreport& placed,
+                       IVMXReportObjectInstance* object)
+{
+    testing::ScopedTrace trace(file, line, "ExpectSubreport");
+    const SubreportInstanceFields& r = placed.fields;
+    ExpectSubreportBase(m, r.common, r.fontColor, r.trailer, r.tabText.value_or(L""), object);
+    CComPtr<IVMXSubreportObjectInstance> subreport = As<IVMXSubreportObjectInstance>(object);
+    ASSERT_TRUE(subreport);
+    CComPtr<IVMXPageObjectInstance> page;
+    ASSERT_EQ(S_OK, subreport->get_SubreportPageObject(&page));
+    const PageModel::SubreportPage& expected = m.subreportPages.at(r.pageIndex);
+    ExpectPageLayout(file, line, m, expected.page, expected.sections, expected.lines, false, page);
+}
+
+void ExpectOnDemandSubreportAt(const char* file, int line, const PageModel& m, std::size_t index,
+                               IVMXReportObjectInstance* object)
+{
+    testing::ScopedTrace trace(file, line, "ExpectOnDemandSubreport");
+    const OnDemandSubreportFields& r = m.onDemandSubreports.at(index).fields;
+    ExpectSubreportBase(m, r.common, r.fontColor, r.trailer, r.tabText, object);
+    CComPtr<IVMXOnDemandSubreportObjectInstance> onDemand = As<IVMXOnDemandSubreportObjectInstance>(object);
+    ASSERT_TRUE(onDemand);
+    using O = IVMXOnDemandSubreportObjectInstance;
+    EXPECT_EQ(static_cast<long>(index), Get(onDemand.p, &O::get_OnDemandSubreportIndex));
+    EXPECT_EQ(r.displayString, GetText(onDemand.p, &O::get_OnDemandSubreportDisplayString));
+}
+
+void ExpectPageAt(const char* file, int line, const PageModel& m, IVMXPageObjectInstance* page)
+{
+    testing::ScopedTrace trace(file, line, "ExpectPage");
+    ASSERT_TRUE(page);
+    using P = IVMXPageObjectInstance;
+    ExpectPageLayout(file, line, m, m.page, m.sections, m.lines, true, page);
     EXPECT_EQ(Bool(m.reportOptions.flags & 1), Get(page, &P::get_IsShowGroupTree));
 
     LPWSTR driver = nullptr;
@@ -341,16 +522,6 @@ void ExpectPageAt(const char* file, int line, const PageModel& m, IVMXPageObject
     EXPECT_EQ(static_cast<long>(m.debugInformation.debugRecordID), Get(debug.p, &I::get_DebugRecordID));
     EXPECT_EQ(m.debugInformation.dataDateTimeStamp, GetText(debug.p, &I::get_DataDateTimeStamp));
 
-    CComPtr<IVMXSectionInstances> sections;
-    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
-    ASSERT_EQ(static_cast<long>(m.sections.size()), CountOf(sections.p));
-    for (std::size_t i = 0; i < m.sections.size(); ++i)
-        ExpectSectionAt(file, line, m, m.sections[i], SectionAt(page, static_cast<long>(i)));
-    CComPtr<IVMXLineObjectInstances> lines;
-    EXPECT_EQ(S_OK, page->get_LineObjectInstances(&lines));
-    ASSERT_EQ(static_cast<long>(m.lines.size()), CountOf(lines.p));
-    for (std::size_t i = 0; i < m.lines.size(); ++i)
-        ExpectLineAt(file, line, m, m.lines[i], LineAt(page, static_cast<long>(i)));
     CComPtr<IVMXBoxObjectInstances> boxes;
     EXPECT_EQ(S_OK, page->get_BoxObjectInstances(&boxes));
     ASSERT_EQ(static_cast<long>(m.boxes.size()), CountOf(boxes.p));

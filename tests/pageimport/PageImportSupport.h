@@ -42,6 +42,25 @@ struct PageModel {
     std::vector<stream_records::BoxInstanceFields> boxes;
     std::vector<stream_records::PlaceHolderFields> placeHolders;
     std::vector<std::uint16_t> ignoredTags;  // written with a body
+    // Objects of the sections, by the index of their section; a section's subreports come before
+    // its on-demand subreports.
+    struct PlacedSubreport {
+        std::size_t section = 0;
+        stream_records::SubreportInstanceFields fields;
+    };
+    struct PlacedOnDemandSubreport {
+        std::size_t section = 0;
+        stream_records::OnDemandSubreportFields fields;
+    };
+    std::vector<PlacedSubreport> subreports;
+    std::vector<PlacedOnDemandSubreport> onDemandSubreports;
+    // The pages of the subreports, after the main page's records, in page-record order.
+    struct SubreportPage {
+        stream_records::PageFields page;
+        std::vector<stream_records::SectionFields> sections;
+        std::vector<stream_records::LineInstanceFields> lines;
+    };
+    std::vector<SubreportPage> subreportPages;
     stream_records::PrinterInfoFields printerInfo;
     stream_records::ReportOptionsFields reportOptions;
     stream_records::ViewContextFields viewContext;
@@ -74,6 +93,15 @@ void ExpectLineAt(const char* file, int line, const PageModel& model, const stre
                   IVMXDrawingObjectInstance* object);
 void ExpectBoxAt(const char* file, int line, const PageModel& model, const stream_records::BoxInstanceFields& record,
                  IVMXBoxObjectInstance* box);
+void ExpectSubreportAt(const char* file, int line, const PageModel& model, const PageModel::PlacedSubreport& record,
+                       IVMXReportObjectInstance* object);
+void ExpectOnDemandSubreportAt(const char* file, int line, const PageModel& model, std::size_t index,
+                               IVMXReportObjectInstance* object);
+#define ExpectSubreport(model, record, object) ExpectSubreportAt(__FILE__, __LINE__, (model), (record), (object))
+#define ExpectOnDemandSubreport(model, index, object) \
+    ExpectOnDemandSubreportAt(__FILE__, __LINE__, (model), (index), (object))
+// The default name of a subreport in the module's own strings.
+inline const std::wstring kDefaultSubreportName = L"Subreport";
 #define ExpectSection(model, record, section) ExpectSectionAt(__FILE__, __LINE__, (model), (record), (section))
 #define ExpectLine(model, record, line) ExpectLineAt(__FILE__, __LINE__, (model), (record), (line))
 #define ExpectBox(model, record, box) ExpectBoxAt(__FILE__, __LINE__, (model), (record), (box))
@@ -110,3 +138,4 @@ long CountOf(Collection* collection)
 CComPtr<IVMXSectionInstance> SectionAt(IVMXPageObjectInstance* page, long index);
 CComPtr<IVMXLineObjectInstance> LineAt(IVMXPageObjectInstance* page, long index);
 CComPtr<IVMXBoxObjectInstance> BoxAt(IVMXPageObjectInstance* page, long index);
+CComPtr<IVMXReportObjectInstance> ObjectAt(IVMXSectionInstance* section, long index);

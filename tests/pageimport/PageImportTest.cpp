@@ -7,31 +7,13 @@
 
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
+#include "RefusedComponent.h"
 #include "PageImportSupport.h"
 #include "RegisteredClassFactory.h"
-#include "XmlTestDocument.h"
 
 using namespace stream_records;
 
 namespace {
-
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
-std::wstring SavedText(IVMXPageObjectInstance* page)
-{
-    CComPtr<IXMLDOMElement> element = NewRoot();
-    EXPECT_EQ(S_OK, PersistOf(page)->SaveXml(element, TRUE, nullptr));
-    CComBSTR text;
-    element->get_xml(&text);
-    return Text(text);
-}
 
 // A model of a page with one section of the code and nothing else on it.
 PageModel SectionModel(const SectionFields& section)
@@ -76,14 +58,8 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
     EXPECT_NE(SectionAt(page, 0).p, SectionAt(clone, 0).p);
 
-    CComPtr<IXmlSaveContext> context = RegisteredContext();
-    CComPtr<IXMLDOMElement> parsed = SavedAndParsed(page, L"Page", context);
-    ASSERT_TRUE(parsed);
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, context));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, loaded.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, page.p));
-    EXPECT_EQ(SavedText(page), SavedText(loaded));
+    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)
@@ -283,6 +259,13 @@ TEST(PageImport, RecordsThatAreAccepted)
              SubreportDefinition(w, {{}, L"", std::wstring(L"Shown"), std::wstring(L"Sub1")});
          }},
         {"place-holders never reach the page", [](TestStreamWriter& w) { PlaceHolder(w, {1, 2, 3, 4}); }},
+        {"OLE records while their suppression is on",
+         [](TestStreamWriter& w) {
+             Record(w, 114, {1});
+             Record(w, 45, {1, 2, 3});
+             Record(w, 116);
+             Record(w, 69, {4, 5});
+         }},
         {"the end of sections, paragraphs and grids",
          [](TestStreamWriter& w) {
              for (std::uint16_t tag : {29, 47, 50, 53, 60, 86})
@@ -305,6 +288,8 @@ TEST(PageImport, RecordsThatAreAccepted)
 TEST(PageImport, RefusedRequests)
 {
     CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectInterfaceTable(factory, {IID_IVMXEPFFactory, IID_IDispatch, IID_ISupportErrorInfo},
+                         {IID_ISPersistXml, IID_IVMXETFFactory});
     CComVariant notBytes(L"page");
     CComPtr<IVMXPageObjectInstance> page;
     EXPECT_EQ(E_INVALIDARG, factory->GetPageObject(notBytes, &page));
@@ -325,4 +310,144 @@ TEST(PageImport, RefusedRequests)
     CComPtr<IVMXPageObjectInstance> fromRef;
     EXPECT_EQ(S_OK, factory->GetPageObject(byRef.Variant(), &fromRef));
     ExpectPage(model, fromRef);
+}
+
+namespace {
+
+// A stream whose main page and pages 1 to pageCount each hold one section; the section of page k
+// holds subreports naming the page indexes targets(k).
+StreamBytes SubreportChain(std::size_t pageCount, const std::function<std::vector<std::uint16_t>(std::size_t)>& targets)
+{
+    TestStreamWriter w;
+    Report(w, {});
+    ObjectFormat(w, {});
+    SubreportDefinition(w, {});
+    for (std::size_t page = 0; page <= pageCount; ++page) {
+        Page(w, {});
+        Section(w, {});
+        for (std::uint16_t target : targets(page)) {
+            SubreportInstanceFields s;
+            s.pageIndex = target;
+            SubreportInstance(w, s);
+        }
+        SectionEnd(w);
+    }
+    End(w);
+    return w.Bytes();
+}
+
+}  // namespace
+
+TEST(PageImport, SubreportPagesAreBuiltOnceAfterTheirHolderAndNestAtMost32Deep)
+{
+    // Page k names page k + 1 (its page index k); the last page names none.
+    auto chain = [](std::size_t length) {
+        return [length](std::size_t page) {
+            return page < length ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page)}
+                                 : std::vector<std::uint16_t>{};
+        };
+    };
+    const struct {
+        const char* what;
+        StreamBytes stream;
+        HRESULT expected;
+        const wchar_t* message;
+    } cases[] = {
+        {"a chain of 32", SubreportChain(32, chain(32)), S_OK, nullptr},
+        {"a chain of 33", SubreportChain(33, chain(33)), E_FAIL, L"Subreports nest deeper than 32 levels"},
+        {"a subreport page naming itself",
+         SubreportChain(1, [](std::size_t page) { return page == 1 ? std::vector<std::uint16_t>{0} : std::vector<std::uint16_t>{0}; }),
+         E_FAIL, L"A subreport names its own page or an earlier one"},
+        {"two subreports naming one page",
+         SubreportChain(1, [](std::size_t page) { return page == 0 ? std::vector<std::uint16_t>{0, 0} : std::vector<std::uint16_t>{}; }),
+         E_FAIL, L"Two subreports name the same page"},
+        {"a page index past the pages", SubreportChain(0, [](std::size_t) { return std::vector<std::uint16_t>{0}; }),
+         E_FAIL, nullptr},
+        {"doubling down a chain",
+         SubreportChain(3, [](std::size_t page) {
+             return page < 2 ? std::vector<std::uint16_t>{static_cast<std::uint16_t>(page), static_cast<std::uint16_t>(page + 1)}
+                             : std::vector<std::uint16_t>{};
+         }),
+         E_FAIL, L"Two subreports name the same page"},
+    };
+    for (const auto& c : cases) {
+        HRESULT hr = E_UNEXPECTED;
+        CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), c.stream, &hr);
+        EXPECT_EQ(c.expected, hr) << c.what;
+        if (c.message)
+            EXPECT_EQ(c.message, ThreadErrorDescription()) << c.what;
+    }
+
+    // The chain's innermost page is reached through every subreport in between.
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), SubreportChain(32, chain(32)));
+    for (int depth = 0; depth < 32 && page; ++depth) {
+        CComPtr<IVMXSubreportObjectInstance> subreport =
+            As<IVMXSubreportObjectInstance>(ObjectAt(SectionAt(page, 0), 0).p);
+        ASSERT_TRUE(subreport) << depth;
+        CComPtr<IVMXPageObjectInstance> inner;
+        ASSERT_EQ(S_OK, subreport->get_SubreportPageObject(&inner)) << depth;
+        page = inner;
+    }
+    ASSERT_TRUE(page);
+    CComPtr<IVMXReportObjectInstances> innermost;
+    ASSERT_EQ(S_OK, SectionAt(page, 0)->get_ReportObjectInstances(&innermost));
+    EXPECT_EQ(0, CountOf(innermost.p));
+}
+
+TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale)
+{
+    PageModel m = FullPageModel();
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+    ExpectPage(m, ImportPage(factory, WritePage(m)));
+
+    // A German request names the subreport of the definition without a display name in German,
+    // and so does a later request on the same factory; the English page keeps its names.
+    CComPtr<IVMXPageObjectInstance> english = ImportPage(factory, WritePage(m));
+    CComPtr<IVMXPageObjectInstance> german;
+    ASSERT_EQ(S_OK, factory->GetLocaleSpecificPageObject(TestStreamWriter::ByteArrayVariant(WritePage(m)), 0x0407,
+                                                          &german));
+    CComPtr<IVMXPageObjectInstance> later = ImportPage(factory, WritePage(m));
+    const std::wstring expected = L"Unterbericht:" + m.definitions[3].subreport->subreportName;
+    auto tipOf = [](IVMXPageObjectInstance* page) {
+        CComBSTR tip;
+        EXPECT_EQ(S_OK, ObjectAt(SectionAt(page, 2), 1)->get_ToolTipText(&tip));  // the bare on-demand one
+        return Text(tip);
+    };
+    EXPECT_EQ(expected, tipOf(german));
+    EXPECT_EQ(expected, tipOf(later));
+    german.Release();
+    EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
+}
+
+TEST(PageImport, TheRecordReaderThatCannotBeMadeFailsTheRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    RefusedComponent refused(L"TSLVReader:factory");
+    HRESULT hr = S_OK;
+    ImportPage(factory, WritePage(SectionModel({})), &hr);
+    EXPECT_TRUE(FAILED(hr));
+    const std::wstring description = ThreadErrorDescription();
+    EXPECT_EQ(L" - TSLV", description.substr(description.size() - 7)) << description;
+}
+
+TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
+{
+    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+    auto stream = [](std::initializer_list<std::uint16_t> tags) {
+        TestStreamWriter w;
+        Report(w, {});
+        Page(w, {});
+        for (std::uint16_t tag : tags)
+            Record(w, tag, {1, 2, 3});
+        End(w);
+        return w.Bytes();
+    };
+    HRESULT hr = E_UNEXPECTED;
+    ImportPage(factory, stream({114, 116}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({45, 69}), &hr);
+    EXPECT_EQ(S_OK, hr);
+    ImportPage(factory, stream({115, 117, 69}), &hr);
+    EXPECT_EQ(E_FAIL, hr);  // the OLE instance is read again, and three bytes are too few for it
 }

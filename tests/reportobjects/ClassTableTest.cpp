@@ -141,6 +141,14 @@ std::vector<Property> AnalysisProperties(const wchar_t* kind)
     return With(GraphicProperties(kind), Property{L"AnalysisGridType", L"0", CComVariant(2L), CComVariant(3L)});
 }
 
+// The subreport-base layer's values after the common ones; FontColor is saved after them.
+std::vector<Property> SubreportProperties()
+{
+    return With(CommonPropertiesOfKind(L"9"),
+                Property{L"SubreportName", L"", CComVariant(L"Orders"), CComVariant(L"orders")},
+                Property{L"TabText", L"", CComVariant(L"Orders tab"), CComVariant(L"")});
+}
+
 std::vector<std::wstring> GraphicTags()
 {
     return With(CommonTags(), L"ImageFormat", L"ImageByteArray");
@@ -328,6 +336,24 @@ const std::vector<ClassCase>& Cases()
          AnalysisProperties(L"11"), With(GraphicTags(), L"AnalysisGridType")},
         {L"MapObjectInstance", GraphicInterfaces({IID_IVMXMapObjectInstance, IID_IVMXAnalysisObjectInstance}),
          AnalysisProperties(L"13"), With(GraphicTags(), L"AnalysisGridType")},
+        {L"FlashObjectInstance", GraphicInterfaces({IID_IVMXFlashObjectInstance, IID_IVMXFlashObjectInstanceEx}),
+         With(GraphicProperties(L"18"),
+              Property{L"SWFLocation", L"", CComVariant(L"movies/intro.swf"), CComVariant(L"movies/Intro.swf")}),
+         With(GraphicTags(), L"SWFLocation", L"ParamNames", L"ParamValues")},
+        {L"SubreportObjectInstance",
+         {IID_IVMXSubreportObjectInstance, IID_IVMXSubreportObjectInstanceBase, IID_IVMXSubreportObjectInstanceBaseEx,
+          IID_IVMXReportObjectInstance, IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml),
+          IID_ISupportErrorInfo},
+         SubreportProperties(), With(CommonTags(), L"SubreportName", L"TabText", L"FontColor", L"SubreportPageObject")},
+        {L"OnDemandSubreportObjectInstance",
+         {IID_IVMXOnDemandSubreportObjectInstance, IID_IVMXOnDemandSubreportObjectInstanceEx,
+          IID_IVMXSubreportObjectInstanceBase, IID_IVMXSubreportObjectInstanceBaseEx, IID_IVMXReportObjectInstance,
+          IID_IVMXReportObjectInstanceEx, IID_IDispatch, __uuidof(ISPersistXml), IID_ISupportErrorInfo},
+         With(SubreportProperties(),
+              Property{L"OnDemandSubreportDisplayString", L"", CComVariant(L"Show details"), CComVariant(L"show details")},
+              Property{L"OnDemandSubreportIndex", L"0", CComVariant(3L), CComVariant(-3L)}),
+         With(CommonTags(), L"SubreportName", L"TabText", L"FontColor", L"OnDemandSubreportDisplayString",
+              L"OnDemandSubreportIndex")},
     };
     return cases;
 }

@@ -32,7 +32,8 @@ const wchar_t kLayerFile[] = L"sdk/webreporting/com/orvane/ivmxgraphicobjectinst
 
 // The graphic classes; each test runs over all of them.
 const wchar_t* const kGraphicProgIds[] = {L"VelmoraDadided.OleObjectInstance", L"VelmoraDadided.BlobFieldObjectInstance",
-                                          L"VelmoraDadided.ChartObjectInstance", L"VelmoraDadided.MapObjectInstance"};
+                                          L"VelmoraDadided.ChartObjectInstance", L"VelmoraDadided.MapObjectInstance",
+                                          L"VelmoraDadided.FlashObjectInstance"};
 
 CComPtr<IVMXGraphicObjectInstance> NewGraphic(const wchar_t* progId)
 {

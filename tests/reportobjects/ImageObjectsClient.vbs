@@ -6,7 +6,7 @@ Function Create(name)
     Check Create.ClassName = "VelmoraDadided13." & name, name & " class name"
 End Function
 
-' VBScript reports E_NOINTERFACE as its error 430.
+' VBScript reports E_NOINTERFACE as its error 430 (and E_NOTIMPL from a setter as its error 445).
 Function IsNoInterface(number)
     IsNoInterface = (number = 430 Or number = &H80004002)
 End Function
@@ -40,6 +40,7 @@ kinds.Add "OleObjectInstance", 10
 kinds.Add "BlobFieldObjectInstance", 12
 kinds.Add "ChartObjectInstance", 11
 kinds.Add "MapObjectInstance", 13
+kinds.Add "FlashObjectInstance", 18
 Set border = CreateObject("VelmoraDadided.RuntimeBorder")
 For Each name In kinds.Keys
     Set obj = Create(name)
@@ -80,5 +81,59 @@ Check chart.Clone().AnalysisGridType = 2, "grid type cloned"
 Check Not chart.Equals(Create("ChartObjectInstance")), "charts on other grids unequal"
 chart.AnalysisGridType = 0
 CheckNeitherEqualNorCopied chart, map
+
+' The Flash object: not embedded, no location, empty parameter collections made once and kept,
+' which no client can put.
+Dim flash, names
+Set flash = Create("FlashObjectInstance")
+Check Not flash.IsEmbedded And flash.SWFLocation = "", "Flash defaults"
+Set names = flash.ParamNames
+Check names.Count = 0 And flash.ParamValues.Count = 0, "no parameters"
+Check flash.ParamNames Is names, "parameter names kept"
+On Error Resume Next
+Set flash.ParamNames = names
+Check Err.Number = 445 Or Err.Number = &H80004001, "parameter names cannot be put (" & Hex(Err.Number) & ")"
+Err.Clear
+On Error GoTo 0
+flash.IsEmbedded = True
+flash.SWFLocation = "movies/intro.swf"
+Set obj = flash.Clone()
+Check obj.IsEmbedded And obj.SWFLocation = "movies/intro.swf", "Flash clone"
+CheckNeitherEqualNorCopied flash, Create("OleObjectInstance")
+
+' Subreports: kind 9, no texts, no font colour; a subreport without a page raises when asked for
+' it, yet two such subreports are equal.
+Dim subreport, onDemand, page
+For Each name In Array("SubreportObjectInstance", "OnDemandSubreportObjectInstance")
+    Set obj = Create(name)
+    Check obj.Kind = 9, name & " kind"
+    Check obj.SubreportName = "" And obj.TabText = "", name & " no texts"
+    Check obj.FontColor Is Nothing, name & " no font colour"
+    On Error Resume Next
+    Set obj.FontColor = border
+    Check Err.Number <> 0, name & " border refused as a font colour"
+    Err.Clear
+    On Error GoTo 0
+    obj.TabText = "Orders"
+    Check obj.Clone().TabText = "Orders", name & " tab text cloned"
+    CheckNewObjectsEqual name
+Next
+Set subreport = Create("SubreportObjectInstance")
+On Error Resume Next
+Set page = subreport.SubreportPageObject
+Check Err.Number = &H80004005, "no page raises E_FAIL (" & Hex(Err.Number) & ")"
+Err.Clear
+Set subreport.SubreportPageObject = border
+Check Err.Number <> 0, "border refused as a page"
+Err.Clear
+On Error GoTo 0
+Set page = CreateObject("VelmoraDadided.PageObjectInstance")
+Set subreport.SubreportPageObject = page
+Check subreport.SubreportPageObject Is page, "the page as given"
+Check Not subreport.Clone().SubreportPageObject Is page, "a deep clone has its own page"
+Check subreport.Clone(False).SubreportPageObject Is page, "a shallow clone shares the page"
+Set onDemand = Create("OnDemandSubreportObjectInstance")
+Check onDemand.OnDemandSubreportIndex = 0 And onDemand.OnDemandSubreportDisplayString = "", "on-demand defaults"
+CheckNeitherEqualNorCopied subreport, onDemand
 
 Finish

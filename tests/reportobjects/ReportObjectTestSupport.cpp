@@ -16,6 +16,9 @@ const std::vector<ReportObjectCase>& ReportObjectCases()
         {L"VelmoraDadided.BlobFieldObjectInstance", vxObjectInstanceKindBlobFieldObject},
         {L"VelmoraDadided.ChartObjectInstance", vxObjectInstanceKindChartObject, true},
         {L"VelmoraDadided.MapObjectInstance", vxObjectInstanceKindMapObject, true},
+        {L"VelmoraDadided.FlashObjectInstance", vxObjectInstanceKindFlashObject},
+        {L"VelmoraDadided.SubreportObjectInstance", vxObjectInstanceKindSubreportObject},
+        {L"VelmoraDadided.OnDemandSubreportObjectInstance", vxObjectInstanceKindSubreportObject},
     };
     return cases;
 }
@@ -32,6 +35,14 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object)
     CComPtr<IVMXReportObjectInstanceEx> ex;
     EXPECT_EQ(S_OK, object->QueryInterface(IID_IVMXReportObjectInstanceEx, reinterpret_cast<void**>(&ex)));
     return ex;
+}
+
+std::wstring TextOfObject(IVMXReportObjectInstance* object)
+{
+    CComBSTR text;
+    EXPECT_EQ(S_OK, object->GetObjectText(&text));
+    EXPECT_NE(nullptr, text.m_str);
+    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
 }
 
 CComPtr<IUnknown> RegisteredLoadContext()

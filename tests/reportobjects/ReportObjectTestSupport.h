@@ -30,6 +30,9 @@ const std::vector<ReportObjectCase>& ReportObjectCases();
 
 CComPtr<IVMXReportObjectInstance> CreateReportObject(const ReportObjectCase& c);
 CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object);
+// The object text through the dispatch form (expected to answer S_OK and a string), "<null>" for
+// a null answer.
+std::wstring TextOfObject(IVMXReportObjectInstance* object);
 // A load context whose factory makes nested objects from the registered classes.
 CComPtr<IUnknown> RegisteredLoadContext();
 

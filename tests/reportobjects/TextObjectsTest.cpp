@@ -188,14 +188,6 @@ CComPtr<IVMXTextObjectInstance> NewText(const wchar_t* progId = L"VelmoraDadided
     return CreateAs<IVMXTextObjectInstance>(progId);
 }
 
-std::wstring TextOfObject(IVMXReportObjectInstance* object)
-{
-    CComBSTR text;
-    EXPECT_EQ(S_OK, object->GetObjectText(&text));
-    EXPECT_NE(nullptr, text.m_str);
-    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
-}
-
 std::wstring PointedText(IVMXReportObjectInstance* object)
 {
     LPWSTR text = nullptr;

@@ -426,7 +426,8 @@ TEST(SubreportContext, XmlFormAndRoundTrip)
 
 TEST(SubreportContext, XmlKeepsOnlyANodeIdAsContainingGroup)
 {
-    // A nested object of another class in ContainingGroupInfo is dropped on load.
+    // A nested object of another class in ContainingGroupInfo fails the load; the held group is
+    // gone.
     CComPtr<IXMLDOMElement> root = NewRoot();
     CComPtr<IXMLDOMElement> element = AppendElement(root, L"Context", nullptr);
     CComPtr<IVMXRuntimeBorder> border = CreateRegistered<IVMXRuntimeBorder>(L"VelmoraDadided.RuntimeBorder");
@@ -436,7 +437,7 @@ TEST(SubreportContext, XmlKeepsOnlyANodeIdAsContainingGroup)
     std::vector<ULONG> path = {1};
     wchar_t name[] = L"Europe";
     CComPtr<IVMXSubreportContext> loaded = ContextWith(L"Orders", 1, 1, NodeID(path, name));
-    ASSERT_EQ(S_OK, As<ISPersistXml>(loaded.p)->LoadXml(parsed, LoadContext()));
+    ASSERT_EQ(E_NOINTERFACE, As<ISPersistXml>(loaded.p)->LoadXml(parsed, LoadContext()));
     EXPECT_EQ(nullptr, GroupOf(loaded).p);
 
     // A context without a group saves an empty element, left out when the save skips nulls.

@@ -60,3 +60,16 @@ std::wstring ThreadErrorDescription()
     SysFreeString(text);
     return description;
 }
+
+void ExpectDllsCanUnloadAt(const char* file, int line)
+{
+    testing::ScopedTrace trace(file, line, "ExpectDllsCanUnload");
+    for (const wchar_t* dll : {L"VelmoraDadided.dll", L"VxComponents.dll"}) {
+        HMODULE module = GetModuleHandleW(dll);
+        ASSERT_TRUE(module) << dll;
+        using CanUnloadNow = HRESULT(STDAPICALLTYPE*)();
+        auto canUnload = reinterpret_cast<CanUnloadNow>(GetProcAddress(module, "DllCanUnloadNow"));
+        ASSERT_TRUE(canUnload);
+        EXPECT_EQ(S_OK, canUnload()) << dll;
+    }
+}

@@ -32,3 +32,8 @@ void ExpectInterfaceTableAt(const char* file, int line, IUnknown* object, const 
 
 // The description of the thread's error information (empty when there is none).
 std::wstring ThreadErrorDescription();
+
+// Checks that the server and the components DLL answer S_OK to DllCanUnloadNow: nothing of
+// theirs is alive. Reported at the caller's line.
+void ExpectDllsCanUnloadAt(const char* file, int line);
+#define ExpectDllsCanUnload() ExpectDllsCanUnloadAt(__FILE__, __LINE__)

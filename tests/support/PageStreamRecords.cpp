@@ -201,12 +201,25 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
 }
 }  // namespace
 
-void InstanceCommon(TestStreamWriter& w, const InstanceFields& c)
+namespace {
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& r)
 {
-    w.Byte(c.flags).Index(c.objectFormat).Index(c.border).Index(c.definition);
-    if (c.flags & 0x04)
-        w.Point(c.offsetX, c.offsetY).Size(c.width, c.height);
+    w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
+    if (r.flags & 0x04)
+        w.Point(r.offsetX, r.offsetY).Size(r.width, r.height);
 }
+
+void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark)
+{
+    if (!bookmark)
+        return;
+    w.BeginSubRecord(bookmark->tag)
+        .String(bookmark->reportURI)
+        .String(bookmark->partName)
+        .String(bookmark->dataContext)
+        .EndSubRecord();
+}
+}  // namespace
 
 // The tool tip and the hyperlink; empty ones are written when more follows.
 void ToolTipAndHyperlink(TestStreamWriter& w, const std::optional<std::wstring>& toolTipText,
@@ -372,6 +385,42 @@ void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r)
     w.BeginRecord(kPlaceHolder).Point(r.offsetX, r.offsetY).Size(r.width, r.height);
     if (r.toolTipText)
         w.String(*r.toolTipText);
+    w.EndRecord();
+}
+
+
+void SubreportInstance(TestStreamWriter& w, const SubreportInstanceFields& r)
+{
+    w.BeginRecord(kSubreportInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.fontColor).Index(r.pageIndex);
+    const InstanceTrailer& t = r.trailer;
+    if (t.toolTipText) {
+        w.String(*t.toolTipText);
+        if (t.hyperlink) {
+            w.String(*t.hyperlink);
+            if (r.tabText) {
+                w.String(*r.tabText);
+                Bookmark(w, t.bookmark);
+            }
+        }
+    }
+    w.EndRecord();
+}
+
+void OnDemandSubreportInstance(TestStreamWriter& w, const OnDemandSubreportFields& r)
+{
+    w.BeginRecord(kOnDemandSubreportInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.fontColor).String(r.displayString).String(r.tabText);
+    const InstanceTrailer& t = r.trailer;
+    if (t.toolTipText) {
+        w.String(*t.toolTipText);
+        if (t.hyperlink) {
+            w.String(*t.hyperlink);
+            Bookmark(w, t.bookmark);
+        }
+    }
     w.EndRecord();
 }
 

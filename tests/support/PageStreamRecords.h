@@ -59,9 +59,11 @@ constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
 constexpr std::uint16_t kSectionEnd = 47;
+constexpr std::uint16_t kSubreportInstance = 66;
 constexpr std::uint16_t kLineInstance = 67;
 constexpr std::uint16_t kBoxInstance = 68;
 constexpr std::uint16_t kTotallerNodeID = 76;
+constexpr std::uint16_t kOnDemandSubreportInstance = 80;
 constexpr std::uint16_t kPrinterInfo = 81;
 constexpr std::uint16_t kReportOptions = 82;
 constexpr std::uint16_t kPlaceHolder = 83;
@@ -251,15 +253,14 @@ struct PlaceHolderFields {
 };
 void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r);
 
-// The common part of an instance record.
+// The common part of an object-instance record.
 struct InstanceFields {
-    // bit 0 split at top, bit 1 split at bottom, bit 2 own geometry, bit 3 visible, bit 4 bookmark,
-    // bit 5 parts drilldown
-    std::uint8_t flags = 0x08;
+    std::uint8_t flags = 0x08;  // bits 0, 1 split at top and bottom, 2 own geometry, 3 visible,
+                                // 4 bookmark, 5 parts drilldown
     std::uint16_t objectFormat = 0;
     std::uint16_t border = 0;
     std::uint16_t definition = 0;
-    std::int32_t offsetX = 0;  // the geometry is written with flag bit 2 only
+    std::int32_t offsetX = 0;  // the own geometry, written with flag bit 2
     std::int32_t offsetY = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -351,6 +352,37 @@ struct ImageFields {
     StreamBytes bytes;
 };
 void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r);
+
+struct BookmarkFields {
+    std::uint16_t tag = 107;
+    std::wstring reportURI;
+    std::wstring partName;
+    std::wstring dataContext;
+};
+// The optional parts that end an instance record, each written only after the ones before it.
+struct InstanceTrailer {
+    std::optional<std::wstring> toolTipText;
+    std::optional<std::wstring> hyperlink;
+    std::optional<BookmarkFields> bookmark;
+};
+
+struct SubreportInstanceFields {
+    InstanceFields common;
+    std::uint16_t fontColor = 0;
+    std::uint16_t pageIndex = 0;  // the subreport's page is the page record at this index plus one
+    InstanceTrailer trailer;      // the tab text comes between the hyperlink and the bookmark
+    std::optional<std::wstring> tabText;
+};
+void SubreportInstance(TestStreamWriter& w, const SubreportInstanceFields& r);
+
+struct OnDemandSubreportFields {
+    InstanceFields common;
+    std::uint16_t fontColor = 0;
+    std::wstring displayString = L"Show details";
+    std::wstring tabText = L"Details";
+    InstanceTrailer trailer;
+};
+void OnDemandSubreportInstance(TestStreamWriter& w, const OnDemandSubreportFields& r);
 
 // A record of any tag with the body given.
 void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <comdef.h>
 
+#include "HostSaveContext.h"
 #include "Orvane.h"
 #include "TestComObject.h"
 
@@ -20,3 +21,13 @@ public:
         return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
     }
 };
+
+// A host's save context whose object factory makes this server's registered classes.
+inline CComPtr<IXmlSaveContext> RegisteredClassesContext()
+{
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    return context;
+}

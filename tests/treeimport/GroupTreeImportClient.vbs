@@ -1,26 +1,5 @@
 ' A late-bound client imports group trees from byte arrays and walks them with For Each. The
-' streams are written here as hexadecimal text (little-endian records: u16 tag, u32 length, body)
-' and turned into byte arrays by MSXML.
-Function U16(n)
-    U16 = Right("0" & Hex(n And 255), 2) & Right("0" & Hex((n \ 256) And 255), 2)
-End Function
-
-Function U32(n)
-    U32 = U16(n And 65535) & U16(n \ 65536)
-End Function
-
-' The UTF-16 units of an ASCII text (Wine's VBScript has no AscW).
-Function Chars(s)
-    Dim i
-    Chars = U32(Len(s))
-    For i = 1 To Len(s)
-        Chars = Chars & U16(Asc(Mid(s, i, 1)))
-    Next
-End Function
-
-Function Record(tag, body)
-    Record = U16(tag) & U32(Len(body) \ 2) & body
-End Function
+' streams are written as hexadecimal text with the shared stream helpers.
 
 ' Header: level count, level mask (all visible), root children count.
 Function Header(levels)
@@ -32,15 +11,6 @@ Function TopNode(name, index, hierarchyLevel)
     TopNode = Record(401, U16(1) & Chars(name) & U32(index) & U32(0) & U16(hierarchyLevel) & U32(0))
 End Function
 
-Function BytesOf(hexText)
-    Dim document, element
-    ' Wine's CreateObject refuses objects that want a site; the host's CreateObject does not.
-    Set document = WScript.CreateObject("Msxml2.DOMDocument.6.0")
-    Set element = document.createElement("data")
-    element.dataType = "bin.hex"
-    element.text = hexText
-    BytesOf = element.nodeTypedValue
-End Function
 
 Dim factory, bytes, tree, node, names, number, i, stream, clone, depth
 Set factory = CreateObject("VelmoraDadided.ETFFactory")

@@ -1,5 +1,6 @@
 #include "ProbeObject.h"
 
+#include "ErrorBoundary.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
 #include "XmlVariantElements.h"
@@ -46,7 +47,7 @@ STDMETHODIMP ProbeObject::GetXmlVersion(long* version)
 }
 
 // As the server's persistence template: a node that is not an element goes on as no element, and
-// a raised failure becomes the result.
+// a raised failure becomes the result, its error object the thread's error information.
 HRESULT ProbeObject::Run(IUnknown* node, bool load, IUnknown* context)
 {
     CComPtr<IXMLDOMElement> element;
@@ -55,12 +56,7 @@ HRESULT ProbeObject::Run(IUnknown* node, bool load, IUnknown* context)
         if (FAILED(hr) && hr != E_NOINTERFACE)
             return hr;
     }
-    try {
-        SerializeXml(element, load, context);
-        return S_OK;
-    } catch (const _com_error& e) {
-        return e.Error();
-    }
+    return PersistenceComBoundary([&] { SerializeXml(element, load, context); });
 }
 
 void ProbeObject::SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context)

@@ -1,6 +1,10 @@
 // Typed values under child elements, in a live document and after the round trip through text.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 #include "EnumTagMaps.h"
 #include "HostSaveContext.h"
 #include "XmlDom.h"
@@ -286,4 +290,115 @@ TEST(XmlElements, EnumTagWordsThroughStringElements)
     EXPECT_EQ(TagToValue(CAlignmentEnumTagMap::Instance(), word, 0), 3);
     ReadBstrElement(parsed, L"Unknown", word);
     EXPECT_EQ(TagToValue(CAlignmentEnumTagMap::Instance(), word, 4), 4);
+}
+
+namespace {
+
+// The text a double is saved as, and what that text reads back as, after the round trip through
+// the document's text.
+std::wstring SavedDoubleText(double value)
+{
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    WriteDoubleElement(root, L"D", value);
+    return TextOf(Child(Reparse(root), L"D"));
+}
+
+double LoadedDouble(const wchar_t* text)
+{
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    AppendElement(root, L"D", text);
+    double value = 12345;
+    EXPECT_EQ(RaisedBy([&] { ReadDoubleElement(root, L"D", &value); }), S_OK) << text;
+    return value;
+}
+
+bool SameDouble(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+}
+
+}  // namespace
+
+// Every double is saved in the fewest significant digits that read back as the same value, in
+// the English (UK) form, and reads back as exactly that value; infinities and NaN included.
+TEST(XmlTypedValues, DoublesReadBackAsTheSavedValue)
+{
+    const struct {
+        double value;
+        const wchar_t* text;  // null: only the round trip is checked
+    } cases[] = {
+        {1.0 / 3, L"0.3333333333333333"},
+        {2.0 / 3, L"0.6666666666666666"},
+        {0.1, L"0.1"},
+        {-0.125, L"-0.125"},
+        {1e20, L"1E+20"},
+        {1e-5, L"1E-05"},
+        {123456789012345678.0, L"1.2345678901234568E+17"},
+        {0.1 + 0.2, L"0.30000000000000004"},
+        {0.0, L"0"},
+        {-0.0, L"0"},
+        {std::numeric_limits<double>::infinity(), L"INF"},
+        {-std::numeric_limits<double>::infinity(), L"-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), L"NaN"},
+        {std::numeric_limits<double>::max(), nullptr},
+        {std::numeric_limits<double>::min(), nullptr},
+        {std::numeric_limits<double>::denorm_min(), L"5E-324"},
+        {-1234.5678e-300, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::wstring text = SavedDoubleText(c.value);
+        if (c.text)
+            EXPECT_EQ(text, c.text);
+        const double back = LoadedDouble(text.c_str());
+        EXPECT_TRUE(SameDouble(back, c.value == 0 ? 0.0 : c.value)) << text;
+    }
+
+    // Texts in the forms written before still load; the words in any case.
+    const struct {
+        const wchar_t* text;
+        double value;
+    } older[] = {
+        {L"0.333333333333333", 0.333333333333333},
+        {L"1,000.5", 1000.5},
+        {L" 2.5 ", 2.5},
+        {L"inf", std::numeric_limits<double>::infinity()},
+        {L"NAN", std::numeric_limits<double>::quiet_NaN()},
+    };
+    for (const auto& o : older)
+        EXPECT_TRUE(SameDouble(LoadedDouble(o.text), o.value)) << o.text;
+}
+
+// A text that XML 1.0 cannot hold fails the save with an error naming the element, instead of
+// giving a document that cannot be read back; every character XML can hold is saved and read
+// back as it was.
+TEST(XmlTypedValues, TextsXmlCannotHoldFailTheSave)
+{
+    const std::wstring bad[] = {
+        L"a\x0001", L"\x0008", L"b\x000B", L"\x000C", L"\x000E", L"c\x001F", L"\xFFFE", L"\xFFFF",
+        L"lone \xD800 high", L"lone \xDC00 low", L"ends high \xDBFF",
+    };
+    for (const std::wstring& text : bad) {
+        for (bool cdata : {false, true}) {
+            CComPtr<IXMLDOMElement> root = NewRoot();
+            _com_error raised(S_OK);
+            try {
+                if (cdata)
+                    WriteCdataElement(root, L"Note", text.c_str());
+                else
+                    WriteTextElement(root, L"Note", text.c_str(), nullptr);
+            } catch (const _com_error& e) {
+                raised = e;
+            }
+            EXPECT_EQ(raised.Error(), kNonXmlCharacter);
+            const std::wstring description = raised.Description().length() ? std::wstring(raised.Description()) : L"";
+            EXPECT_NE(description.find(L"Note"), std::wstring::npos) << description;
+        }
+    }
+
+    const std::wstring good = L"tab\t line\n pair \xD83D\xDE00 private \xE000 last \xFFFD";
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    WriteTextElement(root, L"Note", good.c_str(), nullptr);
+    _bstr_t back;
+    ReadBstrElement(Reparse(root), L"Note", back);
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(back)), good);
 }

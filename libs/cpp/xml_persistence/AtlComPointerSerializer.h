@@ -26,12 +26,8 @@ public:
         item.Release();
         CComPtr<ISPersistXml> object;
         LoadObjectFromElement(element, &object, nullptr, context);
-        if (!object)
-            return;
         I* typed = nullptr;
-        const HRESULT hr = object->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&typed));
-        if (FAILED(hr) || !typed)
-            _com_issue_error(FAILED(hr) ? hr : E_NOINTERFACE);
+        QueryLoadedObject(object, __uuidof(I), reinterpret_cast<void**>(&typed));
         item.Attach(typed);
     }
 

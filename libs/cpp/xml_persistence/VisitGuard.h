@@ -1,11 +1,15 @@
-// Detects an object graph that reaches itself while a recursive walk (an XML save, a deep clone, a
-// compare) is on its way through it. Each walk puts one guard on the stack per object it enters;
-// the guards of one kind of walk on one thread form a chain, and a guard for an object whose COM
-// identity is already in the chain reports a revisit instead of joining it.
+// Detects an object graph that reaches itself, or goes deeper than the stack can follow, while a
+// recursive walk (an XML save or load, a deep clone, a compare, a path search) is on its way
+// through it. Each walk puts one guard on the stack per object it enters; the guards of one kind
+// of walk on one thread form a chain. A guard for an object whose COM identity is already in the
+// chain reports a revisit instead of joining it; a guard that would make the chain longer than
+// kMaxNestedObjects reports that the walk is too deep, and does not join either.
 //
 //     CVisitGuard<XmlSaveWalk> guard(object);
 //     if (guard.IsRevisit())
 //         ... fail: the object contains itself ...
+//     if (guard.IsTooDeep())
+//         ... fail: kNestingTooDeep ...
 //     ... walk into the object's children ...
 //
 // The Walk type only keeps kinds of walks apart (a clone may run inside a save); it needs no
@@ -13,14 +17,30 @@
 // objects are.
 #pragma once
 
-inline constexpr unsigned kMaxNestingDepth = 256;
-
 #include <windows.h>
 #include <unknwn.h>
 
 // The failure a walk reports for an object graph that reaches itself:
 // HRESULT_FROM_WIN32(ERROR_CIRCULAR_DEPENDENCY).
 inline constexpr HRESULT kCyclicObjectGraph = static_cast<HRESULT>(0x80070423);
+
+// The most levels one walk goes down, and the deepest group tree the import builds. A level is an
+// object together with the collection that holds its children (a group-tree node and its
+// SubGroupNodes), and the few objects above the levels (a group tree and its root node, a page and
+// its section) get room of their own: a walk enters at most kMaxNestedObjects objects inside each
+// other. Each costs a walk some hundred bytes of stack and the threads of a web server may have
+// only 256 KB, so a deeper graph is refused before it can exhaust the stack.
+inline constexpr unsigned kMaxNestingDepth = 256;
+inline constexpr unsigned kMaxNestedObjects = 2 * kMaxNestingDepth + 4;
+
+// The failure a walk reports for a graph nested deeper than kMaxNestedObjects:
+// HRESULT_FROM_WIN32(ERROR_STACK_OVERFLOW).
+inline constexpr HRESULT kNestingTooDeep = static_cast<HRESULT>(0x800703E9);
+
+// kNestingTooDeep with its error object, raised at the file and line: reported as the thread's
+// error information (the HRESULT is returned), or raised as _com_error.
+HRESULT ReportNestingTooDeep(const wchar_t* file, long line) noexcept;
+[[noreturn]] void RaiseNestingTooDeep(const wchar_t* file, long line);
 
 template <class Walk>
 class CVisitGuard {
@@ -36,6 +56,12 @@ public:
                 return;
             }
         }
+        const unsigned depth = Innermost() ? Innermost()->depth_ + 1 : 1;
+        if (depth > kMaxNestedObjects) {
+            tooDeep_ = true;
+            return;
+        }
+        depth_ = depth;
         outer_ = Innermost();
         Innermost() = this;
         linked_ = true;
@@ -52,6 +78,8 @@ public:
 
     // True when the object was already being walked on this thread.
     bool IsRevisit() const noexcept { return revisit_; }
+    // True when the object lies more than kMaxNestedObjects objects deep in this walk.
+    bool IsTooDeep() const noexcept { return tooDeep_; }
 
 private:
     // The IUnknown pointer that identifies the object. No reference is kept: the walk's caller
@@ -74,6 +102,8 @@ private:
 
     IUnknown* identity_;
     CVisitGuard* outer_ = nullptr;
+    unsigned depth_ = 0;
     bool revisit_ = false;
+    bool tooDeep_ = false;
     bool linked_ = false;
 };

@@ -2,6 +2,9 @@
 
 #include <cwchar>
 
+#include "BstrFormatter.h"
+#include "ErrorReporting.h"
+
 namespace _xml_util {
 
 namespace {
@@ -19,6 +22,50 @@ CComPtr<T> Query(IUnknown* object, REFIID iid)
     if (object)
         object->QueryInterface(iid, reinterpret_cast<void**>(&result));
     return result;
+}
+
+constexpr const wchar_t kSourceFile[] = L".\\XmlDom";
+
+bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The first character of text that an XML 1.0 document cannot hold (a control character other
+// than tab, line feed and carriage return, U+FFFE, U+FFFF, a surrogate outside a pair), or null.
+const wchar_t* FindNonXmlCharacter(const wchar_t* text) noexcept
+{
+    for (const wchar_t* p = text; *p; ++p) {
+        const wchar_t c = *p;
+        if (c < 0x20 && c != L'\t' && c != L'\n' && c != L'\r')
+            return p;
+        if (c == 0xFFFE || c == 0xFFFF || IsLowSurrogate(c))
+            return p;
+        if (IsHighSurrogate(c)) {
+            if (!IsLowSurrogate(p[1]))
+                return p;
+            ++p;
+        }
+    }
+    return nullptr;
+}
+
+// Raises kNonXmlCharacter naming the element, unless the whole text can be written.
+void RequireXmlText(IXMLDOMElement* element, const wchar_t* text)
+{
+    const wchar_t* bad = text ? FindNonXmlCharacter(text) : nullptr;
+    if (!bad)
+        return;
+    BSTR tag = nullptr;
+    if (FAILED(element->get_tagName(&tag)))
+        tag = nullptr;
+    const _bstr_t heldTag(tag, false);
+    wchar_t code[8];
+    swprintf(code, 8, L"%04X", static_cast<unsigned>(*bad));
+    const _bstr_t message =
+        BstrFormatter(L"The element %1 cannot be saved: its text holds the character U+%2, which XML cannot hold.")
+            .AddString(heldTag.length() ? static_cast<const wchar_t*>(heldTag) : L"")
+            .AddString(code)
+            .ToBstr();
+    RaiseError(kUserDefaultLanguage, kNonXmlCharacter, message, kSourceFile, __LINE__, nullptr);
 }
 
 CComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* node)
@@ -156,6 +203,7 @@ void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child)
 void AppendText(IXMLDOMElement* element, const wchar_t* text)
 {
     CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
+    RequireXmlText(element, text);
     CComPtr<IXMLDOMText> node;
     CheckDom(document->createTextNode(_bstr_t(text ? text : L""), &node), document, IID_IXMLDOMDocument);
     AppendChild(element, node);
@@ -247,6 +295,7 @@ void AppendCdataSection(IXMLDOMElement* element, const wchar_t* text)
     if (!text)
         return;
     CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
+    RequireXmlText(element, text);
     CComPtr<IXMLDOMCDATASection> section;
     CheckDom(document->createCDATASection(_bstr_t(text), &section), document, IID_IXMLDOMDocument);
     AppendChild(element, section);

@@ -31,7 +31,13 @@ CComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node);
 CComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* node, const wchar_t* name);
 // Appends child as the last child of parent.
 void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child);
-// Appends a text node holding text (a null text gives an empty text node).
+// The failure of a text that an XML 1.0 document cannot hold: HRESULT_FROM_WIN32(ERROR_INVALID_DATA).
+inline constexpr HRESULT kNonXmlCharacter = static_cast<HRESULT>(0x8007000D);
+
+// Appends a text node holding text (a null text gives an empty text node). A text with a
+// character that XML 1.0 cannot hold (a control character other than tab, line feed and carriage
+// return, U+FFFE, U+FFFF, a lone surrogate) raises kNonXmlCharacter with an error object that
+// names the element, since the document could not be read back.
 void AppendText(IXMLDOMElement* element, const wchar_t* text);
 
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const VARIANT& value);
@@ -52,7 +58,8 @@ void ReadCdataText(IXMLDOMNode* node, BSTR* text);
 // *text = null; then ReadCdataText on the node (null name) or on its first child element whose
 // baseName equals name.
 void ReadCdataElement(IXMLDOMNode* node, const wchar_t* name, BSTR* text);
-// Appends a CDATA section holding text; nothing for a null text.
+// Appends a CDATA section holding text; nothing for a null text. A text XML cannot hold raises
+// as AppendText does.
 void AppendCdataSection(IXMLDOMElement* element, const wchar_t* text);
 // AppendCdataSection on parent (null name) or on a new child element name appended to parent.
 void WriteCdataElement(IXMLDOMElement* parent, const wchar_t* name, const wchar_t* text);

@@ -39,19 +39,18 @@ CComPtr<ISPersistXml> FindKnownObject(IXMLDOMElement* element, IXmlSaveContext* 
     return known;
 }
 
-// The persistence interface hands failures on as bare HRESULTs, so the error object is also left
-// on the thread, where the host that started the save finds it.
 [[noreturn]] void RaiseCyclicGraph()
 {
-    try {
-        RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
-                         L"The object cannot be saved: it contains itself through its child objects.",
-                         kSourceFile, __LINE__, nullptr);
-    } catch (const _com_error& e) {
-        IErrorInfoPtr info(e.ErrorInfo(), false);
-        SetErrorInfo(0, info);
-        throw;
-    }
+    RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
+                     L"The object cannot be saved: it contains itself through its child objects.", kSourceFile,
+                     __LINE__, nullptr);
+}
+
+// A nested object's SaveXml or LoadXml failed: raised with the error object that call left on the
+// thread (the persistence boundary leaves the failure's own object there, or none).
+[[noreturn]] void RaisePersistFailure(HRESULT hr)
+{
+    throw ComErrorFromHResult(hr);
 }
 
 }  // namespace
@@ -101,9 +100,11 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
     CVisitGuard<XmlSaveWalk> guard(object);
     if (guard.IsRevisit())
         RaiseCyclicGraph();
+    if (guard.IsTooDeep())
+        RaiseNestingTooDeep(kSourceFile, __LINE__);
     const HRESULT hr = object->SaveXml(element, TRUE, context);
     if (FAILED(hr))
-        _com_issue_errorex(hr, object, IID_ISPersistXml);
+        RaisePersistFailure(hr);
 }
 
 void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
@@ -131,6 +132,11 @@ void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlO
         saveContext->RegisterLoadedObject(id, created);
         saveContext->RegisterContent(id, created);
     }
+    // Each nested element loads inside its parent's load; a DOM that a host built may nest them
+    // deeper than the stack can follow.
+    CVisitGuard<XmlLoadWalk> guard(element);
+    if (guard.IsTooDeep())
+        RaiseNestingTooDeep(kSourceFile, __LINE__);
     LoadXmlInto(created, element, context);
     *object = created.Detach();
 }
@@ -210,7 +216,19 @@ void LoadXmlInto(ISPersistXml* object, IXMLDOMElement* element, IUnknown* contex
 {
     const HRESULT hr = object->LoadXml(element, context);
     if (FAILED(hr))
-        _com_issue_errorex(hr, object, IID_ISPersistXml);
+        RaisePersistFailure(hr);
+}
+
+void QueryLoadedObject(ISPersistXml* object, REFIID iid, void** typed)
+{
+    *typed = nullptr;
+    if (!object)
+        return;
+    const HRESULT hr = object->QueryInterface(iid, typed);
+    if (FAILED(hr) || !*typed) {
+        *typed = nullptr;
+        _com_issue_error(FAILED(hr) ? hr : E_NOINTERFACE);
+    }
 }
 
 }  // namespace _xml_util

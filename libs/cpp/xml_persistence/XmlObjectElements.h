@@ -22,8 +22,9 @@
 
 namespace _xml_util {
 
-// The kind of walk that the save of nested objects guards (VisitGuard.h).
+// The kinds of walk that the save and the load of nested objects guard (VisitGuard.h).
 struct XmlSaveWalk;
+struct XmlLoadWalk;
 
 // A child element name holding object; a null object gives an empty element, or none when the
 // context skips nulls.
@@ -34,13 +35,14 @@ void ReadObjectElement(IXMLDOMElement* parent, const wchar_t* name, ISPersistXml
                        IXmlObjectFactory* factory, IUnknown* context);
 
 // The nested-object attributes on element, then the object's SaveXml. Nothing for a null element
-// or object. An object that is already being saved further up raises kCyclicObjectGraph (its
-// error object also set as the thread's error information, since SaveXml passes on bare
-// HRESULTs), unless the context writes it as a reference to shared content.
+// or object. An object that is already being saved further up raises kCyclicObjectGraph, unless
+// the context writes it as a reference to shared content; one nested more than kMaxNestedObjects
+// objects deep raises kNestingTooDeep.
 void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown* context);
 // The object of element, reused or created and loaded; null for a null element, or for an element
 // without xsi:type that the context does not know. Only a context that answers IXmlSaveContext
-// takes part, and only for elements with a non-zero id.
+// takes part, and only for elements with a non-zero id. An element nested more than
+// kMaxNestedObjects object elements deep raises kNestingTooDeep.
 void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlObjectFactory* factory,
                            IUnknown* context);
 
@@ -64,5 +66,10 @@ void CreateObjectFromProgId(const wchar_t* typeName, const wchar_t* version, REF
 
 // object's LoadXml of element; a failure is raised with the object's error information.
 void LoadXmlInto(ISPersistXml* object, IXMLDOMElement* element, IUnknown* context);
+
+// *typed (one reference) = a loaded object asked for iid; null for a null object. An object
+// without that interface raises the query's HRESULT (E_NOINTERFACE when it answered null), so a
+// child or item of the wrong type fails the load instead of being dropped.
+void QueryLoadedObject(ISPersistXml* object, REFIID iid, void** typed);
 
 }  // namespace _xml_util

@@ -4,7 +4,11 @@
 #include "XmlDom.h"
 #include "XmlSaveContext.h"
 
+#include <charconv>
+#include <cmath>
 #include <cwchar>
+#include <limits>
+#include <string>
 
 namespace _xml_util {
 
@@ -54,12 +58,128 @@ _variant_t ReadOwn(IXMLDOMElement* element, VARTYPE type)
     return ReadAs(type, [&](VARIANT* v) { GetElementValue(element, v); });
 }
 
+// The words for the doubles without digits, as XML Schema spells them; read in any case.
+constexpr const wchar_t kInfinityText[] = L"INF";
+constexpr const wchar_t kNegativeInfinityText[] = L"-INF";
+constexpr const wchar_t kNotANumberText[] = L"NaN";
+
+// The locale-2057 form of the locale conversion, with precision significant digits: trailing
+// zeros dropped, the exponent as "E+20" or "E-05" where the conversion would use one.
+std::string DigitsText(double value, int precision)
+{
+    char text[64];
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+    std::string result(text, end.ptr);
+    for (char& c : result) {
+        if (c == 'e')
+            c = 'E';
+    }
+    return result;
+}
+
+// text, when it has the form DoubleText writes with digits ("-12.5", "1E+20"), as the double
+// nearest to it; false for any other text.
+bool ParseDigits(const wchar_t* text, double* value)
+{
+    std::string narrow;
+    const wchar_t* p = text;
+    auto take = [&](auto accept) {
+        const size_t before = narrow.size();
+        while (*p && accept(*p))
+            narrow += static_cast<char>(*p++);
+        return narrow.size() - before;
+    };
+    auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    take([](wchar_t c) { return c == L'-'; });
+    if (narrow.size() > 1 || take(digit) == 0)
+        return false;
+    if (*p == L'.') {
+        narrow += *p++;
+        if (take(digit) == 0)
+            return false;
+    }
+    if (*p == L'E' || *p == L'e') {
+        narrow += 'e';
+        ++p;
+        if (*p == L'+' || *p == L'-')
+            narrow += static_cast<char>(*p++);
+        if (take(digit) == 0)
+            return false;
+    }
+    if (*p)
+        return false;
+    double parsed = 0;
+    const std::from_chars_result end = std::from_chars(narrow.data(), narrow.data() + narrow.size(), parsed);
+    if (end.ec != std::errc() || end.ptr != narrow.data() + narrow.size())
+        return false;
+    *value = parsed;
+    return true;
+}
+
+// The text of a VT_R8 value: the fewest significant digits that read back as exactly the value
+// (where 15 suffice, the text the locale conversion gave).
+_bstr_t DoubleText(double value)
+{
+    if (std::isnan(value))
+        return kNotANumberText;
+    if (std::isinf(value))
+        return value > 0 ? kInfinityText : kNegativeInfinityText;
+    if (value == 0)
+        return L"0";  // negative zero too, as the locale conversion writes it
+    std::string text;
+    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+        text = DigitsText(value, precision);
+        double back = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && back == value)
+            break;
+    }
+    return _bstr_t(text.c_str());
+}
+
+// The double of a text the save writes; false for other texts, which go through the locale
+// conversion (texts written before the save wrote these forms included).
+bool ParseDoubleText(const wchar_t* text, double* value)
+{
+    if (!text)
+        return false;
+    if (_wcsicmp(text, kNotANumberText) == 0) {
+        *value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (_wcsicmp(text, kInfinityText) == 0 || _wcsicmp(text, kNegativeInfinityText) == 0) {
+        *value = text[0] == L'-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    return ParseDigits(text, value);
+}
+
 }  // namespace
+
+void XmlValueText(const VARIANT* value, VARIANT* text)
+{
+    VariantClear(text);
+    if (value->vt == VT_R8) {
+        text->bstrVal = DoubleText(value->dblVal).Detach();
+        text->vt = VT_BSTR;
+        return;
+    }
+    const HRESULT hr = VariantChangeTypeEx(text, const_cast<VARIANT*>(value), kXmlLocale, 0, VT_BSTR);
+    if (FAILED(hr))
+        _com_issue_error(hr);
+}
 
 void ConvertXmlValue(VARIANT* value, VARTYPE type)
 {
     if (value->vt == type)
         return;
+    double number = 0;
+    if (type == VT_R8 && value->vt == VT_BSTR && ParseDoubleText(value->bstrVal, &number)) {
+        VariantClear(value);
+        value->vt = VT_R8;
+        value->dblVal = number;
+        return;
+    }
     VARIANT converted;
     VariantInit(&converted);
     const HRESULT hr = VariantChangeTypeEx(&converted, value, kXmlLocale, 0, type);
@@ -80,9 +200,7 @@ void SetElementValue(IXMLDOMElement* element, const VARIANT* value)
         return;
     }
     _variant_t text;
-    const HRESULT hr = VariantChangeTypeEx(&text.GetVARIANT(), const_cast<VARIANT*>(value), kXmlLocale, 0, VT_BSTR);
-    if (FAILED(hr))
-        _com_issue_error(hr);
+    XmlValueText(value, &text.GetVARIANT());
     AppendText(element, text.bstrVal);
 }
 

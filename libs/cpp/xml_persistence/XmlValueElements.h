@@ -70,7 +70,13 @@ void GetElementInt(IXMLDOMElement* element, int* value);
 void GetElementLong(IXMLDOMElement* element, long* value);
 
 // Converts value in place to type with the XML locale unless it already has that type; a failure
-// is raised and leaves value as it was.
+// is raised and leaves value as it was. A text is read as a double in every form XmlValueText
+// writes.
 void ConvertXmlValue(VARIANT* value, VARTYPE type);
+// *text = VT_BSTR with the XML text of value (conversion failures are raised). A double has the
+// fewest significant digits that read back as exactly the same value, in the locale conversion's
+// form ("0.1", "-12.5", "1E+20"; where 15 digits suffice, its very text), and "INF", "-INF" or
+// "NaN" for the values without digits.
+void XmlValueText(const VARIANT* value, VARIANT* text);
 
 }  // namespace _xml_util

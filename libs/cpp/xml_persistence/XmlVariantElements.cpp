@@ -124,12 +124,8 @@ void SaveVariantToElement(IXMLDOMElement* element, const VARIANT* value, IUnknow
         return;
     }
     _variant_t text;
-    if (value->vt != VT_EMPTY && value->vt != VT_NULL) {
-        const HRESULT hr =
-            VariantChangeTypeEx(&text.GetVARIANT(), const_cast<VARIANT*>(value), kXmlLocale, 0, VT_BSTR);
-        if (FAILED(hr))
-            _com_issue_error(hr);
-    }
+    if (value->vt != VT_EMPTY && value->vt != VT_NULL)
+        XmlValueText(value, &text.GetVARIANT());
     SetAttribute(element, VariantTypeName(), TypeNameFromVarType(value->vt));
     AppendText(element, text.vt == VT_BSTR ? text.bstrVal : nullptr);
 }

@@ -25,9 +25,13 @@
 
 #include "ErrorReporting.h"
 
+// The method starts without error information on the thread: an error object that an earlier
+// call left there is not this call's, and a failure inside that comes without one of its own must
+// not take it up.
 template <class Body>
 HRESULT ComBoundary(const wchar_t* file, long line, Body&& body) noexcept
 {
+    SetErrorInfo(0, nullptr);
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
             body();
@@ -40,9 +44,9 @@ HRESULT ComBoundary(const wchar_t* file, long line, Body&& body) noexcept
     }
 }
 
-// For the methods that answer plain HRESULTs without error information (the persistence interface,
-// the collections): a _com_error gives its HRESULT, any other exception otherFailure. The thread's
-// error information is left as it is.
+// For the methods that answer plain HRESULTs without error information (the collections): a
+// _com_error gives its HRESULT, any other exception otherFailure. The thread's error information
+// is left as it is.
 template <class Body>
 HRESULT PlainComBoundary(HRESULT otherFailure, Body&& body) noexcept
 {
@@ -57,6 +61,24 @@ HRESULT PlainComBoundary(HRESULT otherFailure, Body&& body) noexcept
         return e.Error();
     } catch (...) {
         return otherFailure;
+    }
+}
+
+// For the persistence interface (SaveXml, LoadXml), whose failures travel as bare HRESULTs through
+// the XML library: a _com_error gives its HRESULT with its error object (or none) as the thread's
+// error information, any other exception E_UNEXPECTED without any. After a failure the thread
+// holds that failure's error object or nothing, never one an earlier call left there.
+template <class Body>
+HRESULT PersistenceComBoundary(Body&& body) noexcept
+{
+    try {
+        body();
+        return S_OK;
+    } catch (const _com_error& e) {
+        return HResultFromComError(e);
+    } catch (...) {
+        SetErrorInfo(0, nullptr);
+        return E_UNEXPECTED;
     }
 }
 

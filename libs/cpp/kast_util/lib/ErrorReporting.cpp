@@ -21,6 +21,20 @@ _bstr_t ResourceOrSystemText(DWORD language, HRESULT hr, UINT id)
     return id != 0 ? ResourceMessageText(language, id) : SystemMessageText(language, hr);
 }
 
+// An error object that names its HRESULT describes only a failure with that HRESULT; a system
+// error object names none and is taken as it is.
+bool DescribesFailure(IErrorInfo* info, HRESULT hr) noexcept
+{
+    IRichErrorInfo* rich = nullptr;
+    if (FAILED(info->QueryInterface(__uuidof(IRichErrorInfo), reinterpret_cast<void**>(&rich))) || !rich)
+        return true;
+    HRESULT named = hr;
+    if (FAILED(rich->get_HResult(&named)))
+        named = hr;
+    rich->Release();
+    return named == hr;
+}
+
 [[noreturn]] void Raise(HRESULT hr, IErrorInfoPtr error)
 {
     throw _com_error(hr, error.Detach());
@@ -52,6 +66,10 @@ _com_error ComErrorFromHResult(HRESULT hr) noexcept
     IErrorInfo* info = nullptr;
     if (FAILED(hr) && GetErrorInfo(0, &info) != S_OK)
         info = nullptr;
+    if (info && !DescribesFailure(info, hr)) {
+        info->Release();  // left behind by another failure
+        info = nullptr;
+    }
     return _com_error(hr, info);  // takes over the reference
 }
 

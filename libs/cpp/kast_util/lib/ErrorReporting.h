@@ -15,7 +15,8 @@
 #include "components/RichErrorInfo.h"
 
 // A failed HRESULT with the thread's current error information (taken, and so cleared); a
-// success code, or no information, gives an error without any.
+// success code, or no information, gives an error without any. An error object that reports
+// another HRESULT was left by an earlier failure: it is dropped, not taken as this one's.
 _com_error ComErrorFromHResult(HRESULT hr) noexcept;
 
 // Raises e again one level further out: a new error object with e's code and description (the

@@ -746,3 +746,17 @@ HRESULT VariantToBstr(const VARIANT* value, BSTR* result, LCID locale, int dateK
         return E_OUTOFMEMORY;
     return S_OK;
 }
+
+HRESULT CopyVariantByValue(VARIANT* target, const VARIANT& source) noexcept
+{
+    if (!target)
+        return E_POINTER;
+    const VARIANT* value = &source;
+    if (value->vt == (VT_BYREF | VT_VARIANT) && value->pvarVal)
+        value = value->pvarVal;  // the one step VariantCopyInd follows
+    if ((source.vt & VT_BYREF) && !source.byref)
+        return E_INVALIDARG;
+    if ((value->vt & VT_BYREF) && !value->byref)
+        return E_INVALIDARG;
+    return VariantCopyInd(target, const_cast<VARIANT*>(&source));
+}

@@ -24,6 +24,12 @@ bool CompareVariants(const VARIANT& a, const VARIANT& b);
 // owns nothing (strings, interfaces and arrays stay the source's) and must not be cleared.
 VARIANT* DerefVariant(VARIANT* view, const VARIANT* source);
 
+// The copy that every setter keeping a VARIANT by value makes: VariantCopyInd of source into
+// *target, so a value passed by reference (as scripts pass their variables) is read through and
+// never kept as a reference into the caller's variable. A by-reference VARIANT whose pointer is
+// null, also behind a VT_BYREF|VT_VARIANT, gives E_INVALIDARG and leaves *target as it was.
+HRESULT CopyVariantByValue(VARIANT* target, const VARIANT& source) noexcept;
+
 // VT_I2, VT_I4, VT_R4, VT_R8, VT_DECIMAL, VT_I1, VT_UI1, VT_UI2 and VT_UI4.
 bool IsNumericVarType(VARTYPE type);
 // Both numeric, or the same type.

@@ -58,6 +58,8 @@ HRESULT CGroupTree::FindNodeByPath(IVMXGroupTreeNode* start, ULONG count, ULONG*
     CVisitGuard<GroupTreePathSearch> guard(start);
     if (guard.IsRevisit())
         return kCyclicObjectGraph;
+    if (guard.IsTooDeep())
+        return ReportNestingTooDeep(kFile, __LINE__);
     return ComBoundary(kFile, kFindNodeByPathLine, [&]() -> HRESULT {
         CComPtr<IVMXGroupTreeNodes> children;
         CheckHResult(kFile, kFindNodeByPathGetSubGroupNodesLine, start->get_SubGroupNodes(&children));

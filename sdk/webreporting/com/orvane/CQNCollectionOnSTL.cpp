@@ -1,11 +1,17 @@
 #include "CQNCollectionOnSTL.h"
 
+#include "FlatRelease.h"
 #include "atl/CComVariant.h"
 
 CQNCollectionOnSTL::CQNCollectionOnSTL(size_t reserve)
 {
     if (reserve)
         m_items.reserve(reserve);
+}
+
+CQNCollectionOnSTL::~CQNCollectionOnSTL()
+{
+    ReleaseFlat(m_items);
 }
 
 bool CQNCollectionOnSTL::IsIndex(long index) const noexcept
@@ -75,7 +81,7 @@ HRESULT CQNCollectionOnSTL::Remove(long index) noexcept
 
 HRESULT CQNCollectionOnSTL::RemoveAll() noexcept
 {
-    m_items.clear();
+    ReleaseFlat(m_items);
     return S_OK;
 }
 

@@ -26,6 +26,11 @@ public:
     // Reserves room for reserve items (none for 0); a failed allocation throws std::bad_alloc,
     // which makes the creation of the collection object fail with E_OUTOFMEMORY.
     explicit CQNCollectionOnSTL(size_t reserve = 0);
+    // The items are released one after another (FlatRelease.h): a long chain of collections
+    // that hold each other's owners does not nest the destructors.
+    ~CQNCollectionOnSTL();
+    CQNCollectionOnSTL(const CQNCollectionOnSTL&) = delete;
+    CQNCollectionOnSTL& operator=(const CQNCollectionOnSTL&) = delete;
 
     HRESULT GetCount(long* count) const noexcept;
     // *item = the slot's pointer with a reference of its own (null for a null slot).

@@ -1,5 +1,7 @@
 #include "CRuntimeParagraphTextElement.h"
 
+#include "VariantUtil.h"
+
 #include <comdef.h>
 
 #include "ClassXmlTypeNames.h"
@@ -97,5 +99,5 @@ HRESULT CRuntimeParagraphTextElement::CopyVariantOut(const CComVariant& member, 
 
 HRESULT CRuntimeParagraphTextElement::PutVariant(CComVariant& member, const VARIANT& value) noexcept
 {
-    return VariantCopyInd(&member, const_cast<VARIANT*>(&value));
+    return CopyVariantByValue(&member, value);
 }

@@ -30,7 +30,8 @@
 //
 // A deep copy or a compare of an object graph that reaches itself would recurse without end: the
 // template keeps CopyTo and Equals of one object from running inside themselves on the same
-// thread and fails such a walk with kCyclicObjectGraph and error information.
+// thread and fails such a walk with kCyclicObjectGraph and error information; a graph nested
+// more than kMaxNestedObjects objects deep fails with kNestingTooDeep.
 #pragma once
 
 #include <windows.h>
@@ -88,6 +89,8 @@ public:
         CVisitGuard<CloneableCopyWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);
+        if (guard.IsTooDeep())
+            return ReportNestingTooDeep(L".\\Cloneable", __LINE__);
         return Self()->CopyOrCompare(target, DeepCopy, nullptr, 0);
         COM_BOUNDARY_CATCH
     }
@@ -104,6 +107,8 @@ public:
         CVisitGuard<CloneableCompareWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);
+        if (guard.IsTooDeep())
+            return ReportNestingTooDeep(L".\\Cloneable", __LINE__);
         // A comparison is always deep.
         return Self()->CopyOrCompare(other, VARIANT_TRUE, pvbEquals, 1);
         COM_BOUNDARY_CATCH

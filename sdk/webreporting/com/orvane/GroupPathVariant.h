@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "VariantUtil.h"
 #include "atl/CComVariant.h"
 
 namespace group_path {
@@ -43,7 +44,7 @@ inline HRESULT Put(CComVariant& stored, const VARIANT& value) noexcept
         return E_INVALIDARG;
     HRESULT hr = VariantClear(&stored);
     if (SUCCEEDED(hr))
-        hr = VariantCopyInd(&stored, const_cast<VARIANT*>(&value));
+        hr = CopyVariantByValue(&stored, value);
     if (FAILED(hr)) {
         stored.vt = VT_ERROR;
         stored.scode = hr;

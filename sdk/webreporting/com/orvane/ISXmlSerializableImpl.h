@@ -6,7 +6,8 @@
 //     was not registered);
 //   - SerializeXml(element, load, context): the save (load false) or load of its properties,
 //     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
-// The operations answer plain HRESULTs: a caught failure's error object is not published.
+// SaveXml and LoadXml answer a caught failure's HRESULT with its error object (or none) as the
+// thread's error information (PersistenceComBoundary).
 #pragma once
 
 #include <windows.h>
@@ -95,6 +96,6 @@ private:
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;
         }
-        return PlainComBoundary(E_UNEXPECTED, [&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
+        return PersistenceComBoundary([&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
     }
 };

@@ -1,25 +1,13 @@
 #include "IVMXFieldObjectInstanceImpl.h"
 
 #include "ErrorReporting.h"
-#include "components/ComponentClassIds.h"
-#include "atl/CComBSTR.h"
+#include "StringListCollection.h"
 
 namespace field_object {
 
 CComPtr<IDdmStringCollection> BuildFieldStrings(const _VXStringListNode* list)
 {
-    CComPtr<IDdmStringCollection> built;
-    CheckHResult(kLayerFile, 509,
-                 CoCreateInstance(CLSID_DdmStringCollection, nullptr, CLSCTX_ALL, IID_IDdmStringCollection,
-                                  reinterpret_cast<void**>(&built)));
-    for (const _VXStringListNode* node = list; node; node = node->pNext) {
-        CComBSTR copy;
-        copy.Attach(node->pString ? SysAllocString(node->pString) : nullptr);
-        if (node->pString && !copy.m_str)
-            CheckHResult(kLayerFile, 515, E_OUTOFMEMORY);
-        CheckHResult(kLayerFile, 515, built->Add(copy));
-    }
-    return built;
+    return BuildStringCollection(list, kLayerFile, 509, 515);
 }
 
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text)

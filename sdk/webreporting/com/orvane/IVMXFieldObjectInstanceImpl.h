@@ -20,14 +20,14 @@
 #include <windows.h>
 #include <oleauto.h>
 
-#include "CurrentString.h"
 #include "EnumTagMaps.h"
-#include "FieldKinds.h"
+#include "FieldDescription.h"
 #include "HandOver.h"
 #include "IVMXReportObjectInstanceImpl.h"
 #include "ObjectTextCache.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
+#include "SaveStep.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
@@ -49,9 +49,9 @@ HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept;
 }  // namespace field_object
 
 template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
-class IVMXFieldObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKind, I, piid>,
-                                    public IVMXFieldObjectInstanceEx,
-                                    public HandOverTarget<T> {
+class IVMXFieldObjectInstanceImpl
+    : public FieldDescription<IVMXReportObjectInstanceImpl<T, kKind, I, piid>, IVMXFieldObjectInstanceEx>,
+      public HandOverTarget<T> {
     using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
@@ -61,8 +61,8 @@ public:
     // of that copy (the value then holds VT_ERROR, as put_RawData leaves it).
     struct ImportRecord : Common::ImportRecord {
         const wchar_t* fieldName = nullptr;
-        VxRuntimeFieldKindEnum fieldType = kDefaultFieldKind;
-        DdmFieldValueType fieldValueType = kDefaultFieldValueType;
+        VxRuntimeFieldKindEnum fieldType = vxRuntimeFieldKindDatabaseField;
+        DdmFieldValueType fieldValueType = static_cast<DdmFieldValueType>(255);
         bool isConstantField = false;
         bool isPrintTimeField = false;
         IVMXRuntimeFontColor* fontColor = nullptr;
@@ -77,10 +77,10 @@ public:
     HRESULT Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
     {
         Common::Import(record, arena);
-        m_fieldName.SetPointer(record.fieldName);
-        m_fieldType = record.fieldType;
-        m_fieldValueType = record.fieldValueType;
-        m_isConstantField = record.isConstantField ? 1 : 0;
+        this->m_fieldName.SetPointer(record.fieldName);
+        this->m_fieldType = record.fieldType;
+        this->m_fieldValueType = record.fieldValueType;
+        this->m_isConstantField = record.isConstantField ? 1 : 0;
         m_isPrintTimeField = record.isPrintTimeField ? 1 : 0;
         m_fontColor = record.fontColor;
         m_fieldFormat = record.fieldFormat;
@@ -93,26 +93,6 @@ public:
     }
 
     // IVMXFieldObjectInstance
-    STDMETHOD(get_FieldName)(BSTR* pVal) override { return property_access::GetTwin(m_fieldName, pVal); }
-    STDMETHOD(put_FieldName)(BSTR newVal) override { return property_access::PutTwin(m_fieldName, newVal); }
-    STDMETHOD(get_FieldType)(VxRuntimeFieldKindEnum* pVal) override { return property_access::GetValue(m_fieldType, pVal); }
-    STDMETHOD(put_FieldType)(VxRuntimeFieldKindEnum newVal) override
-    {
-        return property_access::PutValue(m_fieldType, newVal);
-    }
-    STDMETHOD(get_FieldValueType)(DdmFieldValueType* pVal) override
-    {
-        return property_access::GetValue(m_fieldValueType, pVal);
-    }
-    STDMETHOD(put_FieldValueType)(DdmFieldValueType newVal) override
-    {
-        return property_access::PutValue(m_fieldValueType, newVal);
-    }
-    STDMETHOD(get_IsConstantField)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_isConstantField, pVal); }
-    STDMETHOD(put_IsConstantField)(VARIANT_BOOL newVal) override
-    {
-        return property_access::PutFlag(m_isConstantField, newVal);
-    }
     STDMETHOD(get_IsPrintTimeField)(VARIANT_BOOL* pVal) override
     {
         return property_access::GetFlag(m_isPrintTimeField, pVal);
@@ -170,15 +150,9 @@ public:
         return VariantCopy(pVal, &m_rawData);
     }
     STDMETHOD(put_RawData)(VARIANT newVal) override { return field_object::PutRawValue(m_rawData, newVal); }
-    STDMETHOD(CanBeDrillDown)(VARIANT_BOOL* pvbCanBeDrillDown) override
-    {
-        return property_access::GetFlag(IsDrillDownFieldKind(m_fieldType) ? 1 : 0, pvbCanBeDrillDown);
-    }
 
-    // IVMXFieldObjectInstanceEx: the name and the list as they are; the setters neither copy nor
-    // check, and leave a collection or text made before as it is.
-    STDMETHOD(getFieldName)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_fieldName, pVal); }
-    STDMETHOD(setFieldName)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_fieldName, newVal); }
+    // IVMXFieldObjectInstanceEx (the name: FieldDescription): the list as it is; the setter neither
+    // copies nor checks, and leaves a collection or text made before as it is.
     STDMETHOD(getFieldStrings)(_VXStringListNode** pVal) override
     {
         if (!pVal)
@@ -198,23 +172,22 @@ public:
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
-        FieldStringsBeforeSave prepare{*this};
-        w.Custom(prepare);
+        WalkSaveStep(w, [this] { EnsureFieldStrings(); });
         Common::WalkProperties(w);
         w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
         w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
         w.HandOver(L"FieldStrings", m_fieldStrings, &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
-        w.Twin(L"FieldName", m_fieldName, &F::get_FieldName, &F::put_FieldName);
+        w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);
         w.Flag(L"FieldHasRawValue", m_fieldHasRawValue, &F::get_FieldHasRawValue, &F::put_FieldHasRawValue);
-        w.Flag(L"IsConstantField", m_isConstantField, &F::get_IsConstantField, &F::put_IsConstantField);
+        w.Flag(L"IsConstantField", this->m_isConstantField, &F::get_IsConstantField, &F::put_IsConstantField);
         w.Flag(L"IsPrintTimeField", m_isPrintTimeField, &F::get_IsPrintTimeField, &F::put_IsPrintTimeField);
         w.Flag(L"LeftAlignFixedLeft", m_leftAlignFixedLeft, &F::get_LeftAlignFixedLeft, &F::put_LeftAlignFixedLeft);
         w.Flag(L"RightAlignFixedRight", m_rightAlignFixedRight, &F::get_RightAlignFixedRight,
                &F::put_RightAlignFixedRight);
         w.Flag(L"AllowClipping", m_allowClipping, &F::get_AllowClipping, &F::put_AllowClipping);
-        w.Enum(L"FieldType", m_fieldType, CRuntimeFieldKindEnumTagMap::Instance(), &F::get_FieldType, &F::put_FieldType);
-        w.Enum(L"FieldValueType", m_fieldValueType, CFieldValueTypeEnumTagMap::Instance(), &F::get_FieldValueType,
+        w.Enum(L"FieldType", this->m_fieldType, CRuntimeFieldKindEnumTagMap::Instance(), &F::get_FieldType, &F::put_FieldType);
+        w.Enum(L"FieldValueType", this->m_fieldValueType, CFieldValueTypeEnumTagMap::Instance(), &F::get_FieldValueType,
                &F::put_FieldValueType);
     }
 
@@ -231,20 +204,6 @@ protected:
 private:
     static constexpr ObjectTextPlace kTextPlace{field_object::kLayerFile, 498, 392, 373};
 
-    // Only a save does anything: it makes the field strings first (a failure fails the save).
-    struct FieldStringsBeforeSave {
-        IVMXFieldObjectInstanceImpl& self;
-        using Value = bool;
-        HRESULT Get(Value&) noexcept { return S_OK; }
-        template <class Other>
-        HRESULT GetFrom(Other*, Value&) noexcept { return S_OK; }
-        template <class Other>
-        HRESULT PutTo(Other*, Value&) noexcept { return S_OK; }
-        bool Equal(const Value&, const Value&) noexcept { return true; }
-        void Save(IXMLDOMElement*, IUnknown*) { self.EnsureFieldStrings(); }
-        void Load(IXMLDOMElement*, IUnknown*) noexcept {}
-    };
-
     void EnsureFieldStrings()
     {
         if (!m_fieldStrings)
@@ -254,15 +213,11 @@ private:
     auto BuildText()
     {
         return [this](ObjectTextBuffer& text) {
-            field_object::AppendFieldText(m_fieldStringList, m_fieldValueType, text);
+            field_object::AppendFieldText(m_fieldStringList, this->m_fieldValueType, text);
         };
     }
 
     ObjectTextCache m_objectText;
-    CurrentString m_fieldName;
-    VxRuntimeFieldKindEnum m_fieldType = kDefaultFieldKind;
-    DdmFieldValueType m_fieldValueType = kDefaultFieldValueType;
-    BYTE m_isConstantField = 0;
     BYTE m_isPrintTimeField = 0;
     BYTE m_leftAlignFixedLeft = 0;
     BYTE m_rightAlignFixedRight = 0;

@@ -31,7 +31,8 @@
 #include "CopyWalker.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
-#include "XmlObjectElements.h"
+#include "XmlLoadWalker.h"
+#include "XmlSaveWalker.h"
 #include "atl/CComPtr.h"
 #include "atl/CSafeArrayHolder.h"
 #include "components/ComponentClassIds.h"
@@ -128,17 +129,11 @@ private:
         void Save(IXMLDOMElement* element, IUnknown* context)
         {
             CheckHResult(kLayerFile, kGetImageByteArrayLine, self.BuildWhenStreamHeld());
-            CComPtr<ISPersistXml> persist;
-            persist.QueryFrom(self.m_imageByteArray);
-            _xml_util::WriteObjectElement(element, L"ImageByteArray", persist, context);
+            SaveChildElement(element, L"ImageByteArray", self.m_imageByteArray.p, context);
         }
         void Load(IXMLDOMElement* element, IUnknown* context)
         {
-            self.m_imageByteArray.Release();
-            CComPtr<ISPersistXml> persist;
-            _xml_util::ReadObjectElement(element, L"ImageByteArray", &persist, nullptr, context);
-            if (persist)
-                self.m_imageByteArray.QueryFrom(persist);
+            LoadChildElement(element, L"ImageByteArray", self.m_imageByteArray, context);
         }
     };
 

@@ -9,6 +9,7 @@
 #include "CDebugInformation.h"
 #include "CFieldObjectInstance.h"
 #include "CFieldObjectInstanceInGrid.h"
+#include "CFlashObjectInstance.h"
 #include "CGridAreaInstances.h"
 #include "CGridColumnInstance.h"
 #include "CGridLabelInstance.h"
@@ -27,6 +28,7 @@
 #include "COlapObjectInstance.h"
 #include "COleObjectInstance.h"
 #include "COlapSectHeadObjectInstance.h"
+#include "COnDemandSubreportObjectInstance.h"
 #include "CPageObjectInstance.h"
 #include "CReportObjectInstances.h"
 #include "CRuntimeParagraph.h"
@@ -37,6 +39,7 @@
 #include "CStringFieldObjectInstance.h"
 #include "CStringFieldObjectInstanceInGrid.h"
 #include "CSubreportContext.h"
+#include "CSubreportObjectInstance.h"
 #include "CRuntimeTabStop.h"
 #include "CRuntimeTabStops.h"
 #include "CSectionInstance.h"
@@ -88,8 +91,8 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(TextLines, CTextLines)                      // 16
     CLASS_ENTRY(SectionInstance, CSectionInstance)          // 17
     CLASS_ENTRY(GroupTreeNodeID, CGroupTreeNodeID)          // 18
-    CLASS_ENTRY_PENDING(SubreportObjectInstance)            // 19
-    CLASS_ENTRY_PENDING(OnDemandSubreportObjectInstance)    // 20
+    CLASS_ENTRY(SubreportObjectInstance, CSubreportObjectInstance)  // 19
+    CLASS_ENTRY(OnDemandSubreportObjectInstance, COnDemandSubreportObjectInstance)  // 20
     CLASS_ENTRY(SectionInstances, CSectionInstances)        // 21
     CLASS_ENTRY(PageObjectInstance, CPageObjectInstance)    // 22
     CLASS_ENTRY(StringFieldObjectInstance, CStringFieldObjectInstance)  // 23
@@ -99,7 +102,7 @@ BEGIN_OBJECT_MAP(ObjectMap)
     CLASS_ENTRY(BoxObjectInstance, CBoxObjectInstance)      // 27
     CLASS_ENTRY(MapObjectInstance, CMapObjectInstance)      // 28
     CLASS_ENTRY(OleObjectInstance, COleObjectInstance)      // 29
-    CLASS_ENTRY_PENDING(FlashObjectInstance)                // 30
+    CLASS_ENTRY(FlashObjectInstance, CFlashObjectInstance)  // 30
     CLASS_ENTRY(BlobFieldObjectInstance, CBlobFieldObjectInstance)  // 31
     CLASS_ENTRY(GridRowInstance, CGridRowInstance)          // 32
     CLASS_ENTRY(GridColumnInstance, CGridColumnInstance)    // 33

@@ -75,7 +75,8 @@
 //                bool Equal(const Value& mine, const Value& theirs);
 //                void Save(IXMLDOMElement* element, IUnknown* context);   // raises _com_error
 //                void Load(IXMLDOMElement* element, IUnknown* context);   // raises _com_error
-//            (the font's name and size, the node id's name).
+//            (the font's name and size, the node id's name). A custom entry that holds a child
+//            saves and loads it with SaveChildElement and LoadChildElement, as Child does.
 //
 // A walker stops at the first failure (copy, compare) or the first difference (compare); later
 // entries do nothing. No table tests which walker visits it: what an entry kind cannot say is a

@@ -21,6 +21,18 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+// The held child dropped, then replaced with the nested object of element's child tag; an object
+// that does not answer C fails the load. For Child and the Load of a custom entry that holds a
+// child.
+template <class C>
+void LoadChildElement(IXMLDOMElement* element, const wchar_t* tag, CComPtr<C>& member, IUnknown* context)
+{
+    member.Release();
+    CComPtr<ISPersistXml> persist;
+    _xml_util::ReadObjectElement(element, tag, &persist, nullptr, context);
+    _xml_util::QueryLoadedObject(persist, __uuidof(C), reinterpret_cast<void**>(&member));
+}
+
 class XmlLoadWalker {
 public:
     XmlLoadWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
@@ -96,17 +108,13 @@ public:
         VariantInit(&value);
     }
 
-    // The held child is dropped, then replaced with the loaded object when it answers C.
+    // The held child is dropped, then replaced with the loaded object as C; an object without C
+    // fails the load.
     template <class C, class... Accessors>
     void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
     {
-        if (!tag)
-            return;
-        member.Release();
-        CComPtr<ISPersistXml> persist;
-        _xml_util::ReadObjectElement(element_, tag, &persist, nullptr, context_);
-        if (persist)
-            persist->QueryInterface(__uuidof(C), reinterpret_cast<void**>(&member));
+        if (tag)
+            LoadChildElement(element_, tag, member, context_);
     }
 
     // Saved and loaded as a Child (HandOver.h).

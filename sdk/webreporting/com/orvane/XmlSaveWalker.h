@@ -19,6 +19,16 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+// A held child saved as the nested object of element's child tag; one without ISPersistXml (or
+// none) is written as a null object. For the Save of a custom entry that holds a child.
+template <class C>
+void SaveChildElement(IXMLDOMElement* element, const wchar_t* tag, C* child, IUnknown* context)
+{
+    CComPtr<ISPersistXml> persist;
+    persist.QueryFrom(child);
+    _xml_util::WriteObjectElement(element, tag, persist, context);
+}
+
 class XmlSaveWalker {
 public:
     XmlSaveWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
@@ -91,11 +101,8 @@ public:
     template <class C, class... Accessors>
     void Child(const wchar_t* tag, CComPtr<C>& member, Accessors...)
     {
-        if (!tag)
-            return;
-        CComPtr<ISPersistXml> persist;
-        persist.QueryFrom(member);
-        _xml_util::WriteObjectElement(element_, tag, persist, context_);
+        if (tag)
+            SaveChildElement(element_, tag, member.p, context_);
     }
 
     // Saved and loaded as a Child (HandOver.h).

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "EPFBoxObject.h"
@@ -18,7 +19,9 @@
 #include "EPFOleObject.h"
 #include "EPFOleObjectInstance.h"
 #include "EPFLineObject.h"
+#include "EPFOnDemandSubreportObjectInstance.h"
 #include "EPFSubreportObject.h"
+#include "EPFSubreportObjectInstance.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
 #include "ModelImport.h"
@@ -170,6 +173,18 @@ bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&..
     return true;
 }
 
+template <class Instance>
+bool CEPFFactory::ReadObjectInstance()
+{
+    auto instance = std::make_unique<Instance>();
+    if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    if constexpr (std::is_same_v<Instance, CEPFSubreportObjectInstance>)
+        instance->holderPage = m_currentSectionPage;
+    m_currentSection->objectInstances.push_back(std::move(instance));
+    return true;
+}
+
 template <class Definition>
 bool CEPFFactory::ReadDefinition(bool reportFirst)
 {
@@ -183,15 +198,6 @@ bool CEPFFactory::ReadDefinition(bool reportFirst)
     return true;
 }
 
-template <class Instance>
-bool CEPFFactory::ReadSectionInstance()
-{
-    auto instance = std::make_unique<Instance>();
-    if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
-        return false;
-    m_currentSection->objectInstances.push_back(std::move(instance));
-    return true;
-}
 
 bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex)
 {
@@ -255,7 +261,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 26:
         return ReadDefinition<CEPFFieldObject>();
     case 48:
-        return ReadSectionInstance<CEPFFieldObjectInstance>();
+        return ReadObjectInstance<CEPFFieldObjectInstance>();
     case 39:
         return ReadDefinition<CEPFGraphObject>(true);
     case 40:
@@ -271,18 +277,18 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 78:
         return ReadDefinition<CEPFMapObject>(true);
     case 62:
-        return ReadSectionInstance<CEPFGraphicObjectInstance>();
+        return ReadObjectInstance<CEPFGraphicObjectInstance>();
     case 63:
-        return ReadSectionInstance<CEPFChartObjectInstance>();
+        return ReadObjectInstance<CEPFChartObjectInstance>();
     case 64:
     case 65:
-        return ReadSectionInstance<CEPFBlobFieldObjectInstance>();
+        return ReadObjectInstance<CEPFBlobFieldObjectInstance>();
     case 69:
         if (m_oleInstanceSuppression) {
             after = After::SkipRest;
             return true;
         }
-        return ReadSectionInstance<CEPFOleObjectInstance>();
+        return ReadObjectInstance<CEPFOleObjectInstance>();
     case 79: {
         // A map whose image id is 32767 or more has no image: the record is dropped.
         auto map = std::make_unique<CEPFMapObjectInstance>();
@@ -321,10 +327,15 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
             return false;
         page->sections.push_back(std::move(section));
         m_currentSection = page->sections.back().get();  // current only once it is linked
+        m_currentSectionPage = static_cast<long>(m_pages.size()) - 1;
         return true;
     }
     case 53:
         return true;
+    case 66:
+        return ReadObjectInstance<CEPFSubreportObjectInstance>();
+    case 80:
+        return ReadObjectInstance<CEPFOnDemandSubreportObjectInstance>();
     case 67:
         return ReadInto(GetCurrentPage() ? &GetCurrentPage()->lines : nullptr, *this, reader);
     case 68:
@@ -389,13 +400,11 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_oleInstanceSuppression = tag == 116;
         after = After::SkipRest;
         return true;
-    // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
-    // not read by this build of the factory: a stream that holds them is refused, so that no
+    // The records of texts, paragraphs, grids and Flash objects are not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
     case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38:
     case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 66: case 80: case 84:
-    case 85: case 87: case 88: case 95: case 109: case 112:
+    case 84: case 85: case 87: case 88: case 95: case 109: case 112:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
@@ -432,6 +441,9 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
         return E_POINTER;
     if (m_pages.empty())
         RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, 2042, nullptr);
+    m_builtPages.assign(m_pages.size(), false);
+    m_builtPages[0] = true;
+    m_subreportDepth = 0;
     CComPtr<IVMXPageObjectInstance> page;
     if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
         return E_FAIL;
@@ -452,6 +464,26 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
                                                  {kFile, 2016, 2018, 2026}));
     *out = page.Detach();
     return S_OK;
+}
+
+bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out)
+{
+    if (target <= holder)
+        RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, 2090, nullptr);
+    CEPFPageObjectInstance* record = GetPageByIndex(target);
+    if (!record)
+        return false;
+    if (m_builtPages[target])
+        RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, 2094, nullptr);
+    if (m_subreportDepth >= kMaxSubreportDepth)
+        RaiseError(1024, E_FAIL, L"Subreports nest deeper than 32 levels", kFile, 2096, nullptr);
+    m_builtPages[target] = true;
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(m_subreportDepth);
+    return record->CreateComObject(m_arena, m_fontColors, out);
 }
 
 HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept

@@ -84,6 +84,13 @@ public:
     const wchar_t* GetDefaultObjectName(UINT id);
     // The on-demand subreport counter before it goes up by one.
     ULONG NextOnDemandIndex() noexcept { return m_onDemandCounter++; }
+    // The page of a subreport: the page record at target, built with the request's arena and font
+    // colours. The target must lie after the page that holds the subreport (holder), no page record
+    // is built twice in a request and subreports nest at most kMaxSubreportDepth levels; each of
+    // these raises E_FAIL. False when there is no such page record or its build fails.
+    bool BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out);
+
+    static constexpr int kMaxSubreportDepth = 32;
 
 private:
     enum class After { Next, Stop, SkipRest };
@@ -102,9 +109,10 @@ private:
     bool ReadDefinition(bool reportFirst = false);
     // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
     bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
-    // As tag 48: reads the instance record, then appends it to the current section's objects.
+    // Reads an object-instance record and appends it to the current section; false when the read
+    // fails or there is no current section.
     template <class Instance>
-    bool ReadSectionInstance();
+    bool ReadObjectInstance();
     HRESULT ConvertSharedFormats();
     HRESULT BuildPageObject(IVMXPageObjectInstance** out);
 
@@ -121,6 +129,9 @@ private:
     std::vector<std::unique_ptr<CEPFReport>> m_reports;
     std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
+    long m_currentSectionPage = 0;  // the page record that holds the current section
+    std::vector<bool> m_builtPages;
+    int m_subreportDepth = 0;
     ULONG m_imageReportIndexA = 0;
     ULONG m_imageReportIndexB = 0;
     ULONG m_onDemandCounter = 0;

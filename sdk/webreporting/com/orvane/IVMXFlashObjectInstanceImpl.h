@@ -1,0 +1,146 @@
+// The Flash layer of the Flash object: where the movie is loaded from (SWFLocation), the names
+// and values of the parameters handed to it, and whether it travels embedded in the graphic
+// layer's image data.
+//
+//     class CFlashObjectInstance : ...,
+//         public Cloneable<CFlashObjectInstance,
+//                          IVMXFlashObjectInstanceImpl<CFlashObjectInstance, vxObjectInstanceKindFlashObject,
+//                                                      IVMXFlashObjectInstance, &IID_IVMXFlashObjectInstance>,
+//                          IVMXReportObjectInstance>
+//
+// The import hands the parameters over as two string lists (_VXStringListNode) through
+// IVMXFlashObjectInstanceEx, and SWFLocation as a text, without copies: it keeps them alive as long
+// as the object lives. Clients read the lists as string collections, made from the lists on the
+// first read, copy or save and kept from then on, whatever the lists later hold; a collection is kept
+// only when it was made complete. Clients cannot put the collections (E_NOTIMPL); a copy hands
+// them to its target through C++ (HandOver.h). IsEmbedded is copied as the value put, but neither
+// compared nor saved.
+#pragma once
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include "CurrentString.h"
+#include "ErrorBoundary.h"
+#include "HandOver.h"
+#include "IVMXGraphicObjectInstanceImpl.h"
+#include "Orvane.h"
+#include "PropertyAccessors.h"
+#include "SaveStep.h"
+#include "StringListCollection.h"
+#include "atl/CComPtr.h"
+
+template <class T, VxObjectInstanceKindEnum kKind, class I, const IID* piid>
+class IVMXFlashObjectInstanceImpl : public IVMXGraphicObjectInstanceImpl<T, kKind, I, piid>,
+                                    public IVMXFlashObjectInstanceEx,
+                                    public HandOverTarget<T> {
+    using Graphic = IVMXGraphicObjectInstanceImpl<T, kKind, I, piid>;
+
+public:
+    // IVMXFlashObjectInstance
+    STDMETHOD(get_SWFLocation)(BSTR* pVal) override { return property_access::GetTwin(m_swfLocation, pVal); }
+    STDMETHOD(put_SWFLocation)(BSTR newVal) override { return property_access::PutTwin(m_swfLocation, newVal); }
+    STDMETHOD(get_ParamNames)(IDdmStringCollection** pVal) override
+    {
+        return GetParameters(m_paramNames, m_paramNameList, kParamNamesLines, pVal);
+    }
+    STDMETHOD(put_ParamNames)(IDdmStringCollection*) override { return E_NOTIMPL; }
+    STDMETHOD(get_ParamValues)(IDdmStringCollection** pVal) override
+    {
+        return GetParameters(m_paramValues, m_paramValueList, kParamValuesLines, pVal);
+    }
+    STDMETHOD(put_ParamValues)(IDdmStringCollection*) override { return E_NOTIMPL; }
+    STDMETHOD(get_IsEmbedded)(VARIANT_BOOL* pVal) override { return property_access::GetValue(m_isEmbedded, pVal); }
+    STDMETHOD(put_IsEmbedded)(VARIANT_BOOL newVal) override { return property_access::PutValue(m_isEmbedded, newVal); }
+
+    // IVMXFlashObjectInstanceEx: the text and the lists as they are; the setters neither copy nor
+    // check, and leave a collection made before as it is.
+    STDMETHOD(getSWFLocation)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_swfLocation, pVal); }
+    STDMETHOD(setSWFLocation)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_swfLocation, newVal); }
+    STDMETHOD(getParamNames)(_VXStringListNode** pVal) override { return property_access::GetValue(m_paramNameList, pVal); }
+    STDMETHOD(setParamNames)(_VXStringListNode* newVal) override
+    {
+        return property_access::PutValue(m_paramNameList, newVal);
+    }
+    STDMETHOD(getParamValues)(_VXStringListNode** pVal) override
+    {
+        return property_access::GetValue(m_paramValueList, pVal);
+    }
+    STDMETHOD(setParamValues)(_VXStringListNode* newVal) override
+    {
+        return property_access::PutValue(m_paramValueList, newVal);
+    }
+    STDMETHOD(getIsEmbedded)(VARIANT_BOOL* pVal) override { return get_IsEmbedded(pVal); }
+    STDMETHOD(setIsEmbedded)(VARIANT_BOOL newVal) override { return put_IsEmbedded(newVal); }
+
+    // The graphic layer's part, then SWFLocation, the two collections (made before a copy or a
+    // save takes them, so that neither loses the parameters) and IsEmbedded (copied only).
+    template <class Walker>
+    void WalkProperties(Walker& w)
+    {
+        using F = IVMXFlashObjectInstance;
+        Graphic::WalkProperties(w);
+        WalkCopyAndSaveStep(w, [this] {
+            EnsureParameters(m_paramNames, m_paramNameList, kParamNamesLines);
+            EnsureParameters(m_paramValues, m_paramValueList, kParamValuesLines);
+        });
+        w.Twin(L"SWFLocation", m_swfLocation, &F::get_SWFLocation, &F::put_SWFLocation);
+        w.HandOver(L"ParamNames", m_paramNames, &F::get_ParamNames);
+        w.HandOver(L"ParamValues", m_paramValues, &F::get_ParamValues);
+        IsEmbeddedEntry embedded{m_isEmbedded};
+        w.Custom(embedded);
+    }
+
+private:
+    static constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxflashobjectinstanceimpl";
+    // The source lines the error reports of a collection's making carry: its creation, a string
+    // added.
+    struct CollectionLines {
+        long create, add;
+    };
+    static constexpr CollectionLines kParamNamesLines = {257, 263};
+    static constexpr CollectionLines kParamValuesLines = {275, 281};
+
+    // IsEmbedded: copied as the 16-bit value it holds, neither compared nor saved.
+    struct IsEmbeddedEntry {
+        using Value = VARIANT_BOOL;
+        VARIANT_BOOL& member;
+
+        HRESULT Get(Value& out) noexcept
+        {
+            out = member;
+            return S_OK;
+        }
+        static HRESULT GetFrom(IVMXFlashObjectInstance*, Value&) noexcept { return S_OK; }
+        static HRESULT PutTo(IVMXFlashObjectInstance* target, const Value& value) { return target->put_IsEmbedded(value); }
+        static bool Equal(const Value&, const Value&) noexcept { return true; }
+        void Save(IXMLDOMElement*, IUnknown*) noexcept {}
+        void Load(IXMLDOMElement*, IUnknown*) noexcept {}
+    };
+
+    static void EnsureParameters(CComPtr<IDdmStringCollection>& held, const _VXStringListNode* list,
+                                 const CollectionLines& lines)
+    {
+        if (!held)
+            held = BuildStringCollection(list, kLayerFile, lines.create, lines.add);
+    }
+
+    static HRESULT GetParameters(CComPtr<IDdmStringCollection>& held, const _VXStringListNode* list,
+                                 const CollectionLines& lines, IDdmStringCollection** out) noexcept
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        return ComBoundary(kLayerFile, lines.create, [&] {
+            EnsureParameters(held, list, lines);
+            return property_access::GetHeld(held, out);
+        });
+    }
+
+    CurrentString m_swfLocation;
+    _VXStringListNode* m_paramNameList = nullptr;  // not owned
+    CComPtr<IDdmStringCollection> m_paramNames;
+    _VXStringListNode* m_paramValueList = nullptr;  // not owned
+    CComPtr<IDdmStringCollection> m_paramValues;
+    VARIANT_BOOL m_isEmbedded = VARIANT_FALSE;
+};

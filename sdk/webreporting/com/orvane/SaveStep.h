@@ -1,0 +1,47 @@
+// A step of a property table that runs only when the object is saved (WalkSaveStep), or when it
+// is saved or copied (WalkCopyAndSaveStep), before the entries after it are written: held children
+// made on first read, made before they are saved or handed to a copy's target. The other walks
+// pass over it. A failure is raised as _com_error and fails the save or the copy.
+//
+//     WalkSaveStep(w, [this] { EnsureFieldStrings(); });
+#pragma once
+
+#include <windows.h>
+#include <msxml2.h>
+
+template <bool kOnCopy, class Action>
+struct PreparingStepEntry {
+    using Value = bool;
+    Action action;
+
+    HRESULT Get(Value&) noexcept { return S_OK; }
+    template <class Other>
+    HRESULT GetFrom(Other*, Value&) noexcept
+    {
+        return S_OK;
+    }
+    template <class Other>
+    HRESULT PutTo(Other*, Value&)
+    {
+        if constexpr (kOnCopy)
+            action();
+        return S_OK;
+    }
+    bool Equal(const Value&, const Value&) noexcept { return true; }
+    void Save(IXMLDOMElement*, IUnknown*) { action(); }
+    void Load(IXMLDOMElement*, IUnknown*) noexcept {}
+};
+
+template <class Walker, class Action>
+void WalkSaveStep(Walker& w, Action action)
+{
+    PreparingStepEntry<false, Action> entry{action};
+    w.Custom(entry);
+}
+
+template <class Walker, class Action>
+void WalkCopyAndSaveStep(Walker& w, Action action)
+{
+    PreparingStepEntry<true, Action> entry{action};
+    w.Custom(entry);
+}

@@ -1,0 +1,22 @@
+#include "StringListCollection.h"
+
+#include "ErrorReporting.h"
+#include "atl/CComBSTR.h"
+#include "components/ComponentClassIds.h"
+
+CComPtr<IDdmStringCollection> BuildStringCollection(const _VXStringListNode* list, const wchar_t* file,
+                                                    long createLine, long addLine)
+{
+    CComPtr<IDdmStringCollection> built;
+    CheckHResult(file, createLine,
+                 CoCreateInstance(CLSID_DdmStringCollection, nullptr, CLSCTX_ALL, IID_IDdmStringCollection,
+                                  reinterpret_cast<void**>(&built)));
+    for (const _VXStringListNode* node = list; node; node = node->pNext) {
+        CComBSTR copy;
+        copy.Attach(node->pString ? SysAllocString(node->pString) : nullptr);
+        if (node->pString && !copy.m_str)
+            CheckHResult(file, addLine, E_OUTOFMEMORY);
+        CheckHResult(file, addLine, built->Add(copy));
+    }
+    return built;
+}
