@@ -202,3 +202,150 @@ const ImageFields* ShownImage(const ImagePage& p, std::uint16_t id, std::uint16_
     }
     return nullptr;
 }
+
+namespace {
+
+ElementModel Run(std::uint16_t fontColor, std::wstring text)
+{
+    ElementModel e;
+    e.text.fontColor = fontColor;
+    e.text.text = std::move(text);
+    return e;
+}
+
+ElementModel TabRun(std::uint16_t fontColor)
+{
+    ElementModel e;
+    e.tab = true;
+    e.text.fontColor = fontColor;
+    return e;
+}
+
+// Two paragraphs: one with every optional field, two lines (the second with tab units) and tab
+// stops; one with the fields that must be there only.
+std::vector<ParagraphModel> Paragraphs(const std::wstring& word)
+{
+    ParagraphModel first;
+    first.fields = {1, 100, 200, 300, std::make_pair(1, 4000000000u), std::int32_t{-200}, std::uint8_t{1}};
+    first.tabStops = {{720, 0}, {1440, 2}};
+    LineModel plain;
+    plain.baseLine = 180;
+    ElementModel flagged = Run(1, word + L" flagged");
+    flagged.text.characterSpacing = 3;
+    flagged.text.flags = 1;
+    flagged.text.joins = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // the edge case of the bytes 0xFE, 0x03
+    flagged.text.whiteSpaces = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+    flagged.text.hyperlink = L"http://example.com/" + word;
+    ElementModel spaced = Run(0, L" spaced");
+    spaced.text.characterSpacing = 0;
+    plain.elements = {Run(0, word), flagged, spaced};
+    LineModel tabbed;
+    tabbed.elements = {Run(1, L"before")};
+    TabUnitModel unit;
+    unit.fields = {2, 1440, 1, 4, {2, 0, 1}};
+    unit.elements = {TabRun(1), Run(0, L"after tab")};
+    TabUnitModel empty;
+    tabbed.tabUnits = {unit, empty};
+    first.lines = {plain, tabbed};
+    ParagraphModel second;
+    second.lines = {LineModel{}};
+    second.lines[0].elements = {Run(0, L"last " + word)};
+    return {first, second};
+}
+
+void WriteElements(TestStreamWriter& w, const std::vector<ElementModel>& elements)
+{
+    for (const ElementModel& e : elements) {
+        if (e.tab)
+            TabElement(w, e.text.fontColor);
+        else
+            TextElement(w, e.text);
+    }
+}
+
+void WriteParagraphs(TestStreamWriter& w, const std::vector<ParagraphModel>& paragraphs)
+{
+    for (const ParagraphModel& p : paragraphs) {
+        Paragraph(w, p.fields);
+        for (const auto& stop : p.tabStops)
+            stream_records::TabStop(w, stop);
+        for (const LineModel& line : p.lines) {
+            stream_records::TextLine(w, line.baseLine);
+            WriteElements(w, line.elements);
+            for (const TabUnitModel& unit : line.tabUnits) {
+                stream_records::TabUnit(w, unit.fields);
+                WriteElements(w, unit.elements);
+            }
+        }
+    }
+}
+
+TextCase TextOn(std::uint16_t definition)
+{
+    TextCase c;
+    c.instance.common.definition = definition;
+    return c;
+}
+
+}  // namespace
+
+TextPage FullTextPage()
+{
+    TextPage p;
+    p.fontColors = {{}, {}};
+    p.fontColors[0].color = 0x0000FF;
+    p.fontColors[1].color = 0x00FF00;
+    p.definitionParagraphs = Paragraphs(L"shared");
+    p.field.fieldName = L"{Customer.Name}";
+    p.field.valueType = 11;
+    p.field.flags = 0x13;
+    TextCase shared = TextOn(TextPage::kTextWithParagraphs);
+    shared.instance.startLineNumber = 2;
+    shared.instance.endLineNumber = 5;
+    shared.instance.verticalStartOffset = 120;
+    TextCase own = TextOn(TextPage::kText);
+    own.paragraphs = Paragraphs(L"own");
+    TextCase ignoring = TextOn(TextPage::kTextWithParagraphs);
+    ignoring.paragraphs = {Paragraphs(L"mine")[1]};
+    TextCase stringField = TextOn(TextPage::kStringField);
+    stringField.paragraphs = {Paragraphs(L"value")[1]};
+    stringField.instance.value = FieldValue{11, 0, 0, L"read and dropped"};
+    p.texts = {shared, shared, own, ignoring, stringField};
+    return p;
+}
+
+StreamBytes WriteTextPage(const TextPage& p)
+{
+    TestStreamWriter w;
+    Report(w, {});
+    for (const auto& r : p.fontColors)
+        FontColor(w, r);
+    ObjectFormat(w, {});
+    Adornment(w, {});
+    FieldFormat(w);
+    TextDefinition(w, {}, true);
+    WriteParagraphs(w, p.definitionParagraphs);
+    Record(w, page_tags::kDefinitionParagraphsEnd);
+    TextDefinition(w, {}, false);
+    FieldDefinition(w, p.field);
+    Page(w, {});
+    Section(w, {});
+    for (const TextCase& c : p.texts) {
+        TextInstance(w, c.instance, !c.paragraphs.empty());
+        if (!c.paragraphs.empty()) {
+            WriteParagraphs(w, c.paragraphs);
+            Record(w, page_tags::kInstanceParagraphsEnd);
+        }
+    }
+    SectionEnd(w);
+    End(w);
+    return w.Bytes();
+}
+
+const std::vector<ParagraphModel>& ShownParagraphs(const TextPage& p, const TextCase& c)
+{
+    static const std::vector<ParagraphModel> none;
+    if (!c.paragraphs.empty())
+        return c.paragraphs;
+    return c.instance.common.definition == TextPage::kTextWithParagraphs ? p.definitionParagraphs : none;
+}

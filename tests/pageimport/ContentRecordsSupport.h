@@ -2,6 +2,7 @@
 // written from a model with the record layer, for the content tests and the hostile streams.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "PageStreamRecords.h"
@@ -57,3 +58,43 @@ StreamBytes WriteImagePage(const ImagePage& p);
 // The image an object of the page shows: the last metafile under its id, else the last picture;
 // null for none.
 const stream_records::ImageFields* ShownImage(const ImagePage& p, std::uint16_t id, std::uint16_t* tag = nullptr);
+
+// A run of a line or tab unit: a text run, or a tab run of the font colour.
+struct ElementModel {
+    bool tab = false;
+    stream_records::TextElementFields text;
+};
+struct TabUnitModel {
+    stream_records::TabUnitFields fields;
+    std::vector<ElementModel> elements;
+};
+struct LineModel {
+    std::optional<std::int32_t> baseLine;
+    std::vector<ElementModel> elements;  // written before the tab units
+    std::vector<TabUnitModel> tabUnits;
+};
+struct ParagraphModel {
+    stream_records::ParagraphFields fields;
+    std::vector<stream_records::TabStopFields> tabStops;
+    std::vector<LineModel> lines;
+};
+struct TextCase {
+    stream_records::TextInstanceFields instance;
+    std::vector<ParagraphModel> paragraphs;  // its own: written as a tag-49 instance
+};
+
+// Definitions: 0 a text with paragraphs, 1 a text without, 2 a string field; text instances on
+// them.
+struct TextPage {
+    enum Definition : std::uint16_t { kTextWithParagraphs, kText, kStringField };
+    std::vector<stream_records::FontColorFields> fontColors;
+    std::vector<ParagraphModel> definitionParagraphs;
+    stream_records::FieldDefinitionFields field;
+    std::vector<TextCase> texts;
+};
+
+TextPage FullTextPage();
+StreamBytes WriteTextPage(const TextPage& p);
+// The paragraphs an instance shows: its own, else its text definition's (none for a string
+// field's).
+const std::vector<ParagraphModel>& ShownParagraphs(const TextPage& p, const TextCase& c);

@@ -61,7 +61,8 @@ void Survives(IVMXEPFFactory* factory, const StreamBytes& bytes, const std::stri
 // The full streams: the page spine, and a page of report objects with their content.
 std::vector<StreamBytes> FullStreams()
 {
-    return {WritePage(FullPageModel()), WriteFieldPage(FullFieldPage()), WriteImagePage(FullImagePage())};
+    return {WritePage(FullPageModel()), WriteFieldPage(FullFieldPage()), WriteImagePage(FullImagePage()),
+            WriteTextPage(FullTextPage())};
 }
 
 }  // namespace

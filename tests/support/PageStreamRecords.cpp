@@ -313,6 +313,103 @@ void ImageInstanceRecord(TestStreamWriter& w, std::uint16_t tag, const ImageInst
 }
 }  // namespace
 
+void TextDefinition(TestStreamWriter& w, const TextDefinitionFields& r, bool withParagraphs)
+{
+    w.BeginRecord(withParagraphs ? kTextDefinitionWithParagraphs : kTextDefinition);
+    DefinitionCommon(w, r.common);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void Paragraph(TestStreamWriter& w, const ParagraphFields& r)
+{
+    w.BeginRecord(kParagraph).Enum(r.horizontalAlignment).Measure(r.firstLineIndent).Measure(r.leftIndent).Measure(
+        r.rightIndent);
+    if (r.lineSpacing) {
+        w.Enum(r.lineSpacing->first).UInt32(r.lineSpacing->second);
+        if (r.signedFirstLineIndent) {
+            w.Int32(*r.signedFirstLineIndent);
+            if (r.flags)
+                w.Byte(*r.flags);
+        }
+    }
+    w.EndRecord();
+}
+
+void TextLine(TestStreamWriter& w, std::optional<std::int32_t> baseLine)
+{
+    w.BeginRecord(kTextLine);
+    if (baseLine)
+        w.Long(*baseLine);
+    w.EndRecord();
+}
+
+void TabStop(TestStreamWriter& w, const TabStopFields& r)
+{
+    w.BeginRecord(kTabStop).Long(r.xOffset).Enum(r.alignment).EndRecord();
+}
+
+void TabUnit(TestStreamWriter& w, const TabUnitFields& r)
+{
+    w.BeginRecord(kTabUnit)
+        .Enum(r.alignment)
+        .Measure(r.position)
+        .Index(r.alignRunIndex)
+        .Long(r.alignCharIndex)
+        .Index(static_cast<std::uint16_t>(r.visualToLogical.size()));
+    for (std::uint16_t entry : r.visualToLogical)
+        w.Index(entry);
+    w.EndRecord();
+}
+
+namespace {
+void PackedFlags(TestStreamWriter& w, const std::vector<std::uint8_t>& flags)
+{
+    for (std::size_t i = 0; i < flags.size(); i += 8) {
+        std::uint8_t packed = 0;
+        for (std::size_t k = 0; k < 8 && i + k < flags.size(); ++k)
+            packed |= flags[i + k] ? 0 : static_cast<std::uint8_t>(1u << k);
+        w.Byte(packed);
+    }
+}
+}  // namespace
+
+void TextElement(TestStreamWriter& w, const TextElementFields& r)
+{
+    w.BeginRecord(kTextElement).Index(r.fontColor).String(r.text);
+    if (r.characterSpacing) {
+        w.Long(*r.characterSpacing);
+        if (r.flags) {
+            w.Byte(*r.flags).Index(static_cast<std::uint16_t>(r.joins.size()));
+            PackedFlags(w, r.joins);
+            PackedFlags(w, r.whiteSpaces);
+            if (r.hyperlink)
+                w.String(*r.hyperlink);
+        }
+    }
+    w.EndRecord();
+}
+
+void TabElement(TestStreamWriter& w, std::uint16_t fontColor)
+{
+    w.BeginRecord(kTabElement).Index(fontColor).EndRecord();
+}
+
+void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs)
+{
+    w.BeginRecord(withParagraphs ? kTextInstanceWithParagraphs : kTextInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.startLineNumber).Index(r.endLineNumber);
+    const bool more = r.verticalStartOffset || r.value;
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, more);
+    if (more)
+        w.Measure(r.verticalStartOffset.value_or(0));
+    if (r.value) {
+        w.Byte(1);
+        WriteFieldValue(w, *r.value);
+    }
+    w.EndRecord();
+}
+
 void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kGraphDefinition, r); }
 void OleDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kOleDefinition, r); }
 void ChartDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r) { AnalysisRecord(w, kChartDefinition, r); }

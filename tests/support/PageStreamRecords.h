@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StreamRecords.h"
@@ -35,6 +36,18 @@ constexpr std::uint16_t kStringFormat = 21;
 constexpr std::uint16_t kFieldDefinition = 26;
 constexpr std::uint16_t kSubreportDefinition = 42;
 constexpr std::uint16_t kFieldInstance = 48;
+constexpr std::uint16_t kTextDefinition = 27;
+constexpr std::uint16_t kTextDefinitionWithParagraphs = 28;
+constexpr std::uint16_t kDefinitionParagraphsEnd = 29;
+constexpr std::uint16_t kParagraph = 30;
+constexpr std::uint16_t kTextLine = 32;
+constexpr std::uint16_t kTabStop = 34;
+constexpr std::uint16_t kTextElement = 35;
+constexpr std::uint16_t kTabElement = 36;
+constexpr std::uint16_t kTextInstanceWithParagraphs = 49;
+constexpr std::uint16_t kInstanceParagraphsEnd = 50;
+constexpr std::uint16_t kTextInstance = 51;
+constexpr std::uint16_t kTabUnit = 95;
 constexpr std::uint16_t kGraphDefinition = 39;
 constexpr std::uint16_t kChartDefinition = 40;
 constexpr std::uint16_t kBlobFieldDefinition = 41;
@@ -302,6 +315,69 @@ struct FieldInstanceFields {
     std::optional<FieldValue> value;
 };
 void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r);
+
+// A text definition: tag 27, or with paragraphs tag 28 (the paragraph records follow it, ended by
+// tag 29).
+struct TextDefinitionFields {
+    DefinitionFields common;
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void TextDefinition(TestStreamWriter& w, const TextDefinitionFields& r, bool withParagraphs);
+
+struct ParagraphFields {
+    std::int32_t horizontalAlignment = 0;
+    std::int32_t firstLineIndent = 0;
+    std::int32_t leftIndent = 0;
+    std::int32_t rightIndent = 0;
+    std::optional<std::pair<std::int32_t, std::uint32_t>> lineSpacing;  // type, spacing
+    std::optional<std::int32_t> signedFirstLineIndent;
+    std::optional<std::uint8_t> flags;  // bit 0 right-to-left reading
+};
+void Paragraph(TestStreamWriter& w, const ParagraphFields& r);
+
+void TextLine(TestStreamWriter& w, std::optional<std::int32_t> baseLine);
+
+struct TabStopFields {
+    std::int32_t xOffset = 0;
+    std::int32_t alignment = 1;
+};
+void TabStop(TestStreamWriter& w, const TabStopFields& r);
+
+struct TabUnitFields {
+    std::int32_t alignment = 1;
+    std::int32_t position = 0;
+    std::uint16_t alignRunIndex = 0;
+    std::int32_t alignCharIndex = 0;
+    std::vector<std::uint16_t> visualToLogical;  // its length is the run count
+};
+void TabUnit(TestStreamWriter& w, const TabUnitFields& r);
+
+// A text run; the per-character flags are given as they read (1: joined to the next, white
+// space) and packed by the writer, one bit per character, set where the flag is 0.
+struct TextElementFields {
+    std::uint16_t fontColor = 0;
+    std::wstring text;
+    std::optional<std::int32_t> characterSpacing;
+    std::optional<std::uint8_t> flags;  // bit 0 right to left; the flag arrays follow it
+    std::vector<std::uint8_t> joins;
+    std::vector<std::uint8_t> whiteSpaces;  // as many as joins
+    std::optional<std::wstring> hyperlink;
+};
+void TextElement(TestStreamWriter& w, const TextElementFields& r);
+void TabElement(TestStreamWriter& w, std::uint16_t fontColor);
+
+// A text instance: tag 51, or with paragraphs tag 49 (ended by tag 50).
+struct TextInstanceFields {
+    InstanceFields common;
+    std::uint16_t startLineNumber = 1;
+    std::uint16_t endLineNumber = 1;
+    std::optional<std::wstring> toolTipText;  // written (empty) when a later part is given
+    std::optional<std::wstring> hyperlink;
+    std::optional<std::int32_t> verticalStartOffset;
+    std::optional<FieldValue> value;
+};
+void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs);
 
 // The definitions of pictures (tag 39) and OLE objects (tag 45).
 struct GraphDefinitionFields {

@@ -18,6 +18,9 @@
 #include "EPFMapObjectInstance.h"
 #include "EPFOleObject.h"
 #include "EPFOleObjectInstance.h"
+#include "EPFParagraphElement.h"
+#include "EPFTextObject.h"
+#include "EPFTextObjectInstance.h"
 #include "EPFLineObject.h"
 #include "EPFOnDemandSubreportObjectInstance.h"
 #include "EPFSubreportObject.h"
@@ -128,6 +131,7 @@ void CEPFFactory::FreeRecords() noexcept
     m_viewContext.reset();
     m_debugInformation.reset();
     m_currentSection = nullptr;
+    m_paragraphContainer = nullptr;
 }
 
 HRESULT CEPFFactory::ReadPageStream(IStream* stream)
@@ -210,6 +214,33 @@ bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportInd
     return true;
 }
 
+bool CEPFFactory::ReadParagraphRecord(USHORT tag)
+{
+    ParagraphList* container = m_paragraphContainer;
+    if (tag == 30) {
+        auto paragraph = std::make_unique<CEPFParagraph>(*this);
+        if (!paragraph->ReadFromStream(m_reader) || !container)
+            return false;
+        container->push_back(std::move(paragraph));
+        return true;
+    }
+    CEPFParagraph* paragraph = container && !container->empty() ? container->back().get() : nullptr;
+    if (tag == 32)
+        return ReadInto(paragraph ? &paragraph->lines : nullptr, m_reader);
+    if (tag == 34)
+        return ReadInto(paragraph ? &paragraph->tabStops : nullptr, m_reader);
+    CEPFTextLine* line = paragraph && !paragraph->lines.empty() ? paragraph->lines.back().get() : nullptr;
+    if (tag == 95)
+        return ReadInto(line ? &line->tabUnits : nullptr, m_reader, m_arena.Get());
+    _VXParagraphElement* element = nullptr;
+    const bool read = tag == 35 ? ReadTextElementRecord(m_reader, m_arena.Get(), &element)
+                                : ReadTabElementRecord(m_reader, m_arena.Get(), &element);
+    if (!read || !line)
+        return false;  // an element left in the arena belongs to nothing
+    line->AppendElement(element);
+    return true;
+}
+
 bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
 {
     ITSLVReader* reader = m_reader;
@@ -256,12 +287,33 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 86:
         if (tag == 47)
             m_currentSection = nullptr;
+        if (tag == 29 || tag == 50 || tag == 60)
+            m_paragraphContainer = nullptr;
         after = After::SkipRest;
         return true;
     case 26:
         return ReadDefinition<CEPFFieldObject>();
     case 48:
         return ReadObjectInstance<CEPFFieldObjectInstance>();
+    case 27:
+    case 28: {
+        if (!ReadDefinition<CEPFTextObject>())
+            return false;
+        if (tag == 28)
+            m_paragraphContainer = &static_cast<CEPFTextObject*>(GetCurrentReport()->definitions.back().get())->paragraphs;
+        return true;
+    }
+    case 49:
+    case 51: {
+        if (!ReadObjectInstance<CEPFTextObjectInstance>())
+            return false;
+        if (tag == 49)
+            m_paragraphContainer =
+                &static_cast<CEPFTextObjectInstance*>(m_currentSection->objectInstances.back().get())->paragraphs;
+        return true;
+    }
+    case 30: case 32: case 34: case 35: case 36: case 95:
+        return ReadParagraphRecord(tag);
     case 39:
         return ReadDefinition<CEPFGraphObject>(true);
     case 40:
@@ -402,9 +454,8 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return true;
     // The records of texts, paragraphs, grids and Flash objects are not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
-    case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 38:
-    case 49: case 51: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 84: case 85: case 87: case 88: case 95: case 109: case 112:
+    case 38: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
+    case 84: case 85: case 87: case 88: case 109: case 112:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored

@@ -19,6 +19,7 @@
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
 #include "EPFObjectFormat.h"
+#include "EPFParagraph.h"
 #include "EPFPageObjectInstance.h"
 #include "EPFPrinterInfo.h"
 #include "EPFReport.h"
@@ -107,6 +108,9 @@ private:
     // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
     bool ReadDefinition(bool reportFirst = false);
+    // The records of a text's paragraphs (tags 30, 32, 34, 95, 35 and 36), linked to the last
+    // paragraph, line or tab unit of the current paragraph container.
+    bool ReadParagraphRecord(USHORT tag);
     // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
     bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
     // Reads an object-instance record and appends it to the current section; false when the read
@@ -129,6 +133,7 @@ private:
     std::vector<std::unique_ptr<CEPFReport>> m_reports;
     std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
+    ParagraphList* m_paragraphContainer = nullptr;  // the current paragraph container
     long m_currentSectionPage = 0;  // the page record that holds the current section
     std::vector<bool> m_builtPages;
     int m_subreportDepth = 0;
