@@ -122,7 +122,20 @@ ImagePage FullImagePage()
         {kDibImage, {5, {}}},                  // no bytes
         {kMetafileImage, {32766, Bytes(3, 7)}},
     };
-    p.movies = {{9, Bytes(20, 8)}};
+    p.firstReportMovies = {{9, Bytes(6, 0xA0)}};
+    p.movies = {{9, Bytes(20, 8)}, {10, Bytes(1, 9)}};
+    p.embeddedFlash.flags = 1;
+    p.embeddedFlash.graph.displayName = L"Intro";
+    p.linkedFlash.flags = 0;
+    FlashInstanceFields embedded;
+    embedded.common.definition = ImagePage::kEmbeddedFlash;
+    embedded.swfImageId = 9;
+    embedded.parameters = {{L"loop", L"true"}, {L"", L"dropped"}, {L"quality", L"high"}, {L"dropped", L""}};
+    FlashInstanceFields linked;
+    linked.common.definition = ImagePage::kLinkedFlash;
+    linked.swfImageId = 77;  // no movie: it is not embedded
+    linked.swfLocation = L"http://example.com/movie.swf";
+    p.flashes = {embedded, linked};
     p.graph.displayName = L"Logo";
     p.ole.objectName = L"Embedded";
     p.chart.flags = 4;
@@ -153,10 +166,13 @@ StreamBytes WriteImagePage(const ImagePage& p)
     Report(w, {});
     for (const auto& [tag, image] : p.firstReportImages)
         Image(w, tag, image);
-    for (const auto& movie : p.movies)
+    for (const auto& movie : p.firstReportMovies)
         Image(w, kMovieImage, movie);
     Record(w, kNextImageReport, {1, 2});
+    Record(w, kNextMovieReport);
     Report(w, {});
+    for (const auto& movie : p.movies)
+        Image(w, kMovieImage, movie);
     FontColor(w, {});
     ObjectFormat(w, {});
     Adornment(w, {});
@@ -170,10 +186,14 @@ StreamBytes WriteImagePage(const ImagePage& p)
     ChartDefinition(w, p.chart);
     MapDefinition(w, p.map);
     BlobFieldDefinition(w, p.blobField);
+    FlashDefinition(w, p.embeddedFlash);
+    FlashDefinition(w, p.linkedFlash);
     Page(w, {});
     Section(w, {});
     for (const auto& c : p.objects)
         WriteImageInstance(w, c);
+    for (const auto& flash : p.flashes)
+        FlashInstance(w, flash);
     for (const auto& c : p.dropped) {
         if (c.tag == kOleInstance)
             Record(w, kOleInstancesOff);

@@ -40,10 +40,14 @@ struct ImageCase {
 // map and a blob field (at these indexes), the objects on the page, and objects that the stream
 // holds but the page must not: suppressed OLE records and maps without an image.
 struct ImagePage {
-    enum Definition : std::uint16_t { kGraph, kOle, kChart, kMap, kBlobField };
+    enum Definition : std::uint16_t { kGraph, kOle, kChart, kMap, kBlobField, kEmbeddedFlash, kLinkedFlash };
     std::vector<std::pair<std::uint16_t, stream_records::ImageFields>> firstReportImages;
     std::vector<std::pair<std::uint16_t, stream_records::ImageFields>> images;
+    std::vector<stream_records::ImageFields> firstReportMovies;
     std::vector<stream_records::ImageFields> movies;
+    stream_records::FlashDefinitionFields embeddedFlash;
+    stream_records::FlashDefinitionFields linkedFlash;
+    std::vector<stream_records::FlashInstanceFields> flashes;  // after the objects
     stream_records::GraphDefinitionFields graph;
     stream_records::GraphDefinitionFields ole;
     stream_records::AnalysisDefinitionFields chart;

@@ -1,6 +1,6 @@
 // Image and graphic records through the registered page factory: images of every image record
 // in two reports, OLE (with the suppression records), chart, map (with the ids that drop it), blob
-// field and picture objects; each object compared with the records it was written from, its image
+// field, picture and Flash objects; each object compared with the records it was written from, its image
 // bytes byte for byte; cloned, compared, saved and loaded; the records' rules as a table.
 #include <gtest/gtest.h>
 
@@ -107,6 +107,86 @@ void ExpectImageObjectAt(const char* file, int line, const ImagePage& p, const I
 }
 #define ExpectImageObject(p, c, object) ExpectImageObjectAt(__FILE__, __LINE__, (p), (c), (object))
 
+std::vector<std::wstring> StringsOf(IDdmStringCollection* strings)
+{
+    std::vector<std::wstring> texts;
+    long count = 0;
+    EXPECT_EQ(S_OK, strings->get_Count(&count));
+    for (long i = 0; i < count; ++i) {
+        CComBSTR text;
+        EXPECT_EQ(S_OK, strings->get_Item(i, &text));
+        texts.push_back(Text(text));
+    }
+    return texts;
+}
+
+std::vector<std::wstring> ListOf(const _VXStringListNode* node)
+{
+    std::vector<std::wstring> texts;
+    for (; node; node = node->pNext)
+        texts.push_back(node->pString);
+    return texts;
+}
+
+// imported: the object the import made, which holds the parameter lists (a copy holds the
+// collections only).
+void ExpectFlashAt(const char* file, int line, const ImagePage& p, const FlashInstanceFields& r,
+                   IVMXReportObjectInstance* object, bool imported)
+{
+    testing::ScopedTrace trace(file, line, "ExpectFlash");
+    ASSERT_TRUE(object);
+    VxObjectInstanceKindEnum kind{};
+    EXPECT_EQ(S_OK, object->get_Kind(&kind));
+    EXPECT_EQ(vxObjectInstanceKindFlashObject, kind);
+    CComPtr<IVMXFlashObjectInstance> flash = As<IVMXFlashObjectInstance>(object);
+    ASSERT_TRUE(flash);
+    const bool embedded = r.common.definition == ImagePage::kEmbeddedFlash;
+    VARIANT_BOOL isEmbedded = 0x1234;
+    EXPECT_EQ(S_OK, flash->get_IsEmbedded(&isEmbedded));
+    EXPECT_EQ(embedded ? VARIANT_TRUE : VARIANT_FALSE, isEmbedded);
+    CComBSTR location;
+    EXPECT_EQ(S_OK, flash->get_SWFLocation(&location));
+    EXPECT_EQ(r.swfLocation, Text(location));
+    std::vector<std::wstring> names, values;
+    for (const auto& [name, value] : r.parameters) {
+        if (!name.empty() && !value.empty()) {
+            names.push_back(name);
+            values.push_back(value);
+        }
+    }
+    if (imported) {
+        CComPtr<IVMXFlashObjectInstanceEx> ex = As<IVMXFlashObjectInstanceEx>(object);
+        _VXStringListNode* list = nullptr;
+        ASSERT_EQ(S_OK, ex->getParamNames(&list));
+        EXPECT_EQ(names, ListOf(list));
+        ASSERT_EQ(S_OK, ex->getParamValues(&list));
+        EXPECT_EQ(values, ListOf(list));
+    }
+    CComPtr<IDdmStringCollection> strings;
+    ASSERT_EQ(S_OK, flash->get_ParamNames(&strings));
+    EXPECT_EQ(names, StringsOf(strings));
+    strings.Release();
+    ASSERT_EQ(S_OK, flash->get_ParamValues(&strings));
+    EXPECT_EQ(values, StringsOf(strings));
+    CComPtr<IVMXGraphicObjectInstance> graphic = As<IVMXGraphicObjectInstance>(object);
+    CComPtr<IStream> stream;
+    EXPECT_EQ(S_OK, graphic->get_ImageData(&stream));
+    if (!embedded) {
+        EXPECT_FALSE(stream);
+        return;
+    }
+    long format = 0;
+    EXPECT_EQ(S_OK, graphic->get_ImageFormat(&format));
+    EXPECT_EQ(vxImageFormatSWF, format);
+    const ImageFields* movie = nullptr;
+    for (const auto& m : p.movies)
+        if (m.imageId == r.swfImageId)
+            movie = &m;
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->bytes, BytesOf(graphic));
+}
+#define ExpectFlash(p, r, object, imported) ExpectFlashAt(__FILE__, __LINE__, (p), (r), (object), (imported))
+
 CComPtr<IXmlSaveContext> RegisteredContext()
 {
     CComPtr<IXmlSaveContext> context;
@@ -131,9 +211,12 @@ TEST(ImageRecords, BuildTheObjectsTheStreamDescribes)
     CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WriteImagePage(p));
     ASSERT_TRUE(page);
     CComPtr<IVMXReportObjectInstances> objects = ObjectsOf(page);
-    ASSERT_EQ(static_cast<long>(p.objects.size()), CountOf(objects.p));
+    ASSERT_EQ(static_cast<long>(p.objects.size() + p.flashes.size()), CountOf(objects.p));
     for (std::size_t i = 0; i < p.objects.size(); ++i)
         ExpectImageObject(p, p.objects[i], ItemOf<IVMXReportObjectInstance>(objects.p, static_cast<long>(i)));
+    for (std::size_t i = 0; i < p.flashes.size(); ++i)
+        ExpectFlash(p, p.flashes[i], ItemOf<IVMXReportObjectInstance>(objects.p, static_cast<long>(p.objects.size() + i)),
+                    true);
 }
 
 TEST(ImageRecords, ObjectsOfOneImageShareItsStream)
@@ -161,6 +244,15 @@ TEST(ImageRecords, ImportedObjectsCloneCompareSaveAndLoad)
     CComPtr<IVMXReportObjectInstances> cloned = ObjectsOf(clone);
     for (std::size_t i = 0; i < p.objects.size(); ++i)
         ExpectImageObject(p, p.objects[i], ItemOf<IVMXReportObjectInstance>(cloned.p, static_cast<long>(i)));
+    for (std::size_t i = 0; i < p.flashes.size(); ++i)
+        ExpectFlash(p, p.flashes[i], ItemOf<IVMXReportObjectInstance>(cloned.p, static_cast<long>(p.objects.size() + i)),
+                    false);
+    // The XML form has no word for the SWF image format: the page saved and loaded holds no
+    // embedded movie.
+    ImagePage linked = p;
+    linked.flashes.erase(linked.flashes.begin());
+    page = ImportPage(NewPageFactory(), WriteImagePage(linked));
+    ASSERT_TRUE(page);
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
     ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredContext());
 }
@@ -187,6 +279,9 @@ TEST(ImageRecords, RecordsThatCannotBeBuiltFailTheRequest)
         {"an image id in no map", [](ImagePage& p) { p.objects[0].instance.imageId = 77; }},
         {"an id of a movie only", [](ImagePage& p) { p.objects[0].instance.imageId = 9; }},
         {"a chart on a picture definition", [](ImagePage& p) { p.objects[1].instance.common.definition = ImagePage::kGraph; }},
+        {"a Flash movie on a picture definition",
+         [](ImagePage& p) { p.flashes[1].common.definition = ImagePage::kGraph; }},
+        {"an embedded Flash movie without its movie", [](ImagePage& p) { p.flashes[0].swfImageId = 2; }},
         {"a blob field on a chart definition",
          [](ImagePage& p) { p.objects[3].instance.common.definition = ImagePage::kChart; }},
     };

@@ -435,6 +435,29 @@ void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r)
     ImageInstanceRecord(w, kGraphicInstance, r, false);
 }
 
+void FlashDefinition(TestStreamWriter& w, const FlashDefinitionFields& r)
+{
+    w.BeginRecord(kFlashDefinition);
+    DefinitionCommon(w, r.graph.common);
+    if (r.flags) {  // the names come first
+        w.String(r.graph.displayName.value_or(L"")).String(r.graph.objectName.value_or(L"")).Byte(*r.flags);
+        w.EndRecord();
+        return;
+    }
+    NamedDefinition(w, r.graph.displayName, r.graph.objectName);
+}
+
+void FlashInstance(TestStreamWriter& w, const FlashInstanceFields& r)
+{
+    w.BeginRecord(kFlashInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.unused).String(r.toolTipText).String(r.hyperlink).Index(r.swfImageId).String(r.swfLocation).Index(
+        static_cast<std::uint16_t>(r.parameters.size()));
+    for (const auto& [name, value] : r.parameters)
+        w.String(name).String(value);
+    w.EndRecord();
+}
+
 void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r)
 {
     w.BeginRecord(tag).Index(r.imageId).Raw(r.bytes).EndRecord();

@@ -64,6 +64,8 @@ constexpr std::uint16_t kMapInstance = 79;
 constexpr std::uint16_t kMetafileImage = 106;
 constexpr std::uint16_t kNextMovieReport = 111;
 constexpr std::uint16_t kMovieImage = 113;
+constexpr std::uint16_t kFlashDefinition = 109;
+constexpr std::uint16_t kFlashInstance = 112;
 constexpr std::uint16_t kOleDefinitionsOff = 114;
 constexpr std::uint16_t kOleDefinitionsOn = 115;
 constexpr std::uint16_t kOleInstancesOff = 116;
@@ -421,6 +423,25 @@ void BlobFieldInstance(TestStreamWriter& w, const ImageInstanceFields& r, std::u
 void OleInstance(TestStreamWriter& w, const ImageInstanceFields& r);
 // A picture instance (tag 62): no image id.
 void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+
+// A Flash definition (tag 109): a picture definition and, when given, the flag byte (bit 0
+// embedded).
+struct FlashDefinitionFields {
+    GraphDefinitionFields graph;
+    std::optional<std::uint8_t> flags;
+};
+void FlashDefinition(TestStreamWriter& w, const FlashDefinitionFields& r);
+
+struct FlashInstanceFields {
+    InstanceFields common;
+    std::uint16_t unused = 0;
+    std::wstring toolTipText;
+    std::wstring hyperlink;
+    std::uint16_t swfImageId = 0;
+    std::wstring swfLocation = L"movie.swf";
+    std::vector<std::pair<std::wstring, std::wstring>> parameters;  // name, value
+};
+void FlashInstance(TestStreamWriter& w, const FlashInstanceFields& r);
 
 // An image record of tag 72, 73, 106 or 113: the id, then the bytes.
 struct ImageFields {

@@ -12,6 +12,8 @@
 #include "EPFBlobFieldObjectInstance.h"
 #include "EPFChartObject.h"
 #include "EPFChartObjectInstance.h"
+#include "EPFFlashObject.h"
+#include "EPFFlashObjectInstance.h"
 #include "EPFGraphObject.h"
 #include "EPFGraphicObjectInstance.h"
 #include "EPFMapObject.h"
@@ -312,6 +314,10 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
                 &static_cast<CEPFTextObjectInstance*>(m_currentSection->objectInstances.back().get())->paragraphs;
         return true;
     }
+    case 109:
+        return ReadDefinition<CEPFFlashObject>();
+    case 112:
+        return ReadObjectInstance<CEPFFlashObjectInstance>();
     case 30: case 32: case 34: case 35: case 36: case 95:
         return ReadParagraphRecord(tag);
     case 39:
@@ -452,10 +458,10 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_oleInstanceSuppression = tag == 116;
         after = After::SkipRest;
         return true;
-    // The records of texts, paragraphs, grids and Flash objects are not read by this build of the factory: a stream that holds them is refused, so that no
+    // The records of grids are not read by this build of the factory: a stream that holds them is refused, so that no
     // record is silently dropped and no later index names the wrong record.
     case 38: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 84: case 85: case 87: case 88: case 109: case 112:
+    case 84: case 85: case 87: case 88:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
