@@ -198,27 +198,6 @@ RdmAreaSectionKind SectionKindOf(std::uint8_t code)
 
 namespace {
 
-VARIANT_BOOL Bool(bool value)
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
-}
-
-template <class I, class T>
-T Get(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*))
-{
-    T value{};
-    EXPECT_EQ(S_OK, (object->*getter)(&value));
-    return value;
-}
-
-template <class I>
-std::wstring GetText(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(BSTR*))
-{
-    CComBSTR text;
-    EXPECT_EQ(S_OK, (object->*getter)(&text));
-    return Text(text);
-}
-
 // The node id a section of the model names: the replacing one of option bit 1, else the one of a
 // group section.
 const TotallerNodeIDFields* NodeIDOf(const PageModel& m, const SectionFields& s)

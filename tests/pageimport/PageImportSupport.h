@@ -111,6 +111,28 @@ inline std::wstring Text(const CComBSTR& text)
     return text.m_str ? std::wstring(text.m_str) : std::wstring();
 }
 
+inline VARIANT_BOOL Bool(bool value)
+{
+    return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+// A property's value through its getter, expected to answer S_OK.
+template <class I, class T>
+T Get(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*))
+{
+    T value{};
+    EXPECT_EQ(S_OK, (object->*getter)(&value));
+    return value;
+}
+
+template <class I>
+std::wstring GetText(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(BSTR*))
+{
+    CComBSTR text;
+    EXPECT_EQ(S_OK, (object->*getter)(&text));
+    return Text(text);
+}
+
 template <class I, class From>
 CComPtr<I> As(From* object)
 {

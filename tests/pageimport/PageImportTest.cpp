@@ -68,6 +68,7 @@ TEST(PageImport, KeptChildrenOutliveThePage)
     CComPtr<IVMXSectionInstance> section;
     CComPtr<IVMXLineObjectInstance> line;
     CComPtr<IVMXBoxObjectInstance> box;
+    CComPtr<IVMXReportObjectInstance> subreport, onDemand, bare;
     {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
         CComPtr<IVMXPageObjectInstance> page = ImportPage(factory, WritePage(model));
@@ -75,10 +76,17 @@ TEST(PageImport, KeptChildrenOutliveThePage)
         section = SectionAt(page, 0);
         line = LineAt(page, 0);
         box = BoxAt(page, 0);
+        subreport = ObjectAt(section, 0);
+        onDemand = ObjectAt(SectionAt(page, 2), 0);
+        bare = ObjectAt(SectionAt(page, 2), 1);
     }
+    // The texts, font colours and the subreport's page live on with the objects that hold them.
     ExpectSection(model, model.sections[0], section);
     ExpectLine(model, model.lines[0], line);
     ExpectBox(model, model.boxes[0], box);
+    ExpectSubreport(model, model.subreports[0], subreport);
+    ExpectOnDemandSubreport(model, 0, onDemand);
+    ExpectOnDemandSubreport(model, 1, bare);
 }
 
 TEST(PageImport, TwoRequestsOnOneFactoryGiveIndependentPages)
@@ -420,15 +428,23 @@ TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale
     EXPECT_EQ(kDefaultSubreportName + L":" + m.definitions[3].subreport->subreportName, tipOf(english));
 }
 
-TEST(PageImport, TheRecordReaderThatCannotBeMadeFailsTheRequest)
+TEST(PageImport, OutsideClassesThatCannotBeMadeFailTheRequest)
 {
-    CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-    RefusedComponent refused(L"TSLVReader:factory");
-    HRESULT hr = S_OK;
-    ImportPage(factory, WritePage(SectionModel({})), &hr);
-    EXPECT_TRUE(FAILED(hr));
-    const std::wstring description = ThreadErrorDescription();
-    EXPECT_EQ(L" - TSLV", description.substr(description.size() - 7)) << description;
+    const struct {
+        const wchar_t* refused;
+        const wchar_t* context;
+    } cases[] = {{L"TSLVReader:factory", L" - TSLV"}, {L"CommonByteArray:factory", L" - ByteArray"}};
+    for (const auto& c : cases) {
+        CComPtr<IVMXEPFFactory> factory = NewPageFactory();
+        RefusedComponent refused(c.refused);
+        HRESULT hr = S_OK;
+        ImportPage(factory, WritePage(SectionModel({})), &hr);
+        EXPECT_TRUE(FAILED(hr));
+        const std::wstring description = ThreadErrorDescription();
+        const std::wstring context = c.context;
+        ASSERT_GE(description.size(), context.size()) << description;
+        EXPECT_EQ(context, description.substr(description.size() - context.size())) << description;
+    }
 }
 
 TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
@@ -450,4 +466,11 @@ TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
     EXPECT_EQ(S_OK, hr);
     ImportPage(factory, stream({115, 117, 69}), &hr);
     EXPECT_EQ(E_FAIL, hr);  // the OLE instance is read again, and three bytes are too few for it
+}
+
+TEST(PageImport, FieldFormatsNobodyUsesNeedNoFieldFormatClass)
+{
+    RefusedComponent refused(L"FieldFormat:factory");
+    const PageModel model = FullPageModel();
+    ExpectPage(model, ImportPage(NewPageFactory(), WritePage(model)));
 }

@@ -69,16 +69,6 @@ CComPtr<IDdmStringCollection> FieldStringsOf(IVMXFieldObjectInstance* object)
     return strings;
 }
 
-CComPtr<IVMXFieldObjectInstance> CloneOf(IVMXFieldObjectInstance* object, VARIANT_BOOL deep)
-{
-    CComPtr<IVMXReportObjectInstance> clone;
-    EXPECT_EQ(S_OK, object->Clone(deep, &clone));
-    CComPtr<IVMXFieldObjectInstance> field;
-    if (clone)
-        EXPECT_EQ(S_OK, field.QueryFrom(clone));
-    return field;
-}
-
 // A numeric affix set through the dispatch setter or, with ex, through the Ex setter.
 using AffixPut = HRESULT (STDMETHODCALLTYPE IVMXNumericFieldObjectInstance::*)(BSTR);
 
@@ -241,14 +231,15 @@ TEST(FieldObject, CopiesHandTheFieldStringsOver)
     ASSERT_EQ(S_OK, source->put_RowNumber(4));
     ASSERT_EQ(S_OK, source->put_FieldValueType(static_cast<DdmFieldValueType>(11)));
 
-    // None held stays none: the clone has neither list nor collection, so it makes an empty one.
-    CComPtr<IVMXFieldObjectInstance> beforeRead = CloneOf(source, VARIANT_TRUE);
+    // Strings never read are made before the copy hands them on: the clone carries them.
+    CComPtr<IVMXFieldObjectInstance> beforeRead = CloneOf<IVMXFieldObjectInstance>(source, VARIANT_TRUE);
     ASSERT_TRUE(beforeRead);
-    EXPECT_EQ(0, CountOf(FieldStringsOf(beforeRead)));
+    EXPECT_EQ(2, CountOf(FieldStringsOf(beforeRead)));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(beforeRead, source));
 
     CComPtr<IDdmStringCollection> strings = FieldStringsOf(source);
-    CComPtr<IVMXFieldObjectInstance> deep = CloneOf(source, VARIANT_TRUE);
-    CComPtr<IVMXFieldObjectInstance> shallow = CloneOf(source, VARIANT_FALSE);
+    CComPtr<IVMXFieldObjectInstance> deep = CloneOf<IVMXFieldObjectInstance>(source, VARIANT_TRUE);
+    CComPtr<IVMXFieldObjectInstance> shallow = CloneOf<IVMXFieldObjectInstance>(source, VARIANT_FALSE);
     ASSERT_TRUE(deep && shallow);
     CComPtr<IDdmStringCollection> deepStrings = FieldStringsOf(deep);
     EXPECT_NE(strings.p, deepStrings.p);

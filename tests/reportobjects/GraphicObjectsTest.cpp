@@ -94,26 +94,6 @@ CComPtr<ICommonByteArray> ImageOf(IVMXGraphicObjectInstance* object)
     return array;
 }
 
-std::wstring ErrorDescription()
-{
-    CComPtr<IErrorInfo> info;
-    if (GetErrorInfo(0, &info) != S_OK || !info)
-        return L"";
-    CComBSTR text;
-    info->GetDescription(&text);
-    return text.m_str ? text.m_str : L"";
-}
-
-CComPtr<IVMXGraphicObjectInstance> CloneOf(IVMXGraphicObjectInstance* object, VARIANT_BOOL deep)
-{
-    CComPtr<IVMXReportObjectInstance> clone;
-    EXPECT_EQ(S_OK, object->Clone(deep, &clone));
-    CComPtr<IVMXGraphicObjectInstance> graphic;
-    if (clone)
-        EXPECT_EQ(S_OK, graphic.QueryFrom(clone));
-    return graphic;
-}
-
 }  // namespace
 
 TEST(GraphicObjects, ByteArrayIsBuiltFromTheWholeBlockOnFirstRead)
@@ -144,6 +124,28 @@ TEST(GraphicObjects, ByteArrayIsBuiltFromTheWholeBlockOnFirstRead)
         object->put_ImageData(StreamOn({5, 6}));
         EXPECT_EQ(E_POINTER, object->get_ImageByteArray(nullptr));
         EXPECT_EQ((Bytes{5, 6}), BytesOf(ImageOf(object)));
+    }
+}
+
+TEST(GraphicObjects, TheImageStreamsOutliveTheObjectAndItsByteArray)
+{
+    const Bytes image = Pattern(1000);
+    CComPtr<IVMXGraphicObjectInstance> object = NewGraphic(kGraphicProgIds[0]);
+    object->put_ImageData(StreamOn(image));
+    CComPtr<ICommonByteArray> array = ImageOf(object);
+    CComPtr<IStream> first, second;
+    ASSERT_EQ(S_OK, first.QueryFrom(array));
+    Bytes skipped(10);
+    ASSERT_EQ(S_OK, first->Read(skipped.data(), 10, nullptr));
+    ASSERT_EQ(S_OK, second.QueryFrom(array));  // a new stream, at 0 again
+    object.Release();
+    array.Release();
+    for (IStream* stream : {second.p, first.p}) {
+        Bytes read(image.size());
+        ULONG got = 0;
+        EXPECT_TRUE(SUCCEEDED(stream->Read(read.data(), static_cast<ULONG>(read.size()), &got)));
+        read.resize(got);
+        EXPECT_TRUE((stream == first.p ? Bytes(image.begin() + 10, image.end()) : image) == read);
     }
 }
 

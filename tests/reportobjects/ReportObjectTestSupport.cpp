@@ -53,6 +53,16 @@ CComPtr<IUnknown> RegisteredLoadContext()
     return CComPtr<IUnknown>(static_cast<IXmlSaveContext*>(context));
 }
 
+std::wstring ErrorDescription()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return L"";
+    CComBSTR text;
+    info->GetDescription(&text);
+    return text.m_str ? text.m_str : L"";
+}
+
 ErrorPlace LastErrorPlace()
 {
     CComPtr<IErrorInfo> info;

@@ -33,6 +33,27 @@ CComPtr<IVMXReportObjectInstanceEx> ExOf(IUnknown* object);
 // The object text through the dispatch form (expected to answer S_OK and a string), "<null>" for
 // a null answer.
 std::wstring TextOfObject(IVMXReportObjectInstance* object);
+// A clone of the report object (its Clone with deep), asked for the object's own interface I;
+// null, with a test failure, when there is none.
+template <class I>
+CComPtr<I> CloneOf(I* object, VARIANT_BOOL deep)
+{
+    CComPtr<IVMXReportObjectInstance> clone;
+    EXPECT_EQ(S_OK, object->Clone(deep, &clone));
+    CComPtr<I> typed;
+    if (clone)
+        EXPECT_EQ(S_OK, typed.QueryFrom(clone));
+    return typed;
+}
+template <class I>
+CComPtr<I> CloneOf(const CComPtr<I>& object, VARIANT_BOOL deep)
+{
+    return CloneOf(object.p, deep);
+}
+
+// The description of the thread's error information (empty when there is none).
+std::wstring ErrorDescription();
+
 // A load context whose factory makes nested objects from the registered classes.
 CComPtr<IUnknown> RegisteredLoadContext();
 

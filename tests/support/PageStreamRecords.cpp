@@ -179,12 +179,12 @@ void ReportOptions(TestStreamWriter& w, const ReportOptionsFields& r)
     w.BeginRecord(kReportOptions).Byte(r.flags).Int16(r.value).EndRecord();
 }
 
-namespace {
 void DefinitionCommon(TestStreamWriter& w, const DefinitionFields& c)
 {
     w.Point(c.offsetX, c.offsetY).Size(c.width, c.height).Rect(c.frame[0], c.frame[1], c.frame[2], c.frame[3]);
 }
 
+namespace {
 void DrawingDefinition(TestStreamWriter& w, std::uint16_t tag, const DrawingDefinitionFields& r)
 {
     w.BeginRecord(tag);
@@ -201,7 +201,6 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
 }
 }  // namespace
 
-namespace {
 void InstanceCommon(TestStreamWriter& w, const InstanceFields& r)
 {
     w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
@@ -219,7 +218,6 @@ void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark
         .String(bookmark->dataContext)
         .EndSubRecord();
 }
-}  // namespace
 
 // The tool tip and the hyperlink; empty ones are written when more follows.
 void ToolTipAndHyperlink(TestStreamWriter& w, const std::optional<std::wstring>& toolTipText,

@@ -481,6 +481,11 @@ struct OnDemandSubreportFields {
 };
 void OnDemandSubreportInstance(TestStreamWriter& w, const OnDemandSubreportFields& r);
 
+// The pieces that the records of several kinds share.
+void DefinitionCommon(TestStreamWriter& w, const DefinitionFields& c);
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& r);
+void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark);
+
 // A record of any tag with the body given.
 void Record(TestStreamWriter& w, std::uint16_t tag, const StreamBytes& body = {});
 

@@ -12,6 +12,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -35,6 +36,19 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
+
+    // What the import writes into a new object, as the setters would.
+    struct ImportRecord {
+        GridAreaRecord area;
+        long columnNumber = 0;
+        bool isGrandTotalColumn = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef&) noexcept
+    {
+        ImportArea(record.area);
+        m_columnNumber = record.columnNumber;
+        m_isGrandTotalColumn = record.isGrandTotalColumn ? 1 : 0;
+    }
 
     // IVMXGridColumnInstance
     STDMETHOD(get_ColumnNumber)(long* pVal) override { return property_access::GetValue(m_columnNumber, pVal); }

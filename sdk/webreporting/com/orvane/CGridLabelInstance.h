@@ -12,6 +12,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -35,6 +36,25 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
+
+    // What the import writes into a new object, as the setters would.
+    struct ImportRecord {
+        GridAreaRecord area;
+        long startRowNumber = 0;
+        long endRowNumber = 0;
+        long startColumnNumber = 0;
+        long endColumnNumber = 0;
+        bool hasText = true;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef&) noexcept
+    {
+        ImportArea(record.area);
+        m_startRowNumber = record.startRowNumber;
+        m_endRowNumber = record.endRowNumber;
+        m_startColumnNumber = record.startColumnNumber;
+        m_endColumnNumber = record.endColumnNumber;
+        m_hasText = record.hasText ? 1 : 0;
+    }
 
     // IVMXGridLabelInstance
     STDMETHOD(get_StartRowNumber)(long* pVal) override { return property_access::GetValue(m_startRowNumber, pVal); }

@@ -13,6 +13,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -36,6 +37,13 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridLineInstance)
+
+    // What the import writes into a new object, as the setters would; GridLineType stays
+    // undefined.
+    struct ImportRecord {
+        DrawingRecord drawing;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef&) noexcept { ImportDrawing(record.drawing); }
 
     // IVMXGridLineInstance
     STDMETHOD(get_GridLineType)(VxGridLineEnum* pVal) override { return property_access::GetValue(m_gridLineType, pVal); }

@@ -12,6 +12,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -35,6 +36,19 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGridAreaInstance)
+
+    // What the import writes into a new object, as the setters would.
+    struct ImportRecord {
+        GridAreaRecord area;
+        long rowNumber = 0;
+        bool isGrandTotalRow = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef&) noexcept
+    {
+        ImportArea(record.area);
+        m_rowNumber = record.rowNumber;
+        m_isGrandTotalRow = record.isGrandTotalRow ? 1 : 0;
+    }
 
     // IVMXGridRowInstance
     STDMETHOD(get_RowNumber)(long* pVal) override { return property_access::GetValue(m_rowNumber, pVal); }

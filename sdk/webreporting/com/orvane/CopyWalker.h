@@ -127,11 +127,10 @@ public:
     {
         if (!Active())
             return;
-        hr_ = HandOverChild(member.p, deep_, [&](C* handed) {
-            CComPtr<IVMXHandOverTarget> target;
-            HRESULT hr = target.QueryFrom(target_);
-            return SUCCEEDED(hr) ? target->TakeHeldObject(tag, handed) : hr;
-        });
+        CComPtr<IVMXHandOverTarget> target;
+        hr_ = target.QueryFrom(target_);
+        if (Active())
+            hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return target->TakeHeldObject(tag, handed); });
     }
 
 private:

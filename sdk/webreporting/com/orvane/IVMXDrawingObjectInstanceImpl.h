@@ -21,6 +21,17 @@
 #include "PropertyAccessors.h"
 #include "atl/CComBSTR.h"
 
+// What the import writes into the drawing part of a new object (its class's ImportRecord holds
+// it); the thickness and the two names keep their defaults.
+struct DrawingRecord {
+    long startX = 0;
+    long startY = 0;
+    long endX = 0;
+    long endY = 0;
+    OLE_COLOR lineColor = 0;
+    RdmLineStyle lineStyle = static_cast<RdmLineStyle>(1);
+};
+
 // I: the class's dispatch interface (derived from IVMXDrawingObjectInstance) with its IID.
 template <class I, const IID* piid>
 class IVMXDrawingObjectInstanceImpl : public ClassDispatch<I, piid> {
@@ -59,6 +70,17 @@ public:
         w.Enum(L"LineStyle", m_lineStyle, CLineStyleEnumTagMap::Instance(), &D::get_LineStyle, &D::put_LineStyle);
         w.String(L"ObjectName", m_objectName, &D::get_ObjectName, &D::put_ObjectName);
         w.String(L"StyleSheetName", m_styleSheetName, &D::get_StyleSheetName, &D::put_StyleSheetName);
+    }
+
+protected:
+    void ImportDrawing(const DrawingRecord& record) noexcept
+    {
+        m_startX = record.startX;
+        m_startY = record.startY;
+        m_endX = record.endX;
+        m_endY = record.endY;
+        m_lineColor = record.lineColor;
+        m_lineStyle = record.lineStyle;
     }
 
 private:

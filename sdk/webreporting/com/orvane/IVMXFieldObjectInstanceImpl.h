@@ -167,12 +167,12 @@ public:
     }
 
     // The common part, then the field's own; the field strings are made before a save writes
-    // anything.
+    // anything or a copy hands them on, so neither loses strings that were never read.
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
-        WalkSaveStep(w, [this] { EnsureFieldStrings(); });
+        WalkCopyAndSaveStep(w, [this] { EnsureFieldStrings(); });
         Common::WalkProperties(w);
         w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
         w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);

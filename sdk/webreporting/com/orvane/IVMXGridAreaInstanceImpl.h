@@ -18,6 +18,15 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 
+// What the import writes into the area part of a new object (its class's ImportRecord holds it).
+struct GridAreaRecord {
+    long offsetX = 0;
+    long offsetY = 0;
+    long width = 0;
+    long height = 0;
+    OLE_COLOR backgroundColor = 0;
+};
+
 // I: the class's dispatch interface (derived from IVMXGridAreaInstance) with its IID.
 template <class I, const IID* piid>
 class IVMXGridAreaInstanceImpl : public ClassDispatch<I, piid> {
@@ -43,6 +52,16 @@ public:
         w.Value(L"Width", m_width, &A::get_Width, &A::put_Width);
         w.Value(L"Height", m_height, &A::get_Height, &A::put_Height);
         w.Value(L"BackgroundColor", m_backgroundColor, &A::get_BackgroundColor, &A::put_BackgroundColor);
+    }
+
+protected:
+    void ImportArea(const GridAreaRecord& record) noexcept
+    {
+        m_offsetX = record.offsetX;
+        m_offsetY = record.offsetY;
+        m_width = record.width;
+        m_height = record.height;
+        m_backgroundColor = record.backgroundColor;
     }
 
 private:

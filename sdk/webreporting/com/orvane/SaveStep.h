@@ -3,7 +3,7 @@
 // made on first read, made before they are saved or handed to a copy's target. The other walks
 // pass over it. A failure is raised as _com_error and fails the save or the copy.
 //
-//     WalkSaveStep(w, [this] { EnsureFieldStrings(); });
+//     WalkCopyAndSaveStep(w, [this] { EnsureFieldStrings(); });
 #pragma once
 
 #include <windows.h>

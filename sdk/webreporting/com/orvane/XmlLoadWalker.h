@@ -21,9 +21,8 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
-// The held child dropped, then replaced with the nested object of element's child tag; an object
-// that does not answer C fails the load. For Child and the Load of a custom entry that holds a
-// child.
+// The held child dropped, then replaced with the nested object of element's child tag; one that
+// does not answer C fails the load. For the Load of a custom entry that holds a child.
 template <class C>
 void LoadChildElement(IXMLDOMElement* element, const wchar_t* tag, CComPtr<C>& member, IUnknown* context)
 {

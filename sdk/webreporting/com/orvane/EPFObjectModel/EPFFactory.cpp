@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFFieldObject.h"
 #include "EPFFieldObjectInstance.h"
@@ -23,6 +24,11 @@
 #include "EPFParagraphElement.h"
 #include "EPFTextObject.h"
 #include "EPFTextObjectInstance.h"
+#include "EPFGridColumn.h"
+#include "EPFGridLabel.h"
+#include "EPFGridObject.h"
+#include "EPFGridRow.h"
+#include "EPFOlapSectionHead.h"
 #include "EPFLineObject.h"
 #include "EPFOnDemandSubreportObjectInstance.h"
 #include "EPFSubreportObject.h"
@@ -34,8 +40,6 @@
 #include "StreamRequest.h"
 #include "components/ComponentClassIds.h"
 #include "zintra.h"
-
-extern HANDLE LocaleStringsHandle;
 
 namespace {
 
@@ -84,9 +88,10 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
         ResetFactoryState();
         CComPtr<ICommonByteArray> byteArray;
-        CheckHResult(kFile, 346,
-                     CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                      reinterpret_cast<void**>(&byteArray)));
+        ThrowIfFailed(kFile, 346,
+                      CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
+                                       reinterpret_cast<void**>(&byteArray)),
+                      L"ByteArray");
         CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
         m_adornments.reserve(25);
         m_fontColorRecords.reserve(25);
@@ -94,6 +99,7 @@ STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance*
         m_fieldFormats.reserve(25);
         m_styleSheetNames.reserve(20);
         m_sectionOptions.reserve(20);
+        m_gridLines.reserve(50);
         CComPtr<IStream> stream;
         CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
         CheckHResult(kFile, 367, ReadPageStream(stream));
@@ -126,6 +132,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_fieldFormats.clear();
     m_styleSheetNames.clear();
     m_sectionOptions.clear();
+    m_gridLines.clear();
+    m_orphanRecords.clear();
     m_borders.clear();
     m_fontColors.clear();
     m_reportOptions.reset();
@@ -134,6 +142,8 @@ void CEPFFactory::FreeRecords() noexcept
     m_debugInformation.reset();
     m_currentSection = nullptr;
     m_paragraphContainer = nullptr;
+    m_currentGrid = nullptr;
+    m_currentOlapHead = nullptr;
 }
 
 HRESULT CEPFFactory::ReadPageStream(IStream* stream)
@@ -169,10 +179,10 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
     }
 }
 
-template <class Record, class... Args>
+template <class Made, class Record, class... Args>
 bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args)
 {
-    auto record = std::make_unique<Record>();
+    auto record = std::make_unique<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
     if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
         return false;
     table->push_back(std::move(record));
@@ -289,7 +299,9 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 86:
         if (tag == 47)
             m_currentSection = nullptr;
-        if (tag == 29 || tag == 50 || tag == 60)
+        else if (tag == 86)
+            m_currentOlapHead = nullptr;
+        else
             m_paragraphContainer = nullptr;
         after = After::SkipRest;
         return true;
@@ -388,8 +400,30 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_currentSectionPage = static_cast<long>(m_pages.size()) - 1;
         return true;
     }
-    case 53:
+    case 38:
+        return GetCurrentReport() && ReadDefinition<CEPFGridObject>();
+    case 84:
+        return GetCurrentReport() && ReadDefinition<CEPFOlapSectionHead>();
+    case 52:
+        if (!ReadObjectInstance<CEPFGridObjectInstance>())
+            return false;
+        m_currentGrid = static_cast<CEPFGridObjectInstance*>(m_currentSection->objectInstances.back().get());
         return true;
+    case 53:
+        m_currentGrid = nullptr;
+        return true;
+    case 54:
+        return ReadInto<CEPFGridRow>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 55:
+        return ReadInto<CEPFGridColumn>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 56:
+        return ReadInto<CEPFGridLabel>(m_currentGrid ? &m_currentGrid->gridAreas : nullptr, reader);
+    case 85:
+        return ReadOlapHead();
+    case 87:
+        return ReadInto(&m_gridLines, reader);
+    case 88:
+        return ReadInto(m_currentGrid ? &m_currentGrid->gridLineInstances : nullptr, *this, reader);
     case 66:
         return ReadObjectInstance<CEPFSubreportObjectInstance>();
     case 80:
@@ -458,15 +492,56 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_oleInstanceSuppression = tag == 116;
         after = After::SkipRest;
         return true;
-    // The records of grids are not read by this build of the factory: a stream that holds them is refused, so that no
-    // record is silently dropped and no later index names the wrong record.
-    case 38: case 52: case 54: case 55: case 56: case 58: case 59: case 61:
-    case 84: case 85: case 87: case 88:
+    // The records of fields and texts in grid cells are not read by this build of the factory: a
+    // stream that holds them is refused, so that no record is silently dropped and no later index
+    // names the wrong record.
+    case 58: case 59: case 61:
         RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
         return true;
     }
+}
+
+// The head joins the cross-tab grid that is the last object of the current section; the head it
+// replaces there, or a head that joins no grid, is kept by the request.
+bool CEPFFactory::ReadOlapHead()
+{
+    auto head = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+    if (!head->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
+        return false;
+    CEPFOlapGridSectionHeadInstance* current = head.get();
+    const auto& objects = m_currentSection->objectInstances;
+    if (!objects.empty() && objects.back() && objects.back()->kind == vxObjectInstanceKindCrossTabObject) {
+        auto& grid = static_cast<CEPFGridObjectInstance&>(*objects.back());
+        std::swap(grid.olapHead, head);
+    }
+    if (head)
+        m_orphanRecords.push_back(std::move(head));
+    m_currentOlapHead = current;
+    return true;
+}
+
+bool CEPFFactory::GetCurrentGridOffset(LONG& x, LONG& y) const noexcept
+{
+    const CEPFReportObjectInstance* owner = m_currentGrid;
+    if (!owner)
+        owner = m_currentOlapHead;
+    if (!owner)
+        return false;
+    x = owner->offsetX;
+    y = owner->offsetY;
+    return true;
+}
+
+void CEPFFactory::AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell)
+{
+    if (m_currentGrid)
+        m_currentGrid->cells.push_back(std::move(cell));
+    else if (m_currentOlapHead)
+        m_currentOlapHead->cells.push_back(std::move(cell));
+    else
+        m_orphanRecords.push_back(std::move(cell));
 }
 
 HRESULT CEPFFactory::ConvertSharedFormats()

@@ -18,6 +18,8 @@
 #include "EPFDebugInformation.h"
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
+#include "EPFGridLine.h"
+#include "EPFGridObjectInstance.h"
 #include "EPFObjectFormat.h"
 #include "EPFParagraph.h"
 #include "EPFPageObjectInstance.h"
@@ -73,6 +75,12 @@ public:
     // out untouched and succeeds; a null out with an index that is found gives E_POINTER.
     HRESULT LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept;
     HRESULT LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept;
+    const CEPFGridLine* LookupGridLine(long index) const noexcept { return RecordAt(m_gridLines, index); }
+    // The offset of the current grid, else of the current OLAP head; false when neither is current.
+    bool GetCurrentGridOffset(LONG& x, LONG& y) const noexcept;
+    // A cell record (a report object in a grid) joins the current grid's cells, else the current
+    // OLAP head's; with neither it is kept by the request and never built.
+    void AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell);
     CEPFReport* GetCurrentReport() const noexcept { return m_reports.empty() ? nullptr : m_reports.back().get(); }
     CEPFPageObjectInstance* GetCurrentPage() const noexcept { return m_pages.empty() ? nullptr : m_pages.back().get(); }
     CEPFPageObjectInstance* GetPageByIndex(long index) const noexcept { return RecordAt(m_pages, index); }
@@ -101,9 +109,9 @@ private:
     HRESULT ReadPageStream(IStream* stream);
     // false when the record fails; after tells the loop what to do next.
     bool HandlePageRecord(USHORT tag, After& after);
-    // Reads a record and appends it to table; false when the read fails or there is no table (the
-    // record is then deleted).
-    template <class Record, class... Args>
+    // Reads a record (of class Made, or of the table's class) and appends it to table; false when
+    // the read fails or there is no table (the record is then deleted).
+    template <class Made = void, class Record, class... Args>
     bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
     // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
@@ -113,6 +121,7 @@ private:
     bool ReadParagraphRecord(USHORT tag);
     // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
     bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
+    bool ReadOlapHead();
     // Reads an object-instance record and appends it to the current section; false when the read
     // fails or there is no current section.
     template <class Instance>
@@ -134,6 +143,12 @@ private:
     std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
     ParagraphList* m_paragraphContainer = nullptr;  // the current paragraph container
+    CEPFGridObjectInstance* m_currentGrid = nullptr;
+    CEPFOlapGridSectionHeadInstance* m_currentOlapHead = nullptr;
+    std::vector<std::unique_ptr<CEPFGridLine>> m_gridLines;
+    // Records that belong to no container (or whose container replaced them): kept until the
+    // records are freed, since a current pointer may still lead into them, and never built.
+    std::vector<std::unique_ptr<CEPFReportObjectInstance>> m_orphanRecords;
     long m_currentSectionPage = 0;  // the page record that holds the current section
     std::vector<bool> m_builtPages;
     int m_subreportDepth = 0;

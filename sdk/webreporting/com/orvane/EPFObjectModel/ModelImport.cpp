@@ -58,7 +58,7 @@ HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
         }
         if (debugInformation) {
             CComPtr<IVXDebugInformation> information;
-            debugInformation->CreateComObject(arena, &information);
+            CheckHResult(lines.file, lines.setDebugInformation, debugInformation->CreateComObject(arena, &information));
             CheckHResult(lines.file, lines.setDebugInformation, debugInfo->setDebugInformation(information));
         }
     });

@@ -31,8 +31,9 @@ struct AttachLines {
     long setDebugInformation;
 };
 // Attaches the view context and the debug information read from a stream (each when read) to a
-// page or group tree through its IVXDebugInfo; their strings live in arena. A debug information
-// that cannot be made is attached as none.
+// page or group tree through its IVXDebugInfo; their strings live in arena. A view context or a
+// debug information that cannot be made fails the attachment, as a failed set does (the debug
+// information's creation is reported at the line of its set).
 HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
                           const CEPFDebugInformation* debugInformation, const StringArenaRef& arena,
                           const AttachLines& lines);
