@@ -142,7 +142,7 @@ TEST(HostilePage, LyingLengthsAndTags)
                 std::memcpy(&lying[at + 2], &length, 4);
                 Survives(factory, lying, "length " + std::to_string(length) + " at " + std::to_string(at));
             }
-            for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 26, 28, 30, 35, 38, 41, 46, 48, 49, 52, 53, 54, 56, 63, 67,
+            for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 26, 28, 30, 35, 38, 41, 46, 48, 49, 52, 53, 54, 56, 58, 61, 63, 67,
                                       68, 69, 72, 76, 79, 83, 85, 86, 88, 94, 95, 105, 106, 109, 112, 113, 116, 999}) {
                 StreamBytes retagged = bytes;
                 std::memcpy(&retagged[at], &tag, 2);

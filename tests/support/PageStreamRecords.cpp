@@ -254,10 +254,12 @@ void WriteFieldValue(TestStreamWriter& w, const FieldValue& v)
     }
 }
 
-void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
+namespace {
+// A field instance's record; the cell's row and column, when given, follow the field part.
+void FieldRecord(TestStreamWriter& w, std::uint16_t tag, const FieldInstanceFields& r, const std::uint16_t* cell)
 {
     const std::uint8_t flags = r.flags | (r.affixes ? 0x04 : 0) | (r.value ? 0x08 : 0);
-    w.BeginRecord(kFieldInstance);
+    w.BeginRecord(tag);
     InstanceCommon(w, r.common);
     w.Index(r.fieldFormat).Index(r.fontColor).UInt16(static_cast<std::uint16_t>(r.strings.size())).Byte(flags);
     if (r.affixes)
@@ -265,10 +267,24 @@ void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
             w.String(affix);
     for (const std::wstring& text : r.strings)
         w.String(text);
+    if (cell)
+        w.Index(cell[0]).Index(cell[1]);
     ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, r.value.has_value());
     if (r.value)
         WriteFieldValue(w, *r.value);
     w.EndRecord();
+}
+}  // namespace
+
+void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
+{
+    FieldRecord(w, kFieldInstance, r, nullptr);
+}
+
+void FieldInGridInstance(TestStreamWriter& w, const FieldInGridFields& r)
+{
+    const std::uint16_t cell[2] = {r.rowNumber, r.columnNumber};
+    FieldRecord(w, kFieldInGridInstance, r.field, cell);
 }
 
 namespace {
@@ -392,11 +408,14 @@ void TabElement(TestStreamWriter& w, std::uint16_t fontColor)
     w.BeginRecord(kTabElement).Index(fontColor).EndRecord();
 }
 
-void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs)
+namespace {
+void TextRecord(TestStreamWriter& w, std::uint16_t tag, const TextInstanceFields& r, const std::uint16_t* cell)
 {
-    w.BeginRecord(withParagraphs ? kTextInstanceWithParagraphs : kTextInstance);
+    w.BeginRecord(tag);
     InstanceCommon(w, r.common);
     w.Index(r.startLineNumber).Index(r.endLineNumber);
+    if (cell)
+        w.Index(cell[0]).Index(cell[1]);
     const bool more = r.verticalStartOffset || r.value;
     ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, more);
     if (more)
@@ -406,6 +425,18 @@ void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withPar
         WriteFieldValue(w, *r.value);
     }
     w.EndRecord();
+}
+}  // namespace
+
+void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs)
+{
+    TextRecord(w, withParagraphs ? kTextInstanceWithParagraphs : kTextInstance, r, nullptr);
+}
+
+void TextInGridInstance(TestStreamWriter& w, const TextInGridFields& r, bool withParagraphs)
+{
+    const std::uint16_t cell[2] = {r.rowNumber, r.columnNumber};
+    TextRecord(w, withParagraphs ? kTextInGridWithParagraphs : kTextInGridInstance, r.text, cell);
 }
 
 void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kGraphDefinition, r); }

@@ -48,6 +48,10 @@ constexpr std::uint16_t kTextInstanceWithParagraphs = 49;
 constexpr std::uint16_t kInstanceParagraphsEnd = 50;
 constexpr std::uint16_t kTextInstance = 51;
 constexpr std::uint16_t kTabUnit = 95;
+constexpr std::uint16_t kFieldInGridInstance = 58;
+constexpr std::uint16_t kTextInGridWithParagraphs = 59;
+constexpr std::uint16_t kGridParagraphsEnd = 60;
+constexpr std::uint16_t kTextInGridInstance = 61;
 constexpr std::uint16_t kGraphDefinition = 39;
 constexpr std::uint16_t kChartDefinition = 40;
 constexpr std::uint16_t kBlobFieldDefinition = 41;
@@ -318,6 +322,17 @@ struct FieldInstanceFields {
 };
 void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r);
 
+// The cell of a grid that holds a field (tag 58) or a text (tag 59 with paragraphs, ended by tag
+// 60; tag 61 without): the instance with its row and column.
+struct FieldInGridFields {
+    FieldInstanceFields field;
+    std::uint16_t rowNumber = 0;
+    std::uint16_t columnNumber = 0;
+};
+void FieldInGridInstance(TestStreamWriter& w, const FieldInGridFields& r);
+struct TextInGridFields;
+void TextInGridInstance(TestStreamWriter& w, const TextInGridFields& r, bool withParagraphs);
+
 // A text definition: tag 27, or with paragraphs tag 28 (the paragraph records follow it, ended by
 // tag 29).
 struct TextDefinitionFields {
@@ -380,6 +395,11 @@ struct TextInstanceFields {
     std::optional<FieldValue> value;
 };
 void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs);
+struct TextInGridFields {
+    TextInstanceFields text;
+    std::uint16_t rowNumber = 0;
+    std::uint16_t columnNumber = 0;
+};
 
 // The definitions of pictures (tag 39) and OLE objects (tag 45).
 struct GraphDefinitionFields {

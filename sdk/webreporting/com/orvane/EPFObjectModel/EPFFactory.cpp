@@ -8,7 +8,9 @@
 #include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFFieldObject.h"
+#include "EPFFieldInstanceInGridObject.h"
 #include "EPFFieldObjectInstance.h"
+#include "EPFTextInstanceInGridObject.h"
 #include "EPFBlobFieldObject.h"
 #include "EPFBlobFieldObjectInstance.h"
 #include "EPFChartObject.h"
@@ -226,6 +228,21 @@ bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportInd
     return true;
 }
 
+template <class Cell>
+bool CEPFFactory::ReadCell(bool withParagraphs)
+{
+    auto cell = std::make_unique<Cell>();
+    if (!cell->ReadFromStream(this, m_reader, m_arena.Get()))
+        return false;
+    ParagraphList* paragraphs = nullptr;
+    if constexpr (std::is_base_of_v<CEPFTextObjectInstance, Cell>)
+        paragraphs = &cell->paragraphs;
+    AttachCell(std::move(cell));
+    if (withParagraphs)
+        m_paragraphContainer = paragraphs;  // the cell is kept, attached or not
+    return true;
+}
+
 bool CEPFFactory::ReadParagraphRecord(USHORT tag)
 {
     ParagraphList* container = m_paragraphContainer;
@@ -330,6 +347,11 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadDefinition<CEPFFlashObject>();
     case 112:
         return ReadObjectInstance<CEPFFlashObjectInstance>();
+    case 58:
+        return ReadCell<CEPFFieldInstanceInGridObjectInstance>(false);
+    case 59:
+    case 61:
+        return ReadCell<CEPFTextInstanceInGridObjectInstance>(tag == 59);
     case 30: case 32: case 34: case 35: case 36: case 95:
         return ReadParagraphRecord(tag);
     case 39:
@@ -492,11 +514,6 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_oleInstanceSuppression = tag == 116;
         after = After::SkipRest;
         return true;
-    // The records of fields and texts in grid cells are not read by this build of the factory: a
-    // stream that holds them is refused, so that no record is silently dropped and no later index
-    // names the wrong record.
-    case 58: case 59: case 61:
-        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
         return true;

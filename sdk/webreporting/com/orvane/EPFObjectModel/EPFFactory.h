@@ -119,6 +119,10 @@ private:
     // The records of a text's paragraphs (tags 30, 32, 34, 95, 35 and 36), linked to the last
     // paragraph, line or tab unit of the current paragraph container.
     bool ReadParagraphRecord(USHORT tag);
+    // A field or text in a grid cell (tags 58, 59 and 61), attached to the current grid or OLAP
+    // head (or kept by the request); with paragraphs its list becomes the current container.
+    template <class Cell>
+    bool ReadCell(bool withParagraphs);
     // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
     bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
     bool ReadOlapHead();
