@@ -7,10 +7,8 @@
 
 #include "ContentRecordsSupport.h"
 #include "GridStreamRecords.h"
-#include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "PageImportSupport.h"
-#include "RegisteredClassFactory.h"
 
 using namespace stream_records;
 
@@ -133,15 +131,6 @@ void ExpectCellAt(const char* file, int line, IVMXReportObjectInstance* object, 
 #define ExpectCell(I, object, kind, common, p, row, column) \
     ExpectCellAt<I>(__FILE__, __LINE__, (object), (kind), (common), (p), (row), (column))
 
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
 }  // namespace
 
 TEST(CellRecords, FieldsAndTextsInAGridAreItsCells)
@@ -175,17 +164,7 @@ TEST(CellRecords, ImportedCellsCloneCompareSaveAndLoad)
 {
     CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WriteCellPage(FullCellPage()));
     ASSERT_TRUE(page);
-    CComPtr<IVMXReportObjectInstances> cells = CellsOf(page);
-    for (long i = 0; i < 2; ++i) {  // the field strings are made on first read; a copy takes them as held
-        CComPtr<IDdmStringCollection> strings;
-        EXPECT_EQ(S_OK, As<IVMXFieldObjectInstance>(ItemOf<IVMXReportObjectInstance>(cells.p, i).p)->get_FieldStrings(&strings));
-    }
-    CComPtr<IVMXPageObjectInstance> clone;
-    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
-    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredContext());
+    ExpectCopies(page);
 }
 
 TEST(CellRecords, CellsWithoutAGridAreAcceptedAndNeverBuilt)

@@ -1,6 +1,38 @@
 #include "ContentRecordsSupport.h"
 
+#include "ComClient.h"
+#include "HostSaveContext.h"
+#include "ObjectChecks.h"
+#include "PageImportSupport.h"
+#include "RegisteredClassFactory.h"
+
 using namespace stream_records;
+
+CComPtr<IVMXReportObjectInstances> ObjectsOf(IVMXPageObjectInstance* page)
+{
+    CComPtr<IVMXSectionInstance> section = SectionAt(page, 0);
+    CComPtr<IVMXReportObjectInstances> objects;
+    if (section) {
+        EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
+    }
+    return objects;
+}
+
+void ExpectCopiesAt(const char* file, int line, IVMXPageObjectInstance* page)
+{
+    testing::ScopedTrace trace(file, line, "ExpectCopies");
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page));
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
+    ExpectRoundTrip(page, loaded.p, L"Page", context);
+}
 
 stream_records::FieldInstanceFields On(std::uint16_t definition, std::vector<std::wstring> strings)
 {

@@ -2,11 +2,32 @@
 // written from a model with the record layer, for the content tests and the hostile streams.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <vector>
 
+#include "Orvane.h"
 #include "PageStreamRecords.h"
 #include "TestStreamWriter.h"
+#include "atl/CComPtr.h"
+
+// The getter's value, expected to be answered with S_OK.
+template <class T, class I>
+T Read(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*))
+{
+    T value{};
+    EXPECT_EQ(S_OK, (object->*getter)(&value));
+    return value;
+}
+
+// The report objects of the page's first section.
+CComPtr<IVMXReportObjectInstances> ObjectsOf(IVMXPageObjectInstance* page);
+
+// A deep clone of the page equals it both ways; saved to XML and loaded through the registered
+// classes it equals it both ways and saves the same text again. Reported at the caller's line.
+void ExpectCopiesAt(const char* file, int line, IVMXPageObjectInstance* page);
+#define ExpectCopies(page) ExpectCopiesAt(__FILE__, __LINE__, (page))
 
 // One field on the page: its definition and its instance.
 struct FieldCase {

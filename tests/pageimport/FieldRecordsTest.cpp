@@ -8,23 +8,13 @@
 
 #include <functional>
 
-#include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "ContentRecordsSupport.h"
 #include "PageImportSupport.h"
-#include "RegisteredClassFactory.h"
 
 using namespace stream_records;
 
 namespace {
-
-template <class T, class I>
-T Read(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*))
-{
-    T value{};
-    EXPECT_EQ(S_OK, (object->*getter)(&value));
-    return value;
-}
 
 std::wstring ReadText(IVMXFieldObjectInstance* field, HRESULT (STDMETHODCALLTYPE IVMXFieldObjectInstance::*getter)(BSTR*))
 {
@@ -35,11 +25,7 @@ std::wstring ReadText(IVMXFieldObjectInstance* field, HRESULT (STDMETHODCALLTYPE
 
 CComPtr<IVMXReportObjectInstance> ObjectAt(IVMXPageObjectInstance* page, long index)
 {
-    CComPtr<IVMXSectionInstance> section = SectionAt(page, 0);
-    if (!section)
-        return nullptr;
-    CComPtr<IVMXReportObjectInstances> objects;
-    EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
+    CComPtr<IVMXReportObjectInstances> objects = ObjectsOf(page);
     return objects ? ItemOf<IVMXReportObjectInstance>(objects.p, index) : nullptr;
 }
 
@@ -168,15 +154,6 @@ void ExpectFieldAt(const char* file, int line, const FieldPage& p, const FieldCa
 }
 #define ExpectField(p, c, object) ExpectFieldAt(__FILE__, __LINE__, (p), (c), (object))
 
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
 HRESULT AnswerTo(const FieldPage& p)
 {
     HRESULT hr = S_OK;
@@ -205,15 +182,10 @@ TEST(FieldRecords, ImportedFieldsCloneCompareSaveAndLoad)
             c.instance.value->text = L"text";
     CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WriteFieldPage(p));
     ASSERT_TRUE(page);
-    // Walked first: a copy takes the field strings as held, and they are made on first read.
+    // Walked first, as a viewer would.
     for (std::size_t i = 0; i < p.fields.size(); ++i)
         ExpectField(p, p.fields[i], ObjectAt(page, static_cast<long>(i)));
-    CComPtr<IVMXPageObjectInstance> clone;
-    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
-    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredContext());
+    ExpectCopies(page);
 }
 
 TEST(FieldRecords, KeptFieldOutlivesThePage)

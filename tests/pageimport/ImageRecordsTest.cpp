@@ -10,24 +10,12 @@
 #include <functional>
 
 #include "ContentRecordsSupport.h"
-#include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "PageImportSupport.h"
-#include "RegisteredClassFactory.h"
 
 using namespace stream_records;
 
 namespace {
-
-CComPtr<IVMXReportObjectInstances> ObjectsOf(IVMXPageObjectInstance* page)
-{
-    CComPtr<IVMXSectionInstance> section = SectionAt(page, 0);
-    CComPtr<IVMXReportObjectInstances> objects;
-    if (section) {
-        EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
-    }
-    return objects;
-}
 
 StreamBytes BytesOf(IVMXGraphicObjectInstance* graphic)
 {
@@ -187,15 +175,6 @@ void ExpectFlashAt(const char* file, int line, const ImagePage& p, const FlashIn
 }
 #define ExpectFlash(p, r, object, imported) ExpectFlashAt(__FILE__, __LINE__, (p), (r), (object), (imported))
 
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
 HRESULT AnswerTo(const ImagePage& p)
 {
     HRESULT hr = S_OK;
@@ -251,10 +230,7 @@ TEST(ImageRecords, ImportedObjectsCloneCompareSaveAndLoad)
     // embedded movie.
     ImagePage linked = p;
     linked.flashes.erase(linked.flashes.begin());
-    page = ImportPage(NewPageFactory(), WriteImagePage(linked));
-    ASSERT_TRUE(page);
-    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredContext());
+    ExpectCopies(ImportPage(NewPageFactory(), WriteImagePage(linked)));
 }
 
 TEST(ImageRecords, KeptObjectShowsItsImageAfterThePage)

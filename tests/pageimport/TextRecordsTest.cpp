@@ -10,32 +10,12 @@
 #include <functional>
 
 #include "ContentRecordsSupport.h"
-#include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "PageImportSupport.h"
-#include "RegisteredClassFactory.h"
 
 using namespace stream_records;
 
 namespace {
-
-template <class T, class I>
-T Read(I* object, HRESULT (STDMETHODCALLTYPE I::*getter)(T*))
-{
-    T value{};
-    EXPECT_EQ(S_OK, (object->*getter)(&value));
-    return value;
-}
-
-CComPtr<IVMXReportObjectInstances> ObjectsOf(IVMXPageObjectInstance* page)
-{
-    CComPtr<IVMXSectionInstance> section = SectionAt(page, 0);
-    CComPtr<IVMXReportObjectInstances> objects;
-    if (section) {
-        EXPECT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
-    }
-    return objects;
-}
 
 void ExpectElementsAt(const char* file, int line, const TextPage& p, const std::vector<ElementModel>& model,
                       const _VXParagraphElement* element)
@@ -189,15 +169,6 @@ void ExpectTextAt(const char* file, int line, const TextPage& p, const TextCase&
 }
 #define ExpectText(p, c, object) ExpectTextAt(__FILE__, __LINE__, (p), (c), (object))
 
-CComPtr<IXmlSaveContext> RegisteredContext()
-{
-    CComPtr<IXmlSaveContext> context;
-    HostSaveContext* host = HostSaveContext::Create();
-    context.Attach(host);
-    host->factory.Attach(new RegisteredClassFactory);
-    return context;
-}
-
 HRESULT AnswerTo(const std::function<void(TestStreamWriter&)>& body)
 {
     TestStreamWriter w;
@@ -247,12 +218,7 @@ TEST(TextRecords, ImportedTextsCloneCompareSaveAndLoad)
 {
     CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WriteTextPage(FullTextPage()));
     ASSERT_TRUE(page);
-    CComPtr<IVMXPageObjectInstance> clone;
-    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
-    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, page.p));
-    CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
-    ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredContext());
+    ExpectCopies(page);
 }
 
 TEST(TextRecords, KeptLineReadsItsRunsAndFontColoursAfterThePage)

@@ -4,6 +4,7 @@
 // text object, placed relative to the grid it stands in.
 #pragma once
 
+#include "EPFFieldInstanceInGridObject.h"
 #include "EPFTextObjectInstance.h"
 
 class CEPFTextInstanceInGridObjectInstance : public CEPFTextObjectInstance {
@@ -13,8 +14,5 @@ public:
     bool ReadFromStream(CEPFFactory* factory, ITSLVReader* reader, StringArena* arena) override;
     bool CreateComObject(const StringArenaRef& arena, IVMXReportObjectInstance** out) override;
 
-    USHORT rowNumber = 0;
-    USHORT columnNumber = 0;
-    LONG gridOffsetX = 0;
-    LONG gridOffsetY = 0;
+    GridCell cell;
 };
