@@ -42,6 +42,19 @@ class IVMXGraphicObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKi
     using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // What the import writes into the graphic layer after the common layer: the image's format
+    // and the stream of its bytes, which gains one reference (null: no image).
+    struct ImportRecord : Common::ImportRecord {
+        long imageFormat = vxImageFormatDIB;
+        IStream* imageData = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Common::Import(record, arena);
+        m_imageFormat = record.imageFormat;
+        m_imageData = record.imageData;
+    }
+
     // IVMXGraphicObjectInstance
     STDMETHOD(get_ImageFormat)(long* pVal) override { return property_access::GetValue(m_imageFormat, pVal); }
     STDMETHOD(put_ImageFormat)(long newVal) override { return property_access::PutValue(m_imageFormat, newVal); }
