@@ -206,16 +206,23 @@ STDMETHODIMP CCommonByteArray::CopyTo(ICommonByteArray* CommonByteArray, VARIANT
 {
     if (!CommonByteArray)
         return Fail(E_POINTER, L"no target to copy to");
+    // A C++ caller may pass any object: it is asked for the byte array before its slots are used.
+    CComPtr<ICommonByteArray> target;
+    if (FAILED(target.QueryFrom(CommonByteArray)))
+        return Fail(E_NOINTERFACE, L"the target is not a byte array");
     CComPtr<IUnknown> mine, theirs;
-    QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&mine));
-    CommonByteArray->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&theirs));
+    HRESULT hr = mine.QueryFrom(static_cast<ICommonByteArray*>(this));
+    if (SUCCEEDED(hr))
+        hr = theirs.QueryFrom(target);
+    if (FAILED(hr))
+        return hr;
     if (mine == theirs)
         return S_OK;
     SAFEARRAY* bytes = nullptr;
-    HRESULT hr = SaveToSafeArray(&bytes);
+    hr = SaveToSafeArray(&bytes);
     if (FAILED(hr))
         return hr;
-    hr = CommonByteArray->LoadFromSafeArray(bytes, VARIANT_TRUE);
+    hr = target->LoadFromSafeArray(bytes, VARIANT_TRUE);
     if (FAILED(hr))
         SafeArrayDestroy(bytes);
     return hr;
@@ -226,11 +233,13 @@ STDMETHODIMP CCommonByteArray::Equals(ICommonByteArray* CommonByteArray, VARIANT
     if (!pvbEquals)
         return E_POINTER;
     *pvbEquals = VARIANT_FALSE;
-    if (!CommonByteArray)
+    // Another kind of object is not equal.
+    CComPtr<ICommonByteArray> typed;
+    if (!CommonByteArray || FAILED(typed.QueryFrom(CommonByteArray)))
         return S_OK;
     COM_BOUNDARY_TRY
     SAFEARRAY* other = nullptr;
-    HRESULT hr = CommonByteArray->SaveToSafeArray(&other);
+    HRESULT hr = typed->SaveToSafeArray(&other);
     if (FAILED(hr))
         return hr;
     std::vector<BYTE> bytes;

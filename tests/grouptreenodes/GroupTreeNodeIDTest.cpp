@@ -11,6 +11,7 @@
 #include "CGroupTreeNodeID.h"
 #include "GroupTreeTestSupport.h"
 #include "StringArenaRef.h"
+#include "TestComObject.h"
 #include "XmlTestDocument.h"
 
 namespace {
@@ -169,6 +170,75 @@ TEST(GroupTreeNodeID, CloneCopiesTheNameAndNothingElse)
     ex->setGroupName(empty);
     EXPECT_EQ(S_OK, NewNodeID()->Equals(clone, &equal));
     EXPECT_EQ(VARIANT_TRUE, equal);
+}
+
+// A node id of another implementation: it keeps what put_GroupName hands it; nothing else works.
+class ForeignNodeID final : public TestComObject<ForeignNodeID, IVMXGroupTreeNodeID> {
+public:
+    bool Answers(REFIID iid) const { return iid == IID_IVMXGroupTreeNodeID || iid == IID_IDispatch; }
+    BSTR given = nullptr;  // what put_GroupName was handed, as handed
+    CComBSTR kept;         // a copy of it, taken at the call
+
+    STDMETHODIMP put_GroupName(BSTR newVal) override
+    {
+        given = newVal;
+        kept = newVal;
+        return S_OK;
+    }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP Clone(VARIANT_BOOL, IVMXGroupTreeNodeID**) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IVMXGroupTreeNodeID*, VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP Equals(IVMXGroupTreeNodeID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupName(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupLevel(ULONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_GroupLevel(ULONG) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupPath(VARIANT*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_GroupPath(VARIANT) override { return E_NOTIMPL; }
+    STDMETHODIMP MatchID(IVMXGroupTreeNodeID*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_GroupNamePath(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP put_GroupNamePath(BSTR) override { return E_NOTIMPL; }
+};
+
+// A copy onto another implementation hands it a copy of the name through put_GroupName, never the
+// source's own text.
+TEST(GroupTreeNodeID, CopyToAnotherImplementationGoesThroughPutGroupName)
+{
+    wchar_t name[] = L"Europe";
+    CComPtr<IVMXGroupTreeNodeID> source = NodeIDWith(0, nullptr, name);
+    CComPtr<ForeignNodeID> target = Own(new ForeignNodeID);
+    ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
+    EXPECT_NE(name, target->given);
+    EXPECT_STREQ(L"Europe", target->kept.m_str);
+    EXPECT_EQ(1u, target->References());
+}
+
+// A copy onto another node id gives it a name of its own: changing the source's text or releasing
+// the source leaves the target's name as copied.
+TEST(GroupTreeNodeID, CopyToGivesTheTargetItsOwnName)
+{
+    for (VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+        SCOPED_TRACE(deep);
+        wchar_t name[] = L"Europe";
+        CComPtr<IVMXGroupTreeNodeID> source = NodeIDWith(0, nullptr, name);
+        CComPtr<IVMXGroupTreeNodeID> target = NewNodeID();
+        ASSERT_EQ(S_OK, source->CopyTo(target, deep));
+        name[0] = L'X';
+        source.Release();
+        LPWSTR text = nullptr;
+        EXPECT_EQ(S_OK, As<IVMXGroupTreeNodeIDEx>(target.p)->getGroupName(&text));
+        EXPECT_NE(name, text);
+        EXPECT_STREQ(L"Europe", text);
+        CComBSTR read;
+        EXPECT_EQ(S_OK, target->get_GroupName(&read));
+        EXPECT_STREQ(L"Europe", read.m_str);
+    }
 }
 
 TEST(GroupTreeNodeID, XmlFormHoldsTheNameOnly)

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "ContentRecordsSupport.h"
 #include "GridImportSupport.h"
 #include "PageImportSupport.h"
 
@@ -14,11 +15,12 @@ using namespace stream_records;
 
 namespace {
 
-// The full streams the runs start from: one with every kind of page record but grids, one with
-// cross-tabs and OLAP grids.
+// The full streams the runs start from: one with every kind of page-level record, one with
+// cross-tabs and OLAP grids, and one each with fields, images and graphic objects, and texts.
 std::vector<StreamBytes> FullStreams()
 {
-    return {WritePage(FullPageModel()), WriteGridPage(FullGridModel())};
+    return {WritePage(FullPageModel()),          WriteGridPage(FullGridModel()), WriteFieldPage(FullFieldPage()),
+            WriteImagePage(FullImagePage()), WriteTextPage(FullTextPage())};
 }
 
 // A report object and what it holds: a cross-tab's areas, lines and cells, an OLAP grid's head and
@@ -28,6 +30,8 @@ void Walk(IVMXReportObjectInstance* object, const std::string& what)
     ASSERT_TRUE(object) << what;
     VxObjectInstanceKindEnum kind{};
     EXPECT_EQ(S_OK, object->get_Kind(&kind)) << what;
+    CComBSTR text;
+    EXPECT_EQ(S_OK, object->GetObjectText(&text)) << what;
     CComQIPtr<IVMXCrossTabObjectInstance> crossTab(object);
     if (crossTab) {
         CComPtr<IVMXGridAreaInstances> areas;
@@ -138,8 +142,8 @@ TEST(HostilePage, LyingLengthsAndTags)
                 std::memcpy(&lying[at + 2], &length, 4);
                 Survives(factory, lying, "length " + std::to_string(length) + " at " + std::to_string(at));
             }
-            for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 38, 46, 52, 53, 54, 56, 67, 68, 76, 83, 85, 86, 88, 94,
-                                       105, 999}) {
+            for (std::uint16_t tag : {0, 3, 9, 11, 16, 21, 26, 28, 30, 35, 38, 41, 46, 48, 49, 52, 53, 54, 56, 58, 61, 63, 67,
+                                      68, 69, 72, 76, 79, 83, 85, 86, 88, 94, 95, 105, 106, 109, 112, 113, 116, 999}) {
                 StreamBytes retagged = bytes;
                 std::memcpy(&retagged[at], &tag, 2);
                 Survives(factory, retagged, "tag " + std::to_string(tag) + " at " + std::to_string(at));

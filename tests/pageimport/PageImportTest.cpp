@@ -465,7 +465,7 @@ TEST(PageImport, OleSuppressionLastsIntoTheNextRequest)
     ImportPage(factory, stream({45, 69}), &hr);
     EXPECT_EQ(S_OK, hr);
     ImportPage(factory, stream({115, 117, 69}), &hr);
-    EXPECT_EQ(E_NOTIMPL, hr);  // the OLE instance is read again, and this build does not read it
+    EXPECT_EQ(E_FAIL, hr);  // the OLE instance is read again, and three bytes are too few for it
 }
 
 TEST(PageImport, FieldFormatsNobodyUsesNeedNoFieldFormatClass)

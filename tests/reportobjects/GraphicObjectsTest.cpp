@@ -62,6 +62,24 @@ CComPtr<IStream> StreamOn(const Bytes& bytes)
     return stream;
 }
 
+// A stream on global memory whose size runs past its block: the stream grows its block to the
+// size set, which is then shrunk under it.
+CComPtr<IStream> StreamLargerThanItsBlock()
+{
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);
+    CComPtr<IStream> stream;
+    EXPECT_EQ(S_OK, CreateStreamOnHGlobal(block, TRUE, &stream));
+    ULARGE_INTEGER size = {};
+    size.LowPart = 4096;
+    EXPECT_EQ(S_OK, stream->SetSize(size));
+    EXPECT_EQ(block, GlobalReAlloc(block, 4, GMEM_MOVEABLE));
+    EXPECT_EQ(4u, GlobalSize(block));
+    STATSTG stat = {};
+    EXPECT_EQ(S_OK, stream->Stat(&stat, STATFLAG_NONAME));
+    EXPECT_EQ(4096u, stat.cbSize.LowPart);
+    return stream;
+}
+
 // A stream that is not on global memory: the read-only stream of a byte array.
 CComPtr<IStream> StreamNotOnGlobalMemory()
 {
@@ -181,6 +199,15 @@ TEST(GraphicObjects, AFailedBuildHoldsNoByteArray)
             }
         }
         EXPECT_EQ((Bytes{1, 2, 3}), BytesOf(ImageOf(object)));
+
+        // A stream that says it is larger than its block: refused, never read past the block.
+        ASSERT_EQ(S_OK, object->put_ImageByteArray(nullptr));
+        ASSERT_EQ(S_OK, object->put_ImageData(StreamLargerThanItsBlock()));
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), object->get_ImageByteArray(&array));
+            EXPECT_EQ(nullptr, array.p);
+            EXPECT_EQ(ErrorPlace(kLayerFile, 126), LastErrorPlace());
+        }
     }
 }
 

@@ -1,14 +1,17 @@
 // The scrambled text form of password values: round trips, the shape of the text, the older forms
 // and the raw fallback, the buffer protocol, values too long for the length group and texts whose
-// length group lies; then the XML elements in real MSXML documents.
+// length group lies; texts scrambled with the installed table; a table that is not set; then the
+// XML elements in real MSXML documents.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "HostSaveContext.h"
 #include "Orvane.h"
 #include "PasswordScrambler.h"
+#include "ScrambleTableSetting.h"
 #include "XmlScrambledElements.h"
 #include "XmlTestDocument.h"
 
@@ -17,6 +20,9 @@ using namespace _xml_util;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+// "s3cret!" as systems with the installed table write it.
+constexpr char kStoredSecret[] = "z0007b@<ko0EAI`00";
 
 Bytes Pattern(std::size_t count)
 {
@@ -67,7 +73,7 @@ std::string SixBit(const Bytes& data)
 
 Bytes Scrambled(Bytes data, int mode)
 {
-    ScrambleBytes(data.data(), data.data(), data.size(), mode);
+    EXPECT_TRUE(ScrambleBytes(data.data(), data.data(), data.size(), mode));
     return data;
 }
 
@@ -163,6 +169,101 @@ TEST(PasswordScrambler, LyingLengthGroupAsksForNoLargeBuffer)
     std::size_t capacity = buffer.size();
     EXPECT_FALSE(SixBitDecode(text.data() + 1, text.size() - 1, buffer.data(), &capacity));
     EXPECT_EQ(capacity, 0u);
+}
+
+TEST(PasswordScrambler, TextsOfInstalledSystemsStillDecode)
+{
+    // Written by systems with the installed table: the current form, and the older six-bit form.
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {{kStoredSecret, "s3cret!"}, {"0007E3]mbXXi\\`00", "s3cret!"}, {"z0006eUDok`=L", "legacy"}};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.text);
+        EXPECT_EQ(Unscramble(item.text), BytesOf(item.value));
+    }
+    EXPECT_EQ(Scramble(BytesOf("s3cret!")), kStoredSecret);
+}
+
+TEST(PasswordScrambler, TableNotSetFailsEveryCall)
+{
+    Bytes shortTable = InstalledScrambleTable();
+    shortTable.pop_back();
+    Bytes longTable = InstalledScrambleTable();
+    longTable.push_back(0);
+    const Bytes empty;
+    const struct {
+        const char* name;
+        const Bytes* bytes;
+        DWORD type;
+    } cases[] = {
+        {"absent", nullptr, REG_BINARY},
+        {"one byte short", &shortTable, REG_BINARY},
+        {"one byte over", &longTable, REG_BINARY},
+        {"empty", &empty, REG_BINARY},
+        {"not binary", &InstalledScrambleTable(), REG_SZ},
+    };
+    const Bytes data = BytesOf("s3cret!");
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        const ScrambleTableSetting setting(item.bytes, item.type);
+        EXPECT_FALSE(ScrambleTableIsSet());
+
+        Bytes bytes = data;
+        EXPECT_FALSE(ScrambleBytes(bytes.data(), bytes.data(), bytes.size(), kScrambleModeCurrent));
+        EXPECT_EQ(bytes, data);
+
+        // Even a buffer large enough, and even empty data, gets capacity 0.
+        std::vector<char> text(64);
+        Bytes back(64);
+        for (std::size_t count : {data.size(), std::size_t{0}}) {
+            std::size_t capacity = text.size();
+            EXPECT_FALSE(ScrambleText(data.data(), count, text.data(), &capacity));
+            EXPECT_EQ(capacity, 0u);
+            capacity = back.size();
+            EXPECT_FALSE(UnscrambleText(kStoredSecret, count ? sizeof kStoredSecret - 1 : 0, back.data(), &capacity));
+            EXPECT_EQ(capacity, 0u);
+        }
+    }
+    EXPECT_TRUE(ScrambleTableIsSet());
+}
+
+TEST(ScrambledElements, TableNotSetRaisesWithErrorInformation)
+{
+    CComPtr<IXMLDOMElement> root = NewRoot();
+    AppendElement(root, L"Stored", _bstr_t(kStoredSecret));
+    const Bytes shortTable(InstalledScrambleTable().begin(), InstalledScrambleTable().end() - 1);
+    const Bytes* const settings[] = {nullptr, &shortTable};
+    for (const Bytes* bytes : settings) {
+        SCOPED_TRACE(bytes ? "wrong length" : "absent");
+        const ScrambleTableSetting setting(bytes);
+        const std::function<void()> calls[] = {
+            [&] { WriteScrambledElement(root, L"Written", L"s3cret!", nullptr); },
+            [&] { WriteScrambledElement(root, L"Written", L"", nullptr); },
+            [&] {
+                _bstr_t read;
+                ReadScrambledElement(root, L"Stored", read);
+            },
+        };
+        for (const auto& call : calls) {
+            _com_error raised(S_OK);
+            try {
+                call();
+            } catch (const _com_error& e) {
+                raised = e;
+            }
+            EXPECT_EQ(raised.Error(), kScrambleTableNotSet);
+            const std::wstring description = raised.Description().length() ? std::wstring(raised.Description()) : L"";
+            EXPECT_EQ(description,
+                      L"The password scrambler's table is not configured: the value ScrambleTable under "
+                      L"HKEY_LOCAL_MACHINE\\SOFTWARE\\VelmoraDadided\\PasswordScrambler must be a binary value "
+                      L"of 128 bytes.");
+        }
+        EXPECT_EQ(ChildTags(root), std::vector<std::wstring>{L"Stored"});
+    }
+    _bstr_t read;
+    ReadScrambledElement(root, L"Stored", read);
+    EXPECT_STREQ(static_cast<const wchar_t*>(read), L"s3cret!");
 }
 
 TEST(ScrambledElements, RoundTripThroughTheDocumentText)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "StreamTestSupport.h"
+#include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
 
@@ -92,6 +93,15 @@ TEST(ByteArray, ClonesShareTheBlockUntilOneLoadsAnother)
     EXPECT_EQ((StreamBytes{1, 2, 3}), BytesOf(array));
     EXPECT_FALSE(Equal(array, ByteArrayOf({1, 2})));
     EXPECT_TRUE(Equal(ByteArrayOf({}), NewByteArray()));
+
+    // An object that is not a byte array, passed as one: unequal, and refused as a target.
+    CComPtr<PlainUnknown> plain = Own(new PlainUnknown);
+    auto* posing = reinterpret_cast<ICommonByteArray*>(static_cast<IUnknown*>(plain.p));
+    EXPECT_FALSE(Equal(array, posing));
+    SetErrorInfo(0, nullptr);
+    EXPECT_EQ(E_NOINTERFACE, array->CopyTo(posing, VARIANT_TRUE));
+    EXPECT_NE(L"", ThreadErrorDescription());
+    EXPECT_EQ(1u, plain->References());
 }
 
 TEST(ByteArray, EachStreamIsANewReadOnlyTearOffAtZero)

@@ -201,6 +201,297 @@ void LineInstanceBody(TestStreamWriter& w, const LineInstanceFields& r)
 }
 }  // namespace
 
+void InstanceCommon(TestStreamWriter& w, const InstanceFields& r)
+{
+    w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
+    if (r.flags & 0x04)
+        w.Point(r.offsetX, r.offsetY).Size(r.width, r.height);
+}
+
+void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark)
+{
+    if (!bookmark)
+        return;
+    w.BeginSubRecord(bookmark->tag)
+        .String(bookmark->reportURI)
+        .String(bookmark->partName)
+        .String(bookmark->dataContext)
+        .EndSubRecord();
+}
+
+// The tool tip and the hyperlink; empty ones are written when more follows.
+void ToolTipAndHyperlink(TestStreamWriter& w, const std::optional<std::wstring>& toolTipText,
+                         const std::optional<std::wstring>& hyperlink, bool more)
+{
+    if (toolTipText || hyperlink || more)
+        w.String(toolTipText.value_or(L""));
+    if (hyperlink || more)
+        w.String(hyperlink.value_or(L""));
+}
+
+void FieldDefinition(TestStreamWriter& w, const FieldDefinitionFields& r)
+{
+    w.BeginRecord(kFieldDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.fieldName).Enum(r.valueType).Byte(r.flags);
+    if (r.displayName || r.objectName) {
+        w.String(r.displayName.value_or(L""));
+        if (r.objectName)
+            w.String(*r.objectName);
+    }
+    w.EndRecord();
+}
+
+void WriteFieldValue(TestStreamWriter& w, const FieldValue& v)
+{
+    switch (v.type) {
+    case 0: case 1: case 8: w.Byte(static_cast<std::uint8_t>(v.integer)); break;
+    case 2: case 3: w.Int16(static_cast<std::int16_t>(v.integer)); break;
+    case 4: case 5: w.Int32(static_cast<std::int32_t>(v.integer)); break;
+    case 6: case 7: case 9: case 10: case 15: w.Double(v.number); break;
+    case 11: case 12: case 13: w.String(v.text); break;
+    default: break;  // no reading: nothing written
+    }
+}
+
+namespace {
+// A field instance's record; the cell's row and column, when given, follow the field part.
+void FieldRecord(TestStreamWriter& w, std::uint16_t tag, const FieldInstanceFields& r, const std::uint16_t* cell)
+{
+    const std::uint8_t flags = r.flags | (r.affixes ? 0x04 : 0) | (r.value ? 0x08 : 0);
+    w.BeginRecord(tag);
+    InstanceCommon(w, r.common);
+    w.Index(r.fieldFormat).Index(r.fontColor).UInt16(static_cast<std::uint16_t>(r.strings.size())).Byte(flags);
+    if (r.affixes)
+        for (const std::wstring& affix : *r.affixes)
+            w.String(affix);
+    for (const std::wstring& text : r.strings)
+        w.String(text);
+    if (cell)
+        w.Index(cell[0]).Index(cell[1]);
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, r.value.has_value());
+    if (r.value)
+        WriteFieldValue(w, *r.value);
+    w.EndRecord();
+}
+}  // namespace
+
+void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r)
+{
+    FieldRecord(w, kFieldInstance, r, nullptr);
+}
+
+void FieldInGridInstance(TestStreamWriter& w, const FieldInGridFields& r)
+{
+    const std::uint16_t cell[2] = {r.rowNumber, r.columnNumber};
+    FieldRecord(w, kFieldInGridInstance, r.field, cell);
+}
+
+namespace {
+void NamedDefinition(TestStreamWriter& w, const std::optional<std::wstring>& displayName,
+                     const std::optional<std::wstring>& objectName)
+{
+    if (displayName || objectName) {
+        w.String(displayName.value_or(L""));
+        if (objectName)
+            w.String(*objectName);
+    }
+    w.EndRecord();
+}
+
+void GraphRecord(TestStreamWriter& w, std::uint16_t tag, const GraphDefinitionFields& r)
+{
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void AnalysisRecord(TestStreamWriter& w, std::uint16_t tag, const AnalysisDefinitionFields& r)
+{
+    w.BeginRecord(tag);
+    DefinitionCommon(w, r.common);
+    w.Byte(r.flags);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void ImageInstanceRecord(TestStreamWriter& w, std::uint16_t tag, const ImageInstanceFields& r, bool withId)
+{
+    w.BeginRecord(tag);
+    InstanceCommon(w, r.common);
+    if (withId)
+        w.Index(r.imageId);
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, r.oleValue.has_value());
+    if (r.oleValue)
+        w.Int16(*r.oleValue);
+    w.EndRecord();
+}
+}  // namespace
+
+void TextDefinition(TestStreamWriter& w, const TextDefinitionFields& r, bool withParagraphs)
+{
+    w.BeginRecord(withParagraphs ? kTextDefinitionWithParagraphs : kTextDefinition);
+    DefinitionCommon(w, r.common);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void Paragraph(TestStreamWriter& w, const ParagraphFields& r)
+{
+    w.BeginRecord(kParagraph).Enum(r.horizontalAlignment).Measure(r.firstLineIndent).Measure(r.leftIndent).Measure(
+        r.rightIndent);
+    if (r.lineSpacing) {
+        w.Enum(r.lineSpacing->first).UInt32(r.lineSpacing->second);
+        if (r.signedFirstLineIndent) {
+            w.Int32(*r.signedFirstLineIndent);
+            if (r.flags)
+                w.Byte(*r.flags);
+        }
+    }
+    w.EndRecord();
+}
+
+void TextLine(TestStreamWriter& w, std::optional<std::int32_t> baseLine)
+{
+    w.BeginRecord(kTextLine);
+    if (baseLine)
+        w.Long(*baseLine);
+    w.EndRecord();
+}
+
+void TabStop(TestStreamWriter& w, const TabStopFields& r)
+{
+    w.BeginRecord(kTabStop).Long(r.xOffset).Enum(r.alignment).EndRecord();
+}
+
+void TabUnit(TestStreamWriter& w, const TabUnitFields& r)
+{
+    w.BeginRecord(kTabUnit)
+        .Enum(r.alignment)
+        .Measure(r.position)
+        .Index(r.alignRunIndex)
+        .Long(r.alignCharIndex)
+        .Index(static_cast<std::uint16_t>(r.visualToLogical.size()));
+    for (std::uint16_t entry : r.visualToLogical)
+        w.Index(entry);
+    w.EndRecord();
+}
+
+namespace {
+void PackedFlags(TestStreamWriter& w, const std::vector<std::uint8_t>& flags)
+{
+    for (std::size_t i = 0; i < flags.size(); i += 8) {
+        std::uint8_t packed = 0;
+        for (std::size_t k = 0; k < 8 && i + k < flags.size(); ++k)
+            packed |= flags[i + k] ? 0 : static_cast<std::uint8_t>(1u << k);
+        w.Byte(packed);
+    }
+}
+}  // namespace
+
+void TextElement(TestStreamWriter& w, const TextElementFields& r)
+{
+    w.BeginRecord(kTextElement).Index(r.fontColor).String(r.text);
+    if (r.characterSpacing) {
+        w.Long(*r.characterSpacing);
+        if (r.flags) {
+            w.Byte(*r.flags).Index(static_cast<std::uint16_t>(r.joins.size()));
+            PackedFlags(w, r.joins);
+            PackedFlags(w, r.whiteSpaces);
+            if (r.hyperlink)
+                w.String(*r.hyperlink);
+        }
+    }
+    w.EndRecord();
+}
+
+void TabElement(TestStreamWriter& w, std::uint16_t fontColor)
+{
+    w.BeginRecord(kTabElement).Index(fontColor).EndRecord();
+}
+
+namespace {
+void TextRecord(TestStreamWriter& w, std::uint16_t tag, const TextInstanceFields& r, const std::uint16_t* cell)
+{
+    w.BeginRecord(tag);
+    InstanceCommon(w, r.common);
+    w.Index(r.startLineNumber).Index(r.endLineNumber);
+    if (cell)
+        w.Index(cell[0]).Index(cell[1]);
+    const bool more = r.verticalStartOffset || r.value;
+    ToolTipAndHyperlink(w, r.toolTipText, r.hyperlink, more);
+    if (more)
+        w.Measure(r.verticalStartOffset.value_or(0));
+    if (r.value) {
+        w.Byte(1);
+        WriteFieldValue(w, *r.value);
+    }
+    w.EndRecord();
+}
+}  // namespace
+
+void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs)
+{
+    TextRecord(w, withParagraphs ? kTextInstanceWithParagraphs : kTextInstance, r, nullptr);
+}
+
+void TextInGridInstance(TestStreamWriter& w, const TextInGridFields& r, bool withParagraphs)
+{
+    const std::uint16_t cell[2] = {r.rowNumber, r.columnNumber};
+    TextRecord(w, withParagraphs ? kTextInGridWithParagraphs : kTextInGridInstance, r.text, cell);
+}
+
+void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kGraphDefinition, r); }
+void OleDefinition(TestStreamWriter& w, const GraphDefinitionFields& r) { GraphRecord(w, kOleDefinition, r); }
+void ChartDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r) { AnalysisRecord(w, kChartDefinition, r); }
+void MapDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r) { AnalysisRecord(w, kMapDefinition, r); }
+
+void BlobFieldDefinition(TestStreamWriter& w, const BlobFieldDefinitionFields& r)
+{
+    w.BeginRecord(kBlobFieldDefinition);
+    DefinitionCommon(w, r.common);
+    w.String(r.fieldName);
+    NamedDefinition(w, r.displayName, r.objectName);
+}
+
+void ChartInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kChartInstance, r, true); }
+void MapInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kMapInstance, r, true); }
+void BlobFieldInstance(TestStreamWriter& w, const ImageInstanceFields& r, std::uint16_t tag)
+{
+    ImageInstanceRecord(w, tag, r, true);
+}
+void OleInstance(TestStreamWriter& w, const ImageInstanceFields& r) { ImageInstanceRecord(w, kOleInstance, r, true); }
+void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r)
+{
+    ImageInstanceRecord(w, kGraphicInstance, r, false);
+}
+
+void FlashDefinition(TestStreamWriter& w, const FlashDefinitionFields& r)
+{
+    w.BeginRecord(kFlashDefinition);
+    DefinitionCommon(w, r.graph.common);
+    if (r.flags) {  // the names come first
+        w.String(r.graph.displayName.value_or(L"")).String(r.graph.objectName.value_or(L"")).Byte(*r.flags);
+        w.EndRecord();
+        return;
+    }
+    NamedDefinition(w, r.graph.displayName, r.graph.objectName);
+}
+
+void FlashInstance(TestStreamWriter& w, const FlashInstanceFields& r)
+{
+    w.BeginRecord(kFlashInstance);
+    InstanceCommon(w, r.common);
+    w.Index(r.unused).String(r.toolTipText).String(r.hyperlink).Index(r.swfImageId).String(r.swfLocation).Index(
+        static_cast<std::uint16_t>(r.parameters.size()));
+    for (const auto& [name, value] : r.parameters)
+        w.String(name).String(value);
+    w.EndRecord();
+}
+
+void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r)
+{
+    w.BeginRecord(tag).Index(r.imageId).Raw(r.bytes).EndRecord();
+}
+
 void SubreportDefinition(TestStreamWriter& w, const SubreportDefinitionFields& r)
 {
     w.BeginRecord(kSubreportDefinition);
@@ -246,23 +537,6 @@ void PlaceHolder(TestStreamWriter& w, const PlaceHolderFields& r)
     w.EndRecord();
 }
 
-void InstanceCommon(TestStreamWriter& w, const InstanceFields& r)
-{
-    w.Byte(r.flags).Index(r.objectFormat).Index(r.border).Index(r.definition);
-    if (r.flags & 0x04)
-        w.Point(r.offsetX, r.offsetY).Size(r.width, r.height);
-}
-
-void Bookmark(TestStreamWriter& w, const std::optional<BookmarkFields>& bookmark)
-{
-    if (!bookmark)
-        return;
-    w.BeginSubRecord(bookmark->tag)
-        .String(bookmark->reportURI)
-        .String(bookmark->partName)
-        .String(bookmark->dataContext)
-        .EndSubRecord();
-}
 
 void SubreportInstance(TestStreamWriter& w, const SubreportInstanceFields& r)
 {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StreamRecords.h"
@@ -32,7 +33,47 @@ constexpr std::uint16_t kObjectFormat = 14;
 constexpr std::uint16_t kAdornment = 15;
 constexpr std::uint16_t kFieldFormat = 16;
 constexpr std::uint16_t kStringFormat = 21;
+constexpr std::uint16_t kFieldDefinition = 26;
 constexpr std::uint16_t kSubreportDefinition = 42;
+constexpr std::uint16_t kFieldInstance = 48;
+constexpr std::uint16_t kTextDefinition = 27;
+constexpr std::uint16_t kTextDefinitionWithParagraphs = 28;
+constexpr std::uint16_t kDefinitionParagraphsEnd = 29;
+constexpr std::uint16_t kParagraph = 30;
+constexpr std::uint16_t kTextLine = 32;
+constexpr std::uint16_t kTabStop = 34;
+constexpr std::uint16_t kTextElement = 35;
+constexpr std::uint16_t kTabElement = 36;
+constexpr std::uint16_t kTextInstanceWithParagraphs = 49;
+constexpr std::uint16_t kInstanceParagraphsEnd = 50;
+constexpr std::uint16_t kTextInstance = 51;
+constexpr std::uint16_t kTabUnit = 95;
+constexpr std::uint16_t kFieldInGridInstance = 58;
+constexpr std::uint16_t kTextInGridWithParagraphs = 59;
+constexpr std::uint16_t kGridParagraphsEnd = 60;
+constexpr std::uint16_t kTextInGridInstance = 61;
+constexpr std::uint16_t kGraphDefinition = 39;
+constexpr std::uint16_t kChartDefinition = 40;
+constexpr std::uint16_t kBlobFieldDefinition = 41;
+constexpr std::uint16_t kOleDefinition = 45;
+constexpr std::uint16_t kGraphicInstance = 62;
+constexpr std::uint16_t kChartInstance = 63;
+constexpr std::uint16_t kBlobFieldInstance = 64;  // 65 reads the same
+constexpr std::uint16_t kOleInstance = 69;
+constexpr std::uint16_t kNextImageReport = 71;
+constexpr std::uint16_t kDibImage = 72;
+constexpr std::uint16_t kJpegImage = 73;
+constexpr std::uint16_t kMapDefinition = 78;
+constexpr std::uint16_t kMapInstance = 79;
+constexpr std::uint16_t kMetafileImage = 106;
+constexpr std::uint16_t kNextMovieReport = 111;
+constexpr std::uint16_t kMovieImage = 113;
+constexpr std::uint16_t kFlashDefinition = 109;
+constexpr std::uint16_t kFlashInstance = 112;
+constexpr std::uint16_t kOleDefinitionsOff = 114;
+constexpr std::uint16_t kOleDefinitionsOn = 115;
+constexpr std::uint16_t kOleInstancesOff = 116;
+constexpr std::uint16_t kOleInstancesOn = 117;
 constexpr std::uint16_t kLineDefinition = 43;
 constexpr std::uint16_t kBoxDefinition = 44;
 constexpr std::uint16_t kSection = 46;
@@ -243,6 +284,192 @@ struct InstanceFields {
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
+
+struct FieldDefinitionFields {
+    DefinitionFields common;
+    std::wstring fieldName = L"{Orders.Amount}";
+    std::int32_t valueType = 6;
+    std::uint8_t flags = 1;  // bits 0 to 3 the field kind, bit 4 constant, bit 5 print time
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void FieldDefinition(TestStreamWriter& w, const FieldDefinitionFields& r);
+
+// A raw value as the value type of its definition writes it: integer for types 0 to 5 and 8,
+// number for 6, 7 (double) and 9, 10, 15 (dates), text for 11 to 13.
+struct FieldValue {
+    std::int32_t type = 6;
+    std::int64_t integer = 0;
+    double number = 0;
+    std::wstring text;
+};
+void WriteFieldValue(TestStreamWriter& w, const FieldValue& value);
+
+struct FieldInstanceFields {
+    InstanceFields common;
+    std::uint16_t fieldFormat = 0;
+    std::uint16_t fontColor = 0;
+    // bit 0 left-align fixed left, bit 1 right-align fixed right, bit 4 allow clipping; bits 2
+    // (affixes) and 3 (raw value) are added when they are given
+    std::uint8_t flags = 0;
+    // prefix, prefix reserve, suffix, suffix reserve, fixed left, fixed-left reserve, fixed right,
+    // fixed-right reserve, left fill, right fill
+    std::optional<std::array<std::wstring, 10>> affixes;
+    std::vector<std::wstring> strings;  // an empty one reads as none
+    std::optional<std::wstring> toolTipText;  // written (empty) when a later part is given
+    std::optional<std::wstring> hyperlink;
+    std::optional<FieldValue> value;
+};
+void FieldInstance(TestStreamWriter& w, const FieldInstanceFields& r);
+
+// The cell of a grid that holds a field (tag 58) or a text (tag 59 with paragraphs, ended by tag
+// 60; tag 61 without): the instance with its row and column.
+struct FieldInGridFields {
+    FieldInstanceFields field;
+    std::uint16_t rowNumber = 0;
+    std::uint16_t columnNumber = 0;
+};
+void FieldInGridInstance(TestStreamWriter& w, const FieldInGridFields& r);
+struct TextInGridFields;
+void TextInGridInstance(TestStreamWriter& w, const TextInGridFields& r, bool withParagraphs);
+
+// A text definition: tag 27, or with paragraphs tag 28 (the paragraph records follow it, ended by
+// tag 29).
+struct TextDefinitionFields {
+    DefinitionFields common;
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void TextDefinition(TestStreamWriter& w, const TextDefinitionFields& r, bool withParagraphs);
+
+struct ParagraphFields {
+    std::int32_t horizontalAlignment = 0;
+    std::int32_t firstLineIndent = 0;
+    std::int32_t leftIndent = 0;
+    std::int32_t rightIndent = 0;
+    std::optional<std::pair<std::int32_t, std::uint32_t>> lineSpacing;  // type, spacing
+    std::optional<std::int32_t> signedFirstLineIndent;
+    std::optional<std::uint8_t> flags;  // bit 0 right-to-left reading
+};
+void Paragraph(TestStreamWriter& w, const ParagraphFields& r);
+
+void TextLine(TestStreamWriter& w, std::optional<std::int32_t> baseLine);
+
+struct TabStopFields {
+    std::int32_t xOffset = 0;
+    std::int32_t alignment = 1;
+};
+void TabStop(TestStreamWriter& w, const TabStopFields& r);
+
+struct TabUnitFields {
+    std::int32_t alignment = 1;
+    std::int32_t position = 0;
+    std::uint16_t alignRunIndex = 0;
+    std::int32_t alignCharIndex = 0;
+    std::vector<std::uint16_t> visualToLogical;  // its length is the run count
+};
+void TabUnit(TestStreamWriter& w, const TabUnitFields& r);
+
+// A text run; the per-character flags are given as they read (1: joined to the next, white
+// space) and packed by the writer, one bit per character, set where the flag is 0.
+struct TextElementFields {
+    std::uint16_t fontColor = 0;
+    std::wstring text;
+    std::optional<std::int32_t> characterSpacing;
+    std::optional<std::uint8_t> flags;  // bit 0 right to left; the flag arrays follow it
+    std::vector<std::uint8_t> joins;
+    std::vector<std::uint8_t> whiteSpaces;  // as many as joins
+    std::optional<std::wstring> hyperlink;
+};
+void TextElement(TestStreamWriter& w, const TextElementFields& r);
+void TabElement(TestStreamWriter& w, std::uint16_t fontColor);
+
+// A text instance: tag 51, or with paragraphs tag 49 (ended by tag 50).
+struct TextInstanceFields {
+    InstanceFields common;
+    std::uint16_t startLineNumber = 1;
+    std::uint16_t endLineNumber = 1;
+    std::optional<std::wstring> toolTipText;  // written (empty) when a later part is given
+    std::optional<std::wstring> hyperlink;
+    std::optional<std::int32_t> verticalStartOffset;
+    std::optional<FieldValue> value;
+};
+void TextInstance(TestStreamWriter& w, const TextInstanceFields& r, bool withParagraphs);
+struct TextInGridFields {
+    TextInstanceFields text;
+    std::uint16_t rowNumber = 0;
+    std::uint16_t columnNumber = 0;
+};
+
+// The definitions of pictures (tag 39) and OLE objects (tag 45).
+struct GraphDefinitionFields {
+    DefinitionFields common;
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void GraphDefinition(TestStreamWriter& w, const GraphDefinitionFields& r);
+void OleDefinition(TestStreamWriter& w, const GraphDefinitionFields& r);
+
+// The definitions of charts (tag 40) and maps (tag 78).
+struct AnalysisDefinitionFields {
+    DefinitionFields common;
+    std::uint8_t flags = 1;  // low four bits: 1 group, 2 detail, 4 cross-tab, 8 OLAP
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void ChartDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r);
+void MapDefinition(TestStreamWriter& w, const AnalysisDefinitionFields& r);
+
+struct BlobFieldDefinitionFields {
+    DefinitionFields common;
+    std::wstring fieldName = L"{Images.Photo}";
+    std::optional<std::wstring> displayName;
+    std::optional<std::wstring> objectName;
+};
+void BlobFieldDefinition(TestStreamWriter& w, const BlobFieldDefinitionFields& r);
+
+// The instances that show an image by its id: charts, maps, blob fields (tag 64, or 65) and OLE
+// objects, which may end with a 16-bit value before the bookmark.
+struct ImageInstanceFields {
+    InstanceFields common;
+    std::uint16_t imageId = 0;
+    std::optional<std::wstring> toolTipText;
+    std::optional<std::wstring> hyperlink;
+    std::optional<std::int16_t> oleValue;
+};
+void ChartInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+void MapInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+void BlobFieldInstance(TestStreamWriter& w, const ImageInstanceFields& r, std::uint16_t tag = page_tags::kBlobFieldInstance);
+void OleInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+// A picture instance (tag 62): no image id.
+void GraphicInstance(TestStreamWriter& w, const ImageInstanceFields& r);
+
+// A Flash definition (tag 109): a picture definition and, when given, the flag byte (bit 0
+// embedded).
+struct FlashDefinitionFields {
+    GraphDefinitionFields graph;
+    std::optional<std::uint8_t> flags;
+};
+void FlashDefinition(TestStreamWriter& w, const FlashDefinitionFields& r);
+
+struct FlashInstanceFields {
+    InstanceFields common;
+    std::uint16_t unused = 0;
+    std::wstring toolTipText;
+    std::wstring hyperlink;
+    std::uint16_t swfImageId = 0;
+    std::wstring swfLocation = L"movie.swf";
+    std::vector<std::pair<std::wstring, std::wstring>> parameters;  // name, value
+};
+void FlashInstance(TestStreamWriter& w, const FlashInstanceFields& r);
+
+// An image record of tag 72, 73, 106 or 113: the id, then the bytes.
+struct ImageFields {
+    std::uint16_t imageId = 0;
+    StreamBytes bytes;
+};
+void Image(TestStreamWriter& w, std::uint16_t tag, const ImageFields& r);
+
 struct BookmarkFields {
     std::uint16_t tag = 107;
     std::wstring reportURI;

@@ -358,3 +358,33 @@ TEST(XmlNestedObjects, CreationByProgIdWithTheVersionInForce)
     ISPersistXml* none = nullptr;
     EXPECT_EQ(RaisedBy([&] { CreateXmlObject(nullptr, nullptr, L"2", &none); }), E_INVALIDARG);
 }
+
+// A document names the class that its element's object is made of: only in-process servers are
+// made that way. A class registered only as a program (a local server) is not started.
+TEST(XmlNestedObjects, CreationByProgIdMakesOnlyInProcessServers)
+{
+    // {6C1B2F0E-2D3A-4E55-9A41-0B7E5C3D9A03}
+    constexpr CLSID kLocalServerClsid = {0x6c1b2f0e, 0x2d3a, 0x4e55, {0x9a, 0x41, 0x0b, 0x7e, 0x5c, 0x3d, 0x9a, 0x03}};
+    const std::wstring progId = L"VelmoraTest.LocalServerOnly";
+    wchar_t clsid[64];
+    StringFromGUID2(kLocalServerClsid, clsid, 64);
+    const std::wstring classKey = std::wstring(L"Software\\Classes\\CLSID\\") + clsid;
+    // The program would leave a mark if it were started.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring mark = std::wstring(temp) + L"velmora-local-server-started.txt";
+    DeleteFileW(mark.c_str());
+    const std::wstring program = L"C:\\windows\\system32\\cmd.exe /c echo started> \"" + mark + L"\"";
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + progId + L"\\CLSID").c_str(), nullptr, REG_SZ,
+                    clsid, static_cast<DWORD>((wcslen(clsid) + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, (classKey + L"\\LocalServer32").c_str(), nullptr, REG_SZ, program.c_str(),
+                    static_cast<DWORD>((program.size() + 1) * sizeof(wchar_t)));
+
+    ISPersistXml* made = nullptr;
+    EXPECT_EQ(RaisedBy([&] { CreateXmlObject(nullptr, progId.c_str(), nullptr, &made); }), REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(nullptr, made);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(mark.c_str()));
+
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, (L"Software\\Classes\\" + progId).c_str());
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, classKey.c_str());
+}

@@ -205,7 +205,9 @@ void CreateObjectFromProgId(const wchar_t* typeName, const wchar_t* version, REF
     HRESULT hr = CLSIDFromProgID(progId, &clsid);
     if (FAILED(hr))
         _com_issue_error(hr);
-    hr = CoCreateInstance(clsid, nullptr, CLSCTX_ALL, iid, object);
+    // In-process servers only: a document names the class it wants made, and that choice must not
+    // start a program (a local server) or reach another machine.
+    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, object);
     if (FAILED(hr)) {
         *object = nullptr;
         _com_issue_error(hr);

@@ -60,7 +60,7 @@ CComPtr<ISPersistXml> CreateElementObject(IXMLDOMElement* element, IXmlObjectFac
 // ProgID.
 void CreateXmlObject(IXmlObjectFactory* factory, const wchar_t* typeName, const wchar_t* version,
                      ISPersistXml** object);
-// CoCreateInstance (CLSCTX_ALL) of the ProgID typeName, or "<typeName>.<version>" for a non-empty
+// CoCreateInstance (in-process servers only) of the ProgID typeName, or "<typeName>.<version>" for a non-empty
 // version. A null type name raises E_INVALIDARG.
 void CreateObjectFromProgId(const wchar_t* typeName, const wchar_t* version, REFIID iid, void** object);
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "BstrFormatter.h"
+#include "ErrorReporting.h"
 #include "PasswordScrambler.h"
 #include "XmlConstants.h"
 #include "XmlDom.h"
@@ -43,9 +45,26 @@ BSTR ToWideBstr(const std::string& narrow)
     return wide;
 }
 
+constexpr const wchar_t kSourceFile[] = L".\\XmlScrambledElements";
+
+// A scrambler call that wants no buffer at all: the table is not set, else the value is refused.
+[[noreturn]] void RaiseRefused()
+{
+    if (ScrambleTableIsSet())
+        _com_issue_error(E_INVALIDARG);
+    const _bstr_t message =
+        BstrFormatter(L"The password scrambler's table is not configured: the value %1 under "
+                      L"HKEY_LOCAL_MACHINE\\%2 must be a binary value of %3 bytes.")
+            .AddString(kScrambleTableValue)
+            .AddString(kScrambleTableKey)
+            .AddInteger(static_cast<long>(kScrambleTableSize))
+            .ToBstr();
+    RaiseError(kUserDefaultLanguage, kScrambleTableNotSet, message, kSourceFile, __LINE__, nullptr);
+}
+
 // The result of a scrambler call under its buffer protocol: once with a one-byte buffer, then with
 // a zeroed buffer one byte larger than the size asked for. A call that wants no buffer at all
-// refuses the value (E_INVALIDARG); one that fails again could not allocate (E_OUTOFMEMORY).
+// raises RaiseRefused; one that fails again otherwise could not allocate (E_OUTOFMEMORY).
 template <class Out, class In, class Call>
 std::string RunScrambler(const std::string& input, Call call)
 {
@@ -54,11 +73,14 @@ std::string RunScrambler(const std::string& input, Call call)
     std::size_t capacity = buffer.size();
     if (!call(data, input.size(), buffer.data(), &capacity)) {
         if (capacity == 0)
-            _com_issue_error(E_INVALIDARG);
+            RaiseRefused();
         buffer.assign(capacity + 1, Out());
         capacity = buffer.size();
-        if (!call(data, input.size(), buffer.data(), &capacity))
+        if (!call(data, input.size(), buffer.data(), &capacity)) {
+            if (capacity == 0)
+                RaiseRefused();
             _com_issue_error(E_OUTOFMEMORY);
+        }
     }
     return std::string(reinterpret_cast<const char*>(buffer.data()), capacity);
 }

@@ -6,7 +6,9 @@
 // The wide string is converted to narrow text with the thread's ANSI code page before it is
 // scrambled, and back after it is unscrambled, so characters outside that code page do not
 // survive. Failed conversions and allocations raise E_OUTOFMEMORY, a value of more than 2^24 - 1
-// narrow bytes E_INVALIDARG, DOM failures the DOM's error.
+// narrow bytes E_INVALIDARG, DOM failures the DOM's error. Every write and read of a value (null
+// texts and absent elements hold none) needs the scrambler's table: while its setting is not set,
+// they raise kScrambleTableNotSet with an error object that names the setting.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +16,9 @@
 #include <comdef.h>
 
 namespace _xml_util {
+
+// HRESULT_FROM_WIN32(ERROR_NOT_FOUND): the scrambler's table is not configured.
+inline constexpr HRESULT kScrambleTableNotSet = static_cast<HRESULT>(0x80070490);
 
 // Marks element with the scheme and appends the scrambled text: an empty text node for a null
 // text, no text node for an empty one.

@@ -1,21 +1,38 @@
 #include "PasswordScrambler.h"
 
+#include <windows.h>
+
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
 
 namespace {
 
-constexpr unsigned char kScrambleTable[128] = {
-    0xcf, 0x3b, 0xdf, 0x92, 0xe5, 0xc2, 0xf5, 0x67, 0x97, 0xe0, 0x93, 0xa1, 0xbb, 0xa2, 0x4e, 0x25,
-    0x1b, 0x7a, 0x02, 0x08, 0xc1, 0x8e, 0x11, 0xc0, 0x08, 0x52, 0xd2, 0x1e, 0xf7, 0x27, 0xed, 0x16,
-    0x46, 0x06, 0xb5, 0xc4, 0x23, 0x54, 0xfa, 0x43, 0x29, 0x0a, 0xdf, 0x09, 0xf9, 0xd4, 0x08, 0x8a,
-    0xde, 0xdc, 0x3e, 0x97, 0x4d, 0x0f, 0xb9, 0x4f, 0x7a, 0xb6, 0xba, 0x47, 0x96, 0xbb, 0x8d, 0x1e,
-    0x1e, 0x86, 0x69, 0xcc, 0x64, 0x98, 0x39, 0x43, 0xff, 0x2e, 0x99, 0x30, 0x06, 0xcc, 0x0a, 0x9a,
-    0xb8, 0x4d, 0x6a, 0x18, 0xd6, 0xb4, 0x0d, 0x2d, 0x1c, 0x24, 0x68, 0x45, 0x58, 0x29, 0x96, 0x7f,
-    0x0b, 0xef, 0x40, 0x33, 0xcb, 0xf3, 0xcd, 0x51, 0x7d, 0xd9, 0x67, 0xec, 0xa7, 0x8e, 0xe6, 0x20,
-    0x21, 0x63, 0x4d, 0xc1, 0xb1, 0x62, 0xa8, 0x74, 0xfc, 0xa0, 0x62, 0xf0, 0xb0, 0xb4, 0x60, 0x83,
-};
+using ScrambleTable = std::array<unsigned char, kScrambleTableSize>;
+
+// The table from the setting; false when the value is absent, not REG_BINARY or not exactly the
+// table's length (a longer value does not fit the buffer and fails as well).
+bool ReadScrambleTable(ScrambleTable& table) noexcept
+{
+    DWORD size = static_cast<DWORD>(table.size());
+    const LSTATUS read = RegGetValueW(HKEY_LOCAL_MACHINE, kScrambleTableKey, kScrambleTableValue,
+                                      RRF_RT_REG_BINARY, nullptr, table.data(), &size);
+    return read == ERROR_SUCCESS && size == table.size();
+}
+
+// The XOR step with a table at hand. The index formula and the mode numbers only say how the
+// table is walked; the table alone is what a reader of the text would have to know.
+void XorWithTable(const ScrambleTable& table, const unsigned char* source, unsigned char* destination,
+                  std::size_t count, int mode) noexcept
+{
+    if (source != destination && count != 0)
+        std::memmove(destination, source, count);
+    for (std::size_t i = 0; i < count; ++i)
+        destination[i] ^= table[(i * 17 + static_cast<std::size_t>(mode) * 29) & 127];
+}
+
+static_assert(kScrambleTableSize == 128, "the index formula masks positions to 128 entries");
 
 // The 64 six-bit values are the characters '0' to 'o'; 'z', the mark of the current form, is not
 // one of them.
@@ -70,12 +87,22 @@ bool NeedAtLeast(std::size_t needed, std::size_t* capacity) noexcept
 
 }  // namespace
 
-void ScrambleBytes(const unsigned char* source, unsigned char* destination, std::size_t count, int mode) noexcept
+const wchar_t kScrambleTableKey[] = L"SOFTWARE\\VelmoraDadided\\PasswordScrambler";
+const wchar_t kScrambleTableValue[] = L"ScrambleTable";
+
+bool ScrambleTableIsSet() noexcept
 {
-    if (source != destination && count != 0)
-        std::memmove(destination, source, count);
-    for (std::size_t i = 0; i < count; ++i)
-        destination[i] ^= kScrambleTable[(i * 17 + static_cast<std::size_t>(mode) * 29) & 127];
+    ScrambleTable table;
+    return ReadScrambleTable(table);
+}
+
+bool ScrambleBytes(const unsigned char* source, unsigned char* destination, std::size_t count, int mode) noexcept
+{
+    ScrambleTable table;
+    if (!ReadScrambleTable(table))
+        return false;
+    XorWithTable(table, source, destination, count, mode);
+    return true;
 }
 
 bool SixBitEncode(const unsigned char* bytes, std::size_t count, char* buffer, std::size_t* capacity) noexcept
@@ -125,6 +152,9 @@ bool SixBitDecode(const char* text, std::size_t length, unsigned char* buffer, s
 
 bool ScrambleText(const unsigned char* data, std::size_t count, char* output, std::size_t* capacity) noexcept
 {
+    ScrambleTable table;
+    if (!ReadScrambleTable(table))
+        return Fail(capacity);
     if (count == 0) {
         *capacity = 0;
         return true;
@@ -136,7 +166,7 @@ bool ScrambleText(const unsigned char* data, std::size_t count, char* output, st
     std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[count]);
     if (!copy)
         return false;
-    ScrambleBytes(data, copy.get(), count, kScrambleModeCurrent);
+    XorWithTable(table, data, copy.get(), count, kScrambleModeCurrent);
     output[0] = kCurrentFormMark;
     std::size_t written = *capacity - 1;
     SixBitEncode(copy.get(), count, output + 1, &written);
@@ -146,10 +176,13 @@ bool ScrambleText(const unsigned char* data, std::size_t count, char* output, st
 
 bool UnscrambleText(const char* text, std::size_t length, unsigned char* output, std::size_t* capacity) noexcept
 {
+    ScrambleTable table;
+    if (!ReadScrambleTable(table))
+        return Fail(capacity);
     const std::size_t given = *capacity;
     if (length > 0 && text[0] == kCurrentFormMark) {
         if (SixBitDecode(text + 1, length - 1, output, capacity)) {
-            ScrambleBytes(output, output, *capacity, kScrambleModeCurrent);
+            XorWithTable(table, output, output, *capacity, kScrambleModeCurrent);
             return true;
         }
         if (*capacity != 0)
@@ -157,7 +190,7 @@ bool UnscrambleText(const char* text, std::size_t length, unsigned char* output,
     }
     *capacity = given;
     if (SixBitDecode(text, length, output, capacity)) {
-        ScrambleBytes(output, output, *capacity, kScrambleModeOlder);
+        XorWithTable(table, output, output, *capacity, kScrambleModeOlder);
         return true;
     }
     if (*capacity != 0)
@@ -165,7 +198,7 @@ bool UnscrambleText(const char* text, std::size_t length, unsigned char* output,
     *capacity = given;
     if (!NeedAtLeast(length, capacity))
         return false;
-    ScrambleBytes(reinterpret_cast<const unsigned char*>(text), output, length, kScrambleModeOlder);
+    XorWithTable(table, reinterpret_cast<const unsigned char*>(text), output, length, kScrambleModeOlder);
     *capacity = length;
     return true;
 }

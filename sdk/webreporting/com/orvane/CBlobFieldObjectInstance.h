@@ -45,6 +45,17 @@ public:
 
     DECLARE_MAIN_INTERFACE(IVMXReportObjectInstance)
 
+    // The graphic layer's import and the field's name, a pointer into the arena kept without a
+    // copy.
+    struct ImportRecord : IVMXGraphicObjectInstanceImpl::ImportRecord {
+        const wchar_t* fieldName = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        IVMXGraphicObjectInstanceImpl::Import(record, arena);
+        m_fieldName.SetPointer(record.fieldName);
+    }
+
     // IVMXBlobFieldObjectInstance
     STDMETHOD(get_FieldName)(BSTR* pVal) override { return property_access::GetTwin(m_fieldName, pVal); }
     STDMETHOD(put_FieldName)(BSTR newVal) override { return property_access::PutTwin(m_fieldName, newVal); }

@@ -32,6 +32,11 @@ HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaR
     return m_groupName.Adopt(name, arena);
 }
 
+STDMETHODIMP CGroupTreeNodeID::TakeGroupName(LPCWSTR name, void* arena)
+{
+    return AdoptGroupName(name, StringArenaRef(static_cast<StringArena*>(arena)));
+}
+
 STDMETHODIMP CGroupTreeNodeID::get_GroupName(BSTR* pVal)
 {
     return property_access::GetTwin(m_groupName.Twin(), pVal);
@@ -96,16 +101,13 @@ HRESULT CGroupTreeNodeID::NameEntry::GetFrom(IVMXGroupTreeNodeID* other, Value& 
 
 HRESULT CGroupTreeNodeID::NameEntry::PutTo(IVMXGroupTreeNodeID* target, const Value& value) const
 {
-    CComPtr<IVMXGroupTreeNodeIDEx> ex;
-    HRESULT hr = ex.QueryFrom(target);
-    if (FAILED(hr))
-        return hr;
-    // An object with this object's Ex table is an object of this class made the same way (a clone
-    // is): it adopts the name, so the name outlives whatever this node id's name came from.
-    IVMXGroupTreeNodeIDEx* mine = &id;
-    if (*reinterpret_cast<void**>(ex.p) == *reinterpret_cast<void**>(mine))
-        return static_cast<CGroupTreeNodeID*>(ex.p)->AdoptGroupName(value.text, value.arena);
-    return ex->setGroupName(const_cast<LPWSTR>(value.text));
+    CComPtr<IVMXGroupNameTarget> own;
+    if (SUCCEEDED(own.QueryFrom(target)))
+        return own->TakeGroupName(value.text, value.arena.Get());
+    CComBSTR copy(value.text);
+    if (value.text && !copy)
+        return E_OUTOFMEMORY;
+    return target->put_GroupName(copy);
 }
 
 bool CGroupTreeNodeID::NameEntry::Equal(const Value& mine, const Value& theirs) noexcept

@@ -41,7 +41,8 @@ class CGroupTreeNodeID
       public Cloneable<CGroupTreeNodeID,
                        ClassDispatch<IVMXGroupTreeNodeID, &IID_IVMXGroupTreeNodeID>,
                        IVMXGroupTreeNodeID>,
-      public IVMXGroupTreeNodeIDEx {
+      public IVMXGroupTreeNodeIDEx,
+      public IVMXGroupNameTarget {
 public:
     DECLARE_NO_REGISTRY()
 
@@ -51,6 +52,7 @@ public:
         COM_INTERFACE_ENTRY2(IDispatch, IVMXGroupTreeNodeID)
         COM_INTERFACE_ENTRY(ISPersistXml)
         COM_INTERFACE_ENTRY(ISupportErrorInfo)
+        COM_INTERFACE_ENTRY(IVMXGroupNameTarget)
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXGroupTreeNodeID)
@@ -96,6 +98,9 @@ public:
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override;
     STDMETHOD(setGroupNamePath)(LPWSTR newVal) override;
 
+    // IVMXGroupNameTarget: the name a copy hands on, adopted (AdoptGroupName).
+    STDMETHOD(TakeGroupName)(LPCWSTR name, void* arena) override;
+
     DECLARE_PROPERTY_WALK(IVMXGroupTreeNodeID)
 
     // GroupName only.
@@ -107,8 +112,9 @@ public:
     }
 
 private:
-    // A copy cannot go through put_GroupName (E_NOTIMPL): a node id of this class adopts the name
-    // (AdoptGroupName), another object is given the current pointer through its Ex interface.
+    // A copy cannot go through put_GroupName of this class (E_NOTIMPL): a node id of this class
+    // adopts the name through IVMXGroupNameTarget, another object is given a copy of its own
+    // through put_GroupName.
     // Compared through get_GroupName; saved from and loaded into the owned twin ("GroupName").
     struct NameEntry {
         struct Value {

@@ -17,6 +17,7 @@
 #include <oleauto.h>
 
 #include "Cloneable.h"
+#include "CopyWalker.h"
 #include "ItemsEqual.h"
 #include "atl/CComPtr.h"
 #include "atl/ComBoundary.h"
@@ -132,14 +133,7 @@ private:
             hr = Main()->get_Item(i, &item);
             if (FAILED(hr))
                 return hr;
-            if (deep && item) {
-                CComPtr<ItemI> clone;
-                hr = item->Clone(deep, &clone);
-                if (FAILED(hr))
-                    return hr;
-                item = clone;
-            }
-            hr = target->Add(item);
+            hr = HandOverChild(item.p, deep, [&](ItemI* handed) { return target->Add(handed); });
             if (FAILED(hr))
                 return hr;
         }

@@ -1,6 +1,6 @@
 // ISPersistXml of every persistable class T, written once. T supplies:
 //   - its interface table (BEGIN_COM_MAP), which GetInterfaceIds reports in table order (all but
-//     the C++-only IVMXHandOverTarget);
+//     the C++-only IVMXHandOverTarget and IVMXGroupNameTarget);
 //   - its registered class name as the second template argument (&g_<coclass>XmlTypeName of
 //     ClassXmlTypeNames.h: the ProgID read at load, cut before its version; empty when the class
 //     was not registered);
@@ -37,17 +37,16 @@ public:
             return E_POINTER;
         *count = 0;
         *ids = nullptr;
-        // The C++-only hand-over of held children (HandOver.h) is not the object's to report.
         const _ATL_INTMAP_ENTRY* entries = T::_GetEntries();
         ULONG n = 0;
         for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
-            n += IsEqualIID(*e->piid, IID_IVMXHandOverTarget) ? 0 : 1;
+            n += Reported(*e->piid) ? 1 : 0;
         IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
         if (!array)
             return E_OUTOFMEMORY;
         ULONG i = 0;
         for (const _ATL_INTMAP_ENTRY* e = entries; e->piid; ++e)
-            if (!IsEqualIID(*e->piid, IID_IVMXHandOverTarget))
+            if (Reported(*e->piid))
                 array[i++] = *e->piid;
         *count = n;
         *ids = array;
@@ -87,6 +86,13 @@ public:
     virtual void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) = 0;
 
 private:
+    // The C++-only interfaces a copy reaches (HandOver.h, the node id's group name) are not the
+    // object's to report.
+    static bool Reported(REFIID iid) noexcept
+    {
+        return !IsEqualIID(iid, IID_IVMXHandOverTarget) && !IsEqualIID(iid, IID_IVMXGroupNameTarget);
+    }
+
     HRESULT Serialize(IUnknown* node, bool load, IUnknown* context)
     {
         CComPtr<IXMLDOMElement> element;

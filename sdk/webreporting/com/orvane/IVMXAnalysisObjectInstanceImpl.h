@@ -20,6 +20,16 @@ class IVMXAnalysisObjectInstanceImpl : public IVMXGraphicObjectInstanceImpl<T, k
     using Graphic = IVMXGraphicObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // The graphic layer's import and the grid type.
+    struct ImportRecord : Graphic::ImportRecord {
+        long analysisGridType = vxAnalysisGridGroup;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Graphic::Import(record, arena);
+        m_analysisGridType = record.analysisGridType;
+    }
+
     // IVMXAnalysisObjectInstance
     STDMETHOD(get_AnalysisGridType)(long* pVal) override { return property_access::GetValue(m_analysisGridType, pVal); }
     STDMETHOD(put_AnalysisGridType)(long newVal) override

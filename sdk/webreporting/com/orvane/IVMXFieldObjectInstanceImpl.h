@@ -55,6 +55,43 @@ class IVMXFieldObjectInstanceImpl
     using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // What the import writes into the field layer of a new object after the common layer: the
+    // name and the string list are pointers into the arena (kept without a copy), the font colour
+    // and the field format gain one reference each, the raw value is copied. Answers the failure
+    // of that copy (the value then holds VT_ERROR, as put_RawData leaves it).
+    struct ImportRecord : Common::ImportRecord {
+        const wchar_t* fieldName = nullptr;
+        VxRuntimeFieldKindEnum fieldType = vxRuntimeFieldKindDatabaseField;
+        DdmFieldValueType fieldValueType = static_cast<DdmFieldValueType>(255);
+        bool isConstantField = false;
+        bool isPrintTimeField = false;
+        IVMXRuntimeFontColor* fontColor = nullptr;
+        IVMXFieldFormat* fieldFormat = nullptr;
+        bool leftAlignFixedLeft = false;
+        bool rightAlignFixedRight = false;
+        bool allowClipping = false;
+        bool fieldHasRawValue = false;
+        _VXStringListNode* fieldStrings = nullptr;
+        VARIANT rawData = {};  // VT_EMPTY
+    };
+    HRESULT Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Common::Import(record, arena);
+        this->m_fieldName.SetPointer(record.fieldName);
+        this->m_fieldType = record.fieldType;
+        this->m_fieldValueType = record.fieldValueType;
+        this->m_isConstantField = record.isConstantField ? 1 : 0;
+        m_isPrintTimeField = record.isPrintTimeField ? 1 : 0;
+        m_fontColor = record.fontColor;
+        m_fieldFormat = record.fieldFormat;
+        m_leftAlignFixedLeft = record.leftAlignFixedLeft ? 1 : 0;
+        m_rightAlignFixedRight = record.rightAlignFixedRight ? 1 : 0;
+        m_allowClipping = record.allowClipping ? 1 : 0;
+        m_fieldHasRawValue = record.fieldHasRawValue ? 1 : 0;
+        m_fieldStringList = record.fieldStrings;
+        return field_object::PutRawValue(m_rawData, record.rawData);
+    }
+
     // IVMXFieldObjectInstance
     STDMETHOD(get_IsPrintTimeField)(VARIANT_BOOL* pVal) override
     {

@@ -37,6 +37,23 @@ class IVMXFlashObjectInstanceImpl : public IVMXGraphicObjectInstanceImpl<T, kKin
     using Graphic = IVMXGraphicObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // The graphic layer's import, the location and the two parameter lists (pointers into the
+    // arena, kept without copies) and the embedded flag.
+    struct ImportRecord : Graphic::ImportRecord {
+        const wchar_t* swfLocation = nullptr;
+        _VXStringListNode* paramNames = nullptr;
+        _VXStringListNode* paramValues = nullptr;
+        bool isEmbedded = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Graphic::Import(record, arena);
+        m_swfLocation.SetPointer(record.swfLocation);
+        m_paramNameList = record.paramNames;
+        m_paramValueList = record.paramValues;
+        m_isEmbedded = record.isEmbedded ? VARIANT_TRUE : VARIANT_FALSE;
+    }
+
     // IVMXFlashObjectInstance
     STDMETHOD(get_SWFLocation)(BSTR* pVal) override { return property_access::GetTwin(m_swfLocation, pVal); }
     STDMETHOD(put_SWFLocation)(BSTR newVal) override { return property_access::PutTwin(m_swfLocation, newVal); }

@@ -42,6 +42,19 @@ class IVMXGraphicObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKi
     using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // What the import writes into the graphic layer after the common layer: the image's format
+    // and the stream of its bytes, which gains one reference (null: no image).
+    struct ImportRecord : Common::ImportRecord {
+        long imageFormat = vxImageFormatDIB;
+        IStream* imageData = nullptr;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Common::Import(record, arena);
+        m_imageFormat = record.imageFormat;
+        m_imageData = record.imageData;
+    }
+
     // IVMXGraphicObjectInstance
     STDMETHOD(get_ImageFormat)(long* pVal) override { return property_access::GetValue(m_imageFormat, pVal); }
     STDMETHOD(put_ImageFormat)(long newVal) override { return property_access::PutValue(m_imageFormat, newVal); }
@@ -127,7 +140,8 @@ private:
     HRESULT BuildWhenStreamHeld() { return m_imageData ? BuildImageByteArray() : S_OK; }
 
     // Builds the byte array from ImageData when none is held and holds it once it is loaded.
-    // Raises a failed creation of the byte array and a failed read of the stream's size; answers
+    // Raises a failed creation of the byte array, a failed read of the stream's size and a size
+    // beyond the block (HRESULT_FROM_WIN32(ERROR_INVALID_DATA)); answers
     // E_NOTIMPL for no stream or one not on global memory, E_UNEXPECTED for a block that cannot
     // be locked, E_OUTOFMEMORY for an array that cannot be made, and the load's failure. A stream
     // of 0 bytes gives an empty byte array without locking the block.
@@ -146,6 +160,10 @@ private:
         STATSTG stat = {};
         CheckHResult(kLayerFile, kStreamSizeLine, m_imageData->Stat(&stat, STATFLAG_NONAME));
         const ULONG size = stat.cbSize.LowPart;
+        // A stream whose size runs past its block must not be read beyond the block.
+        if (stat.cbSize.HighPart != 0 || size > GlobalSize(block))
+            RaiseError(1024, HRESULT_FROM_WIN32(ERROR_INVALID_DATA),
+                       L"The image stream is larger than its memory block", kLayerFile, kStreamSizeLine, nullptr);
 
         CSafeArrayHolder bytes(SafeArrayCreateVector(VT_UI1, 0, size));
         if (!bytes)

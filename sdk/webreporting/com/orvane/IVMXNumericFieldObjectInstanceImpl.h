@@ -76,6 +76,18 @@ class IVMXNumericFieldObjectInstanceImpl : public IVMXFieldObjectInstanceImpl<T,
     using Field = IVMXFieldObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // The field layer's import, and the ten affixes (in the order of Affix) as pointers into the
+    // arena, kept without a copy.
+    struct ImportRecord : Field::ImportRecord {
+        const wchar_t* affixes[numeric_field_object::kAffixCount] = {};
+    };
+    HRESULT Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        for (int i = 0; i < numeric_field_object::kAffixCount; ++i)
+            m_affixes[i].SetPointer(record.affixes[i]);
+        return Field::Import(record, arena);
+    }
+
     // IVMXNumericFieldObjectInstance and IVMXNumericFieldObjectInstanceEx
     NUMERIC_FIELD_AFFIX(FixedLeft)
     NUMERIC_FIELD_AFFIX(FixedLeftReserve)

@@ -27,6 +27,22 @@ class IVMXStringFieldObjectInstanceImpl
     using Text = IVMXTextObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // The text layer's import and the field's description; the name is a pointer into the arena,
+    // kept without a copy.
+    struct ImportRecord : Text::ImportRecord {
+        const wchar_t* fieldName = nullptr;
+        VxRuntimeFieldKindEnum fieldType = vxRuntimeFieldKindDatabaseField;
+        DdmFieldValueType fieldValueType = static_cast<DdmFieldValueType>(255);
+        bool isConstantField = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Text::Import(record, arena);
+        this->m_fieldName.SetPointer(record.fieldName);
+        this->m_fieldType = record.fieldType;
+        this->m_fieldValueType = record.fieldValueType;
+        this->m_isConstantField = record.isConstantField ? 1 : 0;
+    }
     // The text layer's part, then the four field properties.
     template <class Walker>
     void WalkProperties(Walker& w)

@@ -50,6 +50,21 @@ class IVMXTextObjectInstanceImpl : public IVMXReportObjectInstanceImpl<T, kKind,
     using Common = IVMXReportObjectInstanceImpl<T, kKind, I, piid>;
 
 public:
+    // What the import writes into the text layer after the common layer; the paragraphs are added
+    // to the collection afterwards.
+    struct ImportRecord : Common::ImportRecord {
+        long startLineNumber = 0;
+        long endLineNumber = 0;
+        long verticalStartOffset = 0;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        Common::Import(record, arena);
+        m_startLineNumber = record.startLineNumber;
+        m_endLineNumber = record.endLineNumber;
+        m_verticalStartOffset = record.verticalStartOffset;
+    }
+
     // IVMXTextObjectInstance
     STDMETHOD(get_StartLineNumber)(long* pVal) override { return property_access::GetValue(m_startLineNumber, pVal); }
     STDMETHOD(put_StartLineNumber)(long newVal) override { return property_access::PutValue(m_startLineNumber, newVal); }

@@ -12,11 +12,24 @@
 #include <windows.h>
 
 #include "PropertyAccessors.h"
+#include "StringArenaRef.h"
 
 // Layer: the class's outermost layer template; I: the class's in-grid interface.
 template <class Layer, class I>
 class InGridCell : public Layer {
 public:
+    // The layer's import, and the cell's row and column.
+    struct ImportRecord : Layer::ImportRecord {
+        long rowNumber = 0;
+        long columnNumber = 0;
+    };
+    auto Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        m_rowNumber = record.rowNumber;
+        m_columnNumber = record.columnNumber;
+        return Layer::Import(record, arena);
+    }
+
     STDMETHOD(get_RowNumber)(long* pVal) override { return property_access::GetValue(m_rowNumber, pVal); }
     STDMETHOD(put_RowNumber)(long newVal) override { return property_access::PutValue(m_rowNumber, newVal); }
     STDMETHOD(get_ColumnNumber)(long* pVal) override { return property_access::GetValue(m_columnNumber, pVal); }

@@ -7,6 +7,25 @@
 
 #include "CResComModule.h"
 #include "EPFBoxObject.h"
+#include "EPFFieldObject.h"
+#include "EPFFieldInstanceInGridObject.h"
+#include "EPFFieldObjectInstance.h"
+#include "EPFTextInstanceInGridObject.h"
+#include "EPFBlobFieldObject.h"
+#include "EPFBlobFieldObjectInstance.h"
+#include "EPFChartObject.h"
+#include "EPFChartObjectInstance.h"
+#include "EPFFlashObject.h"
+#include "EPFFlashObjectInstance.h"
+#include "EPFGraphObject.h"
+#include "EPFGraphicObjectInstance.h"
+#include "EPFMapObject.h"
+#include "EPFMapObjectInstance.h"
+#include "EPFOleObject.h"
+#include "EPFOleObjectInstance.h"
+#include "EPFParagraphElement.h"
+#include "EPFTextObject.h"
+#include "EPFTextObjectInstance.h"
 #include "EPFGridColumn.h"
 #include "EPFGridLabel.h"
 #include "EPFGridObject.h"
@@ -141,6 +160,7 @@ void CEPFFactory::FreeRecords() noexcept
     m_viewContext.reset();
     m_debugInformation.reset();
     m_currentSection = nullptr;
+    m_paragraphContainer = nullptr;
     m_currentGrid = nullptr;
     m_currentOlapHead = nullptr;
 }
@@ -201,15 +221,69 @@ bool CEPFFactory::ReadObjectInstance()
 }
 
 template <class Definition>
-bool CEPFFactory::ReadDefinition()
+bool CEPFFactory::ReadDefinition(bool reportFirst)
 {
-    auto definition = std::make_unique<Definition>();
-    if (!definition->ReadFromStream(m_reader, m_arena.Get()))
-        return false;
     CEPFReport* report = GetCurrentReport();
-    if (!report)
+    if (reportFirst && !report)
+        return false;
+    auto definition = std::make_unique<Definition>();
+    if (!definition->ReadFromStream(m_reader, m_arena.Get()) || !report)
         return false;
     report->definitions.push_back(std::move(definition));
+    return true;
+}
+
+
+bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex)
+{
+    auto image = std::make_unique<CEPFImage>();
+    CEPFReport* report = RecordAt(m_reports, static_cast<long>(reportIndex));
+    if (!image->ReadFromStream(m_reader) || !report)
+        return false;
+    image->kind = kind;
+    report->StoreImage(map, std::move(image));
+    return true;
+}
+
+template <class Cell>
+bool CEPFFactory::ReadCell(bool withParagraphs)
+{
+    auto cell = std::make_unique<Cell>();
+    if (!cell->ReadFromStream(this, m_reader, m_arena.Get()))
+        return false;
+    ParagraphList* paragraphs = nullptr;
+    if constexpr (std::is_base_of_v<CEPFTextObjectInstance, Cell>)
+        paragraphs = &cell->paragraphs;
+    AttachCell(std::move(cell));
+    if (withParagraphs)
+        m_paragraphContainer = paragraphs;  // the cell is kept, attached or not
+    return true;
+}
+
+bool CEPFFactory::ReadParagraphRecord(USHORT tag)
+{
+    ParagraphList* container = m_paragraphContainer;
+    if (tag == 30) {
+        auto paragraph = std::make_unique<CEPFParagraph>(*this);
+        if (!paragraph->ReadFromStream(m_reader) || !container)
+            return false;
+        container->push_back(std::move(paragraph));
+        return true;
+    }
+    CEPFParagraph* paragraph = container && !container->empty() ? container->back().get() : nullptr;
+    if (tag == 32)
+        return ReadInto(paragraph ? &paragraph->lines : nullptr, m_reader);
+    if (tag == 34)
+        return ReadInto(paragraph ? &paragraph->tabStops : nullptr, m_reader);
+    CEPFTextLine* line = paragraph && !paragraph->lines.empty() ? paragraph->lines.back().get() : nullptr;
+    if (tag == 95)
+        return ReadInto(line ? &line->tabUnits : nullptr, m_reader, m_arena.Get());
+    _VXParagraphElement* element = nullptr;
+    const bool read = tag == 35 ? ReadTextElementRecord(m_reader, m_arena.Get(), &element)
+                                : ReadTabElementRecord(m_reader, m_arena.Get(), &element);
+    if (!read || !line)
+        return false;  // an element left in the arena belongs to nothing
+    line->AppendElement(element);
     return true;
 }
 
@@ -259,10 +333,87 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 86:
         if (tag == 47)
             m_currentSection = nullptr;
-        else
+        else if (tag == 86)
             m_currentOlapHead = nullptr;
+        else
+            m_paragraphContainer = nullptr;
         after = After::SkipRest;
         return true;
+    case 26:
+        return ReadDefinition<CEPFFieldObject>();
+    case 48:
+        return ReadObjectInstance<CEPFFieldObjectInstance>();
+    case 27:
+    case 28: {
+        if (!ReadDefinition<CEPFTextObject>())
+            return false;
+        if (tag == 28)
+            m_paragraphContainer = &static_cast<CEPFTextObject*>(GetCurrentReport()->definitions.back().get())->paragraphs;
+        return true;
+    }
+    case 49:
+    case 51: {
+        if (!ReadObjectInstance<CEPFTextObjectInstance>())
+            return false;
+        if (tag == 49)
+            m_paragraphContainer =
+                &static_cast<CEPFTextObjectInstance*>(m_currentSection->objectInstances.back().get())->paragraphs;
+        return true;
+    }
+    case 109:
+        return ReadDefinition<CEPFFlashObject>();
+    case 112:
+        return ReadObjectInstance<CEPFFlashObjectInstance>();
+    case 58:
+        return ReadCell<CEPFFieldInstanceInGridObjectInstance>(false);
+    case 59:
+    case 61:
+        return ReadCell<CEPFTextInstanceInGridObjectInstance>(tag == 59);
+    case 30: case 32: case 34: case 35: case 36: case 95:
+        return ReadParagraphRecord(tag);
+    case 39:
+        return ReadDefinition<CEPFGraphObject>(true);
+    case 40:
+        return ReadDefinition<CEPFChartObject>(true);
+    case 41:
+        return ReadDefinition<CEPFBlobFieldObject>(true);
+    case 45:
+        if (m_oleDefinitionSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        return ReadDefinition<CEPFOleObject>(true);
+    case 78:
+        return ReadDefinition<CEPFMapObject>(true);
+    case 62:
+        return ReadObjectInstance<CEPFGraphicObjectInstance>();
+    case 63:
+        return ReadObjectInstance<CEPFChartObjectInstance>();
+    case 64:
+    case 65:
+        return ReadObjectInstance<CEPFBlobFieldObjectInstance>();
+    case 69:
+        if (m_oleInstanceSuppression) {
+            after = After::SkipRest;
+            return true;
+        }
+        return ReadObjectInstance<CEPFOleObjectInstance>();
+    case 79: {
+        // A map whose image id is 32767 or more has no image: the record is dropped.
+        auto map = std::make_unique<CEPFMapObjectInstance>();
+        if (!map->ReadFromStream(this, reader, arena) || !m_currentSection)
+            return false;
+        if (map->imageId < 0x7FFF)
+            m_currentSection->objectInstances.push_back(std::move(map));
+        return true;
+    }
+    case 72:
+    case 73:
+        return ReadImage(tag == 72 ? vxImageFormatDIB : vxImageFormatJPEG, CEPFReport::kPictures, m_imageReportIndexA);
+    case 106:
+        return ReadImage(vxImageFormatEnhancedMetafile, CEPFReport::kMetafiles, m_imageReportIndexA);
+    case 113:
+        return ReadImage(vxImageFormatSWF, CEPFReport::kMovies, m_imageReportIndexB);
     case 42: {
         // Report, then read: no record is read without a report to hold it.
         CEPFReport* report = GetCurrentReport();
@@ -370,15 +521,6 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 111:
         ++m_imageReportIndexB;
         return true;
-    case 45:
-    case 69:
-        // The OLE records themselves are not read by this build; while their suppression is on
-        // they are passed over as the stream asks.
-        if (tag == 45 ? m_oleDefinitionSuppression : m_oleInstanceSuppression) {
-            after = After::SkipRest;
-            return true;
-        }
-        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     case 114:
     case 115:
         m_oleDefinitionSuppression = tag == 114;
@@ -389,14 +531,6 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         m_oleInstanceSuppression = tag == 116;
         after = After::SkipRest;
         return true;
-    // The records of fields, texts, paragraphs, grids, images, graphic objects and subreports are
-    // not read by this build of the factory: a stream that holds them is refused, so that no
-    // record is silently dropped and no later index names the wrong record.
-    case 26: case 27: case 28: case 30: case 32: case 34: case 35: case 36: case 39: case 40: case 41:
-    case 48: case 49: case 51: case 58: case 59: case 61:
-    case 62: case 63: case 64: case 65: case 72: case 73: case 78: case 79:
-    case 95: case 106: case 109: case 112: case 113:
-        RaiseError(1024, E_NOTIMPL, L"This page record is not supported", kFile, 367, nullptr);
     default:
         after = After::SkipRest;  // ignored
         return true;

@@ -21,6 +21,7 @@
 #include "EPFGridLine.h"
 #include "EPFGridObjectInstance.h"
 #include "EPFObjectFormat.h"
+#include "EPFParagraph.h"
 #include "EPFPageObjectInstance.h"
 #include "EPFPrinterInfo.h"
 #include "EPFReport.h"
@@ -117,8 +118,18 @@ private:
     // the read fails or there is no table (the record is then deleted).
     template <class Made = void, class Record, class... Args>
     bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
+    // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
-    bool ReadDefinition();
+    bool ReadDefinition(bool reportFirst = false);
+    // The records of a text's paragraphs (tags 30, 32, 34, 95, 35 and 36), linked to the last
+    // paragraph, line or tab unit of the current paragraph container.
+    bool ReadParagraphRecord(USHORT tag);
+    // A field or text in a grid cell (tags 58, 59 and 61), attached to the current grid or OLAP
+    // head (or kept by the request); with paragraphs its list becomes the current container.
+    template <class Cell>
+    bool ReadCell(bool withParagraphs);
+    // An image record (tags 72, 73, 106, 113) of the kind, into the map of the report at the index.
+    bool ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex);
     bool ReadOlapHead();
     // Reads an object-instance record and appends it to the current section; false when the read
     // fails or there is no current section.
@@ -140,6 +151,7 @@ private:
     std::vector<std::unique_ptr<CEPFReport>> m_reports;
     std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
+    ParagraphList* m_paragraphContainer = nullptr;  // the current paragraph container
     CEPFGridObjectInstance* m_currentGrid = nullptr;
     CEPFOlapGridSectionHeadInstance* m_currentOlapHead = nullptr;
     std::vector<std::unique_ptr<CEPFGridLine>> m_gridLines;

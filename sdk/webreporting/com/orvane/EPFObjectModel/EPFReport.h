@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "EPFImage.h"
 #include "EPFReportObject.h"
 #include "EPFSectionObject.h"
 #include "EPFTotallerNodeID.h"
@@ -30,10 +32,21 @@ public:
     CEPFTotallerNodeID* LookupTotallerNodeID(long index) const noexcept;
     CEPFSectionObject* LookupSectionObject(long index) const noexcept;
 
+    // The image maps: 0 holds the DIB and JPEG images, 1 the metafiles, 2 the SWF movies. Storing
+    // under a taken id deletes the image held before.
+    enum ImageMap { kPictures = 0, kMetafiles = 1, kMovies = 2 };
+    void StoreImage(ImageMap map, std::unique_ptr<CEPFImage> image) { images[map][image->imageId] = std::move(image); }
+    CEPFImage* FindImage(ImageMap map, USHORT id) const noexcept
+    {
+        auto found = images[map].find(id);
+        return found == images[map].end() ? nullptr : found->second.get();
+    }
+
     USHORT values[2] = {};
     std::vector<std::unique_ptr<CEPFReportObject>> definitions;
     std::vector<std::unique_ptr<CEPFTotallerNodeID>> totallerNodeIDs;
     std::vector<std::unique_ptr<CEPFSectionObject>> sectionObjects;
+    std::map<USHORT, std::unique_ptr<CEPFImage>> images[3];
     const bool isSubreport;
 };
 

@@ -32,6 +32,12 @@ public:
     bool Int32(LONG& value, long line) { return Read(&ITSLVReader::ReadInt32, value, line); }
     bool Enum(LONG& value, long line) { return Read(&ITSLVReader::ReadEnum, value, line); }
     bool Measure(LONG& value, long line) { return Read(&ITSLVReader::ReadMeasure, value, line); }
+    bool Int8(signed char& value, long line) { return Read(&ITSLVReader::ReadInt8, value, line); }
+    bool UInt8(BYTE& value, long line) { return Read(&ITSLVReader::ReadUInt8, value, line); }
+    bool Double(double& value, long line) { return Read(&ITSLVReader::ReadDouble, value, line); }
+    bool Date(DATE& value, long line) { return Read(&ITSLVReader::ReadDate, value, line); }
+    bool Time(DATE& value, long line) { return Read(&ITSLVReader::ReadTime, value, line); }
+    bool DateTime(DATE& value, long line) { return Read(&ITSLVReader::ReadDateTime, value, line); }
     bool Point(LONG& x, LONG& y, long line)
     {
         VARIANT_BOOL atEnd = VARIANT_FALSE;

@@ -1,0 +1,81 @@
+#include "EPFParagraph.h"
+
+#include "CRuntimeParagraph.h"
+#include "CVMXIndentAndSpacingFormat.h"
+#include "EPFFactory.h"
+#include "ObjectCreation.h"
+#include "RecordReads.h"
+
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFParagraph";
+}
+
+bool CEPFParagraph::ReadFromStream(ITSLVReader* reader)
+{
+    RecordReads read(reader, kFile);
+    if (!read.Enum(horizontalAlignment, 76) || !read.Measure(firstLineIndent, 78) || !read.Measure(leftIndent, 80) ||
+        !read.Measure(rightIndent, 82))
+        return false;
+    if (read.BytesLeft(86) > 0) {
+        if (!read.Enum(lineSpacingType, 90) || !read.UInt32(lineSpacing, 92))
+            return false;
+        hasLineSpacing = true;
+    }
+    if (read.BytesLeft(97) > 0) {
+        if (!read.Int32(signedFirstLineIndent, 101))
+            return false;
+        hasSignedFirstLineIndent = true;
+    }
+    if (read.BytesLeft(108) > 0) {
+        BYTE flags = 0;
+        if (!read.Byte(flags, 113))
+            return false;
+        rightToLeftReading = (flags & 1) != 0;
+    }
+    return true;
+}
+
+bool CEPFParagraph::CreateComObject(const StringArenaRef& arena, IVMXRuntimeParagraph** out) const
+{
+    if (!out)
+        return false;
+    CComPtr<CComObject<CVMXIndentAndSpacingFormat>> format;
+    CheckHResult(kFile, 128, CreateObject<CVMXIndentAndSpacingFormat>(format));
+    CheckHResult(kFile, 128, format->put_FirstLineIndent(hasSignedFirstLineIndent ? signedFirstLineIndent : firstLineIndent));
+    CheckHResult(kFile, 128, format->put_LeftIndent(leftIndent));
+    CheckHResult(kFile, 128, format->put_RightIndent(rightIndent));
+    if (hasLineSpacing) {
+        CheckHResult(kFile, 128, format->put_LineSpacingType(static_cast<RdmLineSpacingType>(lineSpacingType)));
+        CheckHResult(kFile, 128, format->put_LineSpacing(static_cast<double>(lineSpacing)));
+    }
+    CComPtr<CComObject<CRuntimeParagraph>> paragraph;
+    CheckHResult(kFile, 148, CreateObject<CRuntimeParagraph>(paragraph));
+    CRuntimeParagraph::ImportRecord record;
+    record.horizontalAlignment = static_cast<RdmAlignment>(horizontalAlignment);
+    record.indentAndSpacingFormat = format->GetMainInterface();
+    paragraph->Import(record, arena);
+    CComPtr<IVMXTextLines> textLines;
+    CheckHResult(kFile, 159, paragraph->get_TextLines(&textLines));
+    if (!textLines)
+        return false;
+    for (const auto& line : lines) {
+        CComPtr<IVMXTextLine> built;
+        if (!line->CreateComObject(m_factory, arena, &built))
+            return false;
+        CheckHResult(kFile, 172, textLines->Add(built));
+    }
+    CComPtr<IVMXTabStops> stops;
+    CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
+    if (!stops)
+        return false;
+    for (const auto& stop : tabStops) {
+        CComPtr<IVMXTabStop> built;
+        if (!stop->CreateComObject(&built))
+            return false;
+        CheckHResult(kFile, 192, stops->Add(built));
+    }
+    CheckHResult(kFile, 192, paragraph->put_RightToLeftReading(rightToLeftReading ? VARIANT_TRUE : VARIANT_FALSE));
+    *out = paragraph->GetMainInterface();
+    (*out)->AddRef();
+    return true;
+}

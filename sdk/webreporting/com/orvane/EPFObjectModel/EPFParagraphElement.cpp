@@ -1,0 +1,40 @@
+#include "EPFParagraphElement.h"
+
+#include <cstring>
+
+#include "EPFFactory.h"
+#include "RecordReads.h"
+#include "StringArena.h"
+
+bool ReadParagraphElementRecord(ITSLVReader* reader, StringArena* arena, _VXParagraphElement** out)
+{
+    USHORT index = 0;
+    if (!RecordReads(reader, L"EPFObjectModel/EPFParagraphElement").Index(index, 43))
+        return false;
+    auto* element = arena->AllocateRecords<_VXParagraphElement>();
+    if (!element)
+        return false;
+    std::memset(element, 0, sizeof *element);
+    element->reserved = index;
+    *out = element;
+    return true;
+}
+
+bool ReadTabElementRecord(ITSLVReader* reader, StringArena* arena, _VXParagraphElement** out)
+{
+    _VXParagraphElement* element = nullptr;
+    if (!ReadParagraphElementRecord(reader, arena, &element))
+        return false;
+    element->isTabElement = 1;
+    *out = element;
+    return true;
+}
+
+void ResolveElementFontColors(_VXParagraphElement* first, const CEPFFactory& factory)
+{
+    for (_VXParagraphElement* element = first; element; element = element->pNext) {
+        CComPtr<IVMXRuntimeFontColor> fontColor;
+        CheckHResult(L"EPFObjectModel/EPFParagraphElement", 78, factory.LookupFontColor(element->reserved, &fontColor));
+        element->pFontColor = fontColor;  // the arena holds the converted font colours
+    }
+}

@@ -1,0 +1,42 @@
+#include "EPFTextLine.h"
+
+#include "CTextLine.h"
+#include "EPFFactory.h"
+#include "ObjectCreation.h"
+#include "RecordReads.h"
+
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTextLine";
+}
+
+bool CEPFTextLine::ReadFromStream(ITSLVReader* reader)
+{
+    RecordReads read(reader, kFile);
+    return read.BytesLeft(51) == 0 || read.Long(baseLine, 55);
+}
+
+bool CEPFTextLine::CreateComObject(const CEPFFactory& factory, const StringArenaRef& arena, IVMXTextLine** out)
+{
+    if (!out)
+        return false;
+    CComPtr<CComObject<CTextLine>> line;
+    CheckHResult(kFile, 67, CreateObject<CTextLine>(line));
+    CheckHResult(kFile, 67, line->put_BaseLine(baseLine));
+    ResolveElementFontColors(elements.first, factory);
+    CTextLine::ImportRecord record;
+    record.firstElement = elements.first;
+    line->Import(record, arena);
+    CComPtr<IVMXTabUnits> units;
+    CheckHResult(kFile, 80, line->get_TabUnits(&units));
+    if (!units)
+        return false;
+    for (const auto& unit : tabUnits) {
+        CComPtr<IVMXTabUnit> built;
+        if (!unit->CreateComObject(factory, arena, &built))
+            return false;
+        CheckHResult(kFile, 93, units->Add(built));
+    }
+    *out = line->GetMainInterface();
+    (*out)->AddRef();
+    return true;
+}
