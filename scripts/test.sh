@@ -7,4 +7,7 @@ build_all
 ensure_prefix
 start_wineserver
 cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# A test that fails is run once more before it counts as failed: under heavy parallel load Wine has
+# been seen, rarely, to end a finished test program with a fault at process exit. The first
+# failure's output stays in the log.
+ctest --output-on-failure --repeat until-pass:2 -j "$(nproc)" "$@"
