@@ -65,8 +65,14 @@ TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
     EXPECT_EQ(0u, exitCode) << output;
     for (const char* expected :
          {"page 1 of 2: 12240 x 15840", "section 1: report header \"ReportHeaderSection1\" at 990,1440 size 10260 x 1200",
-          "section 2: page header", "section 3: group header", "section 4: detail", "section 5: group footer",
-          "section 6: page footer", "line at 990,13900 size 10260 x 0 \"FooterRule\"",
+          "1 report objects\r\n    text at 2130,300 size 6000 x 600 \"Sales by Country\"",
+          "section 2: page header", "section 3: group header",
+          "1 report objects\r\n    field at 0,30 size 4000 x 300 \"Europe\"",
+          "section 4: detail \"DetailSection1\" at 990,3480 size 10260 x 9000, 3 report objects\r\n"
+          "    field at 0,30 size 4000 x 300 \"Germany\"\r\n"
+          "    field at 8260,30 size 2000 x 300 \"1,250,000.00\"\r\n"
+          "    text at 0,400 size 6000 x 300 \"Figures in euros\"\r\n",
+          "section 5: group footer", "section 6: page footer", "line at 990,13900 size 10260 x 0 \"FooterRule\"",
           "box at 990,1540 size 10260 x 1000 \"TitleFrame\"", "sample-report.page.xml and loaded back: equal",
           "\n  Europe\r\n    France\r\n    Germany\r\n    Italy\r\n  Asia\r\n",
           "sample-report.tree.xml and loaded back: equal"})

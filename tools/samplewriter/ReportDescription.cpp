@@ -133,15 +133,33 @@ std::uint8_t SectionCode(Fields& f, const std::string& kind)
     return found->second;
 }
 
+void Common(Fields& f, DefinitionFields& r)
+{
+    f.Number("x", r.offsetX);
+    f.Number("y", r.offsetY);
+    f.Number("width", r.width);
+    f.Number("height", r.height);
+    f.List("frame", r.frame);
+}
+
 void Definition(Fields& f, DrawingDefinitionFields& r)
 {
-    f.Number("x", r.common.offsetX);
-    f.Number("y", r.common.offsetY);
-    f.Number("width", r.common.width);
-    f.Number("height", r.common.height);
-    f.List("frame", r.common.frame);
+    Common(f, r.common);
     f.Number("flags", r.flags);
     f.Text("name", r.objectName);
+}
+
+// The common part of a report object's instance; its own geometry counts with flag bit 2.
+void Instance(Fields& f, InstanceFields& r)
+{
+    f.Number("flags", r.flags);
+    f.Number("format", r.objectFormat);
+    f.Number("border", r.border);
+    f.Number("definition", r.definition);
+    f.Number("x", r.offsetX);
+    f.Number("y", r.offsetY);
+    f.Number("width", r.width);
+    f.Number("height", r.height);
 }
 
 void Line(Fields& f, LineInstanceFields& r)
@@ -271,6 +289,26 @@ const std::map<std::string, Entry>& Kinds(Stream stream)
              Definition(f, r);
              BoxDefinition(w, r);
          }},
+        {"field-definition", [](TestStreamWriter& w, Fields& f) {
+             FieldDefinitionFields r;
+             Common(f, r.common);
+             f.Text("field", r.fieldName);
+             f.Number("value-type", r.valueType);
+             f.Number("flags", r.flags);
+             f.Text("display-name", r.displayName);
+             f.Text("name", r.objectName);
+             FieldDefinition(w, r);
+         }},
+        {"text-definition", [](TestStreamWriter& w, Fields& f) {
+             TextDefinitionFields r;
+             Common(f, r.common);
+             f.Text("display-name", r.displayName);
+             f.Text("name", r.objectName);
+             bool paragraphs = false;
+             f.Flag("paragraphs", paragraphs);
+             TextDefinition(w, r, paragraphs);
+         }},
+        {"text-definition-end", [](TestStreamWriter& w, Fields&) { Record(w, page_tags::kDefinitionParagraphsEnd); }},
         {"page", [](TestStreamWriter& w, Fields& f) {
              PageFields r;
              f.Number("width", r.pageWidth);
@@ -323,6 +361,52 @@ const std::map<std::string, Entry>& Kinds(Stream stream)
              f.Number("height", r.height);
              f.Text("tooltip", r.toolTipText);
              PlaceHolder(w, r);
+         }},
+        {"field", [](TestStreamWriter& w, Fields& f) {
+             FieldInstanceFields r;
+             Instance(f, r.common);
+             f.Number("field-format", r.fieldFormat);
+             f.Number("font-color", r.fontColor);
+             f.Number("field-flags", r.flags);
+             std::wstring text;
+             f.Text("text", text);
+             if (!text.empty())
+                 r.strings = {text};
+             f.Text("tooltip", r.toolTipText);
+             f.Text("hyperlink", r.hyperlink);
+             FieldInstance(w, r);
+         }},
+        {"text", [](TestStreamWriter& w, Fields& f) {
+             TextInstanceFields r;
+             Instance(f, r.common);
+             f.Number("start-line", r.startLineNumber);
+             f.Number("end-line", r.endLineNumber);
+             f.Text("tooltip", r.toolTipText);
+             f.Text("hyperlink", r.hyperlink);
+             bool paragraphs = false;
+             f.Flag("paragraphs", paragraphs);
+             TextInstance(w, r, paragraphs);
+         }},
+        {"text-end", [](TestStreamWriter& w, Fields&) { Record(w, page_tags::kInstanceParagraphsEnd); }},
+        {"paragraph", [](TestStreamWriter& w, Fields& f) {
+             ParagraphFields r;
+             f.Number("alignment", r.horizontalAlignment);
+             f.Number("first-line-indent", r.firstLineIndent);
+             f.Number("left-indent", r.leftIndent);
+             f.Number("right-indent", r.rightIndent);
+             Paragraph(w, r);
+         }},
+        {"text-line", [](TestStreamWriter& w, Fields& f) {
+             std::optional<std::int32_t> baseLine;
+             f.Number("base-line", baseLine);
+             TextLine(w, baseLine);
+         }},
+        {"text-element", [](TestStreamWriter& w, Fields& f) {
+             TextElementFields r;
+             f.Number("font-color", r.fontColor);
+             f.Text("text", r.text);
+             f.Text("hyperlink", r.hyperlink);
+             TextElement(w, r);
          }},
         {"printer", [](TestStreamWriter& w, Fields& f) {
              PrinterInfoFields r;
