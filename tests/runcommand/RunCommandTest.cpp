@@ -63,19 +63,42 @@ TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
     DWORD exitCode = 0;
     const std::string output = RunClient(L"", &exitCode);
     EXPECT_EQ(0u, exitCode) << output;
-    for (const char* expected :
-         {"page 1 of 2: 12240 x 15840", "section 1: report header \"ReportHeaderSection1\" at 990,1440 size 10260 x 1200",
-          "1 report objects\r\n    text at 2130,300 size 6000 x 600 \"Sales by Country\"",
-          "section 2: page header", "section 3: group header",
-          "1 report objects\r\n    field at 0,30 size 4000 x 300 \"Europe\"",
-          "section 4: detail \"DetailSection1\" at 990,3480 size 10260 x 9000, 3 report objects\r\n"
-          "    field at 0,30 size 4000 x 300 \"Germany\"\r\n"
-          "    field at 8260,30 size 2000 x 300 \"1,250,000.00\"\r\n"
-          "    text at 0,400 size 6000 x 300 \"Figures in euros\"\r\n",
-          "section 5: group footer", "section 6: page footer", "line at 990,13900 size 10260 x 0 \"FooterRule\"",
-          "box at 990,1540 size 10260 x 1000 \"TitleFrame\"", "sample-report.page.xml and loaded back: equal",
-          "\n  Europe\r\n    France\r\n    Germany\r\n    Italy\r\n  Asia\r\n",
-          "sample-report.tree.xml and loaded back: equal"})
+    for (const char* expected : {
+             "page 1 of 2: 12240 x 15840",
+             "section 1: report header \"ReportHeaderSection1\" at 990,1440 size 10260 x 1200, 2 report objects\r\n"
+             "    text at 2130,300 size 6000 x 600 \"Sales by Country\"\r\n"
+             "    OLE object at 200,240 size 1440 x 720 \"\", image DIB, 56 bytes\r\n",
+             "section 2: page header", "section 3: group header",
+             "1 report objects\r\n    field at 0,30 size 4000 x 300 \"Europe\"",
+             "section 4: detail \"DetailSection1\" at 990,3480 size 10260 x 9000, 8 report objects\r\n"
+             "    field at 0,30 size 4000 x 300 \"Germany\"\r\n"
+             "    field at 8260,30 size 2000 x 300 \"1,250,000.00\"\r\n"
+             "    text at 0,400 size 6000 x 300 \"Figures in euros\"\r\n"
+             "    string field at 0,700 size 6000 x 300 \"Key account since 2019\"\r\n"
+             "    cross-tab at 0,1100 size 6500 x 1000 \"\"\r\n"
+             "      row 0 at 0,250 size 6500 x 250\r\n",
+             // The cross-tab's areas, grid lines and cells, relative to it.
+             "      row 2 (grand total) at 0,750 size 6500 x 250\r\n      column 0 at 2000,0 size 1500 x 1000\r\n",
+             "      label of rows 0-0, columns 0-0 (with text) at 0,0 size 2000 x 250\r\n"
+             "      grid line at 0,250 size 6500 x 0 \"\"\r\n",
+             "      text in grid at 5000,0 size 1500 x 250 \"Total\"\r\n"
+             "      string field in grid at 0,250 size 2000 x 250 \"Germany\"\r\n"
+             "      field in grid at 2000,250 size 1500 x 250 \"610,000.00\"\r\n",
+             "      field in grid at 5000,750 size 1500 x 250 \"2,115,000.00\"\r\n"
+             "    chart at 0,2400 size 6500 x 3000 \"\", image DIB, 64 bytes\r\n"
+             "    on-demand subreport at 0,5600 size 4000 x 300 \"\"\r\n"
+             // The OLAP grid: its head with the head's cell, then its cross-tab.
+             "    OLAP grid at 0,6300 size 5000 x 500 \"\"\r\n"
+             "      OLAP section head at 0,-300 size 5000 x 300 \"\"\r\n"
+             "        field in grid at 0,0 size 2000 x 300 \"2026\"\r\n"
+             "      cross-tab at 0,0 size 5000 x 500 \"\"\r\n"
+             "        label of rows 0-0, columns 0-0 (with text) at 0,0 size 2000 x 250\r\n",
+             "        field in grid at 3500,250 size 1500 x 250 \"660,000.00\"\r\n"
+             "  section 5: group footer",
+             "section 6: page footer", "line at 990,13900 size 10260 x 0 \"FooterRule\"",
+             "box at 990,1540 size 10260 x 1000 \"TitleFrame\"", "sample-report.page.xml and loaded back: equal",
+             "\n  Europe\r\n    France\r\n    Germany\r\n    Italy\r\n  Asia\r\n",
+             "sample-report.tree.xml and loaded back: equal"})
         EXPECT_NE(std::string::npos, output.find(expected)) << expected << "\n" << output;
 
     const std::string page = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf");
@@ -110,4 +133,27 @@ TEST(RunCommand, TheSampleStreamsAreTheOnesItsDescriptionWrites)
               FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf"));
     EXPECT_EQ(std::string(streams.tree.begin(), streams.tree.end()),
               FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.etf"));
+}
+
+TEST(RunCommand, ADescriptionLineThatCannotBeWrittenIsNamed)
+{
+    const struct {
+        const char* line;
+        const char* fault;
+    } cases[] = {
+        {"image format=\"png\" id=1 bytes=00", "line 2: unknown format png"},
+        {"image format=\"dib\" id=1 bytes=ABC", "line 2: bytes takes two hexadecimal digits a byte"},
+        {"image format=\"dib\" id=1 bytes=AZ", "line 2: bytes: not a number: 0xAZ"},
+        {"adornment corners=120", "line 2: corners takes 2 numbers"},
+        {"grid-row number=0 colour=1", "line 2: unknown field colour"},
+        {"section kind=\"sidebar\"", "line 2: unknown kind sidebar"},
+    };
+    for (const auto& c : cases) {
+        try {
+            WriteDescribedReport(std::string("[page]\n") + c.line + "\n");
+            ADD_FAILURE() << c.line;
+        } catch (const DescriptionError& e) {
+            EXPECT_STREQ(c.fault, e.what()) << c.line;
+        }
+    }
 }

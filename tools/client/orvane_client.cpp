@@ -1,6 +1,9 @@
 // The server's first client: imports a report's page stream and group-tree stream through the
 // registered factories, prints an outline of what it got, saves the page and the tree as XML
-// files, loads them back and says whether the loaded objects equal the imported ones.
+// files, loads them back and says whether the loaded objects equal the imported ones. The outline
+// gives each report object's kind, place, size and text, an image's format and size, and what a
+// cross-tab (its rows, columns, labels, grid lines and cells) or an OLAP grid (its section head
+// with its cells, and its cross-tab) holds, nested under it.
 //
 //     orvane_client [<page stream> [<group-tree stream>]]
 //
@@ -133,19 +136,184 @@ const wchar_t* ObjectKindName(VxObjectInstanceKindEnum kind)
     return kind >= 0 && kind < static_cast<int>(std::size(names)) ? names[kind] : L"unknown";
 }
 
-void PrintReportObject(IVMXReportObjectInstance* object)
+const wchar_t* ImageFormatName(long format)
 {
-    VxObjectInstanceKindEnum kind{};
+    static const wchar_t* const names[] = {L"no image", L"DIB", L"JPEG", L"metafile", L"enhanced metafile", L"SWF"};
+    return format >= 0 && format < static_cast<long>(std::size(names)) ? names[format] : L"unknown image";
+}
+
+std::wstring Indent(int depth)
+{
+    return std::wstring(2 * static_cast<std::size_t>(depth), L' ');
+}
+
+template <class Collection>
+long CountOf(Collection* collection)
+{
+    long count = 0;
+    if (collection)
+        collection->get_Count(&count);
+    return count;
+}
+
+// Hands each item of the collection, with its index, to print; what names the walk if it fails.
+template <class Item, class Collection, class Print>
+void ForEachItem(Collection* collection, const wchar_t* what, Print print)
+{
+    for (long i = 0, count = CountOf(collection); i < count; ++i) {
+        CComPtr<Item> item;
+        Check(collection->get_Item(i, &item), what);
+        print(i, item.p);
+    }
+}
+
+std::wstring Place(long x, long y, long width, long height)
+{
+    return L"at " + std::to_wstring(x) + L"," + std::to_wstring(y) + L" size " + std::to_wstring(width) + L" x " +
+           std::to_wstring(height);
+}
+
+// The place of a report object or a grid area, relative to what holds it.
+template <class I>
+std::wstring PlaceOf(I* object)
+{
     long x = 0, y = 0, width = 0, height = 0;
-    object->get_Kind(&kind);
     object->get_OffsetX(&x);
     object->get_OffsetY(&y);
     object->get_Width(&width);
     object->get_Height(&height);
+    return Place(x, y, width, height);
+}
+
+// The kind of an object, by its kind number; an on-demand subreport reports the subreport's.
+std::wstring ObjectKind(IVMXReportObjectInstance* object)
+{
+    VxObjectInstanceKindEnum kind{};
+    object->get_Kind(&kind);
+    CComPtr<IVMXOnDemandSubreportObjectInstance> onDemand;
+    return SUCCEEDED(onDemand.QueryFrom(object)) ? L"on-demand subreport" : ObjectKindName(kind);
+}
+
+// The image of a graphic object: its format and its size in bytes.
+std::wstring ImageOf(IVMXReportObjectInstance* object)
+{
+    CComPtr<IVMXGraphicObjectInstance> graphic;
+    if (FAILED(graphic.QueryFrom(object)))
+        return L"";
+    long format = 0;
+    graphic->get_ImageFormat(&format);
+    CComPtr<IStream> data;
+    STATSTG stat{};
+    if (FAILED(graphic->get_ImageData(&data)) || !data || FAILED(data->Stat(&stat, STATFLAG_NONAME)))
+        return std::wstring(L", image ") + ImageFormatName(format) + L", no data";
+    return std::wstring(L", image ") + ImageFormatName(format) + L", " +
+           std::to_wstring(stat.cbSize.QuadPart) + L" bytes";
+}
+
+void PrintReportObject(IVMXReportObjectInstance* object, int depth);
+
+void PrintReportObjects(IVMXReportObjectInstances* objects, int depth)
+{
+    ForEachItem<IVMXReportObjectInstance>(objects, L"cannot walk the report objects",
+                                          [depth](long, IVMXReportObjectInstance* object) {
+                                              PrintReportObject(object, depth);
+                                          });
+}
+
+void PrintGridArea(IVMXGridAreaInstance* area, int depth)
+{
+    std::wstring what;
+    long number = 0;
+    VARIANT_BOOL flag = VARIANT_FALSE;
+    CComPtr<IVMXGridRowInstance> row;
+    CComPtr<IVMXGridColumnInstance> column;
+    CComPtr<IVMXGridLabelInstance> label;
+    if (SUCCEEDED(row.QueryFrom(area))) {
+        row->get_RowNumber(&number);
+        row->get_IsGrandTotalRow(&flag);
+        what = L"row " + std::to_wstring(number) + (flag ? L" (grand total)" : L"");
+    } else if (SUCCEEDED(column.QueryFrom(area))) {
+        column->get_ColumnNumber(&number);
+        column->get_IsGrandTotalColumn(&flag);
+        what = L"column " + std::to_wstring(number) + (flag ? L" (grand total)" : L"");
+    } else if (SUCCEEDED(label.QueryFrom(area))) {
+        long rows[2] = {}, columns[2] = {};
+        label->get_StartRowNumber(&rows[0]);
+        label->get_EndRowNumber(&rows[1]);
+        label->get_StartColumnNumber(&columns[0]);
+        label->get_EndColumnNumber(&columns[1]);
+        label->get_HasText(&flag);
+        what = L"label of rows " + std::to_wstring(rows[0]) + L"-" + std::to_wstring(rows[1]) + L", columns " +
+               std::to_wstring(columns[0]) + L"-" + std::to_wstring(columns[1]) + (flag ? L" (with text)" : L"");
+    } else {
+        what = L"grid area";
+    }
+    std::wprintf(L"%ls%ls %ls\n", Indent(depth).c_str(), what.c_str(), PlaceOf(area).c_str());
+}
+
+void PrintDrawing(const wchar_t* kind, IVMXDrawingObjectInstance* drawing, int depth)
+{
+    long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    drawing->get_StartX(&x1);
+    drawing->get_StartY(&y1);
+    drawing->get_EndX(&x2);
+    drawing->get_EndY(&y2);
+    CComBSTR name;
+    drawing->get_ObjectName(&name);
+    std::wprintf(L"%ls%ls %ls \"%ls\"\n", Indent(depth).c_str(), kind, Place(x1, y1, x2 - x1, y2 - y1).c_str(),
+                 Text(name).c_str());
+}
+
+// A cross-tab's areas, grid lines and cells, nested under it.
+void PrintCrossTab(IVMXCrossTabObjectInstance* grid, int depth)
+{
+    CComPtr<IVMXGridAreaInstances> areas;
+    CComPtr<IVMXGridLineInstances> lines;
+    CComPtr<IVMXReportObjectInstances> cells;
+    Check(grid->get_GridAreas(&areas), L"cannot walk a cross-tab");
+    Check(grid->get_GridLines(&lines), L"cannot walk a cross-tab");
+    Check(grid->get_InGridReportObjectInstances(&cells), L"cannot walk a cross-tab");
+    ForEachItem<IVMXGridAreaInstance>(areas.p, L"cannot walk a cross-tab",
+                                      [depth](long, IVMXGridAreaInstance* area) { PrintGridArea(area, depth); });
+    ForEachItem<IVMXGridLineInstance>(lines.p, L"cannot walk a cross-tab", [depth](long, IVMXGridLineInstance* line) {
+        PrintDrawing(L"grid line", line, depth);
+    });
+    PrintReportObjects(cells, depth);
+}
+
+// An OLAP grid's section head with its cells, then its cross-tab.
+void PrintOlapGrid(IVMXOlapObjectInstance* olap, int depth)
+{
+    CComPtr<IVMXOlapSectHeadObjectInstance> head;
+    Check(olap->get_SectionHeadingInstance(&head), L"cannot walk an OLAP grid");
+    if (head)
+        PrintReportObject(head, depth);
+    CComPtr<IVMXCrossTabObjectInstance> grid;
+    Check(olap->get_GridObjectInstance(&grid), L"cannot walk an OLAP grid");
+    if (grid)
+        PrintReportObject(grid, depth);
+}
+
+// One report object: kind, position, size and text; an image's format and size; what a grid or
+// an OLAP section head holds, nested under it.
+void PrintReportObject(IVMXReportObjectInstance* object, int depth)
+{
     CComBSTR text;
     object->GetObjectText(&text);
-    std::wprintf(L"    %ls at %ld,%ld size %ld x %ld \"%ls\"\n", ObjectKindName(kind), x, y, width, height,
-                 Text(text).c_str());
+    std::wprintf(L"%ls%ls %ls \"%ls\"%ls\n", Indent(depth).c_str(), ObjectKind(object).c_str(),
+                 PlaceOf(object).c_str(), Text(text).c_str(), ImageOf(object).c_str());
+    CComPtr<IVMXCrossTabObjectInstance> grid;
+    CComPtr<IVMXOlapObjectInstance> olap;
+    CComPtr<IVMXOlapSectHeadObjectInstance> head;
+    if (SUCCEEDED(grid.QueryFrom(object))) {
+        PrintCrossTab(grid, depth + 1);
+    } else if (SUCCEEDED(olap.QueryFrom(object))) {
+        PrintOlapGrid(olap, depth + 1);
+    } else if (SUCCEEDED(head.QueryFrom(object))) {
+        CComPtr<IVMXReportObjectInstances> cells;
+        Check(head->get_InSectHeadObjectInstances(&cells), L"cannot walk an OLAP section head");
+        PrintReportObjects(cells, depth + 1);
+    }
 }
 
 void PrintSection(long index, IVMXSectionInstance* section)
@@ -161,41 +329,16 @@ void PrintSection(long index, IVMXSectionInstance* section)
     section->get_SectionName(&name);
     CComPtr<IVMXReportObjectInstances> objects;
     Check(section->get_ReportObjectInstances(&objects), L"cannot walk the page's sections");
-    long count = 0;
-    if (objects)
-        objects->get_Count(&count);
-    std::wprintf(L"  section %ld: %ls \"%ls\" at %ld,%ld size %ld x %ld, %ld report objects\n", index + 1,
-                 SectionKindName(kind), Text(name).c_str(), x, y, width, height, count);
-    for (long i = 0; i < count; ++i) {
-        CComPtr<IVMXReportObjectInstance> object;
-        Check(objects->get_Item(i, &object), L"cannot walk the page's report objects");
-        PrintReportObject(object);
-    }
+    std::wprintf(L"  section %ld: %ls \"%ls\" %ls, %ld report objects\n", index + 1, SectionKindName(kind),
+                 Text(name).c_str(), Place(x, y, width, height).c_str(), CountOf(objects.p));
+    PrintReportObjects(objects, 2);
 }
 
-void PrintDrawing(const wchar_t* kind, IVMXDrawingObjectInstance* drawing)
-{
-    long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    drawing->get_StartX(&x1);
-    drawing->get_StartY(&y1);
-    drawing->get_EndX(&x2);
-    drawing->get_EndY(&y2);
-    CComBSTR name;
-    drawing->get_ObjectName(&name);
-    std::wprintf(L"  %ls at %ld,%ld size %ld x %ld \"%ls\"\n", kind, x1, y1, x2 - x1, y2 - y1, Text(name).c_str());
-}
-
-template <class Collection, class Item>
+template <class Item, class Collection>
 void PrintDrawings(const wchar_t* kind, Collection* collection)
 {
-    long count = 0;
-    if (collection)
-        collection->get_Count(&count);
-    for (long i = 0; i < count; ++i) {
-        CComPtr<Item> item;
-        Check(collection->get_Item(i, &item), L"cannot walk the page's lines and boxes");
-        PrintDrawing(kind, item);
-    }
+    ForEachItem<Item>(collection, L"cannot walk the page's lines and boxes",
+                      [kind](long, Item* item) { PrintDrawing(kind, item, 1); });
 }
 
 void PrintPage(IVMXPageObjectInstance* page)
@@ -213,20 +356,13 @@ void PrintPage(IVMXPageObjectInstance* page)
                  width, height, left, top, right, bottom);
     CComPtr<IVMXSectionInstances> sections;
     Check(page->get_SectionInstances(&sections), L"cannot walk the page's sections");
-    long count = 0;
-    if (sections)
-        sections->get_Count(&count);
-    for (long i = 0; i < count; ++i) {
-        CComPtr<IVMXSectionInstance> section;
-        Check(sections->get_Item(i, &section), L"cannot walk the page's sections");
-        PrintSection(i, section);
-    }
+    ForEachItem<IVMXSectionInstance>(sections.p, L"cannot walk the page's sections", PrintSection);
     CComPtr<IVMXLineObjectInstances> lines;
     Check(page->get_LineObjectInstances(&lines), L"cannot walk the page's lines");
-    PrintDrawings<IVMXLineObjectInstances, IVMXLineObjectInstance>(L"line", lines);
+    PrintDrawings<IVMXLineObjectInstance>(L"line", lines.p);
     CComPtr<IVMXBoxObjectInstances> boxes;
     Check(page->get_BoxObjectInstances(&boxes), L"cannot walk the page's boxes");
-    PrintDrawings<IVMXBoxObjectInstances, IVMXBoxObjectInstance>(L"box", boxes);
+    PrintDrawings<IVMXBoxObjectInstance>(L"box", boxes.p);
 }
 
 void PrintNode(IVMXGroupTreeNode* node, int depth)

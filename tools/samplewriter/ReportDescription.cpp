@@ -7,9 +7,11 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <sstream>
 #include <vector>
 
+#include "GridStreamRecords.h"
 #include "PageStreamRecords.h"
 #include "StreamRecords.h"
 
@@ -63,6 +65,7 @@ public:
         if (const std::string* value = Take(key, true))
             into = Wide(*value);
     }
+    // Comma-separated numbers into a vector, an array of their number or an optional array.
     template <class T>
     void List(const char* key, T& into)
     {
@@ -75,12 +78,36 @@ public:
             items.push_back(static_cast<std::int32_t>(Parse(key, part)));
         if constexpr (std::is_same_v<T, std::vector<std::int32_t>>) {
             into = items;
+        } else if constexpr (IsOptional<T>::value) {
+            into.emplace();
+            Copy(key, items, *into);
         } else {
-            if (items.size() != into.size())
-                Fail(std::string(key) + " takes " + std::to_string(into.size()) + " numbers");
-            for (std::size_t i = 0; i < items.size(); ++i)
-                into[i] = items[i];
+            Copy(key, items, into);
         }
+    }
+    // A quoted name into the code the table gives it.
+    template <class T>
+    void Choice(const char* key, const std::map<std::string, T>& codes, T& into)
+    {
+        const std::string* value = Take(key, true);
+        if (!value)
+            return;
+        auto found = codes.find(*value);
+        if (found == codes.end())
+            Fail("unknown " + std::string(key) + " " + *value);
+        into = found->second;
+    }
+    // Hexadecimal digits, two a byte.
+    void Bytes(const char* key, StreamBytes& into)
+    {
+        const std::string* value = Take(key, false);
+        if (!value)
+            return;
+        if (value->size() % 2)
+            Fail(std::string(key) + " takes two hexadecimal digits a byte");
+        into.clear();
+        for (std::size_t at = 0; at < value->size(); at += 2)
+            into.push_back(static_cast<std::uint8_t>(Parse(key, "0x" + value->substr(at, 2))));
     }
     // Every field given was taken by the record.
     void Finish() const
@@ -95,6 +122,19 @@ public:
     }
 
 private:
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class T>
+    struct IsOptional<std::optional<T>> : std::true_type {};
+
+    template <class T>
+    void Copy(const char* key, const std::vector<std::int32_t>& items, T& into) const
+    {
+        if (items.size() != into.size())
+            Fail(std::string(key) + " takes " + std::to_string(into.size()) + " numbers");
+        for (std::size_t i = 0; i < items.size(); ++i)
+            into[i] = items[i];
+    }
     const std::string* Take(const char* key, bool text)
     {
         auto found = m_values.find(key);
@@ -122,18 +162,9 @@ private:
 enum class Stream { Page, Tree };
 using Entry = std::function<void(TestStreamWriter&, Fields&)>;
 
-std::uint8_t SectionCode(Fields& f, const std::string& kind)
-{
-    static const std::map<std::string, std::uint8_t> codes = {
-        {"group-header", 1}, {"group-footer", 2}, {"report-header", 4}, {"report-footer", 8},
-        {"page-header", 16}, {"page-footer", 32}, {"detail", 64}};
-    auto found = codes.find(kind);
-    if (found == codes.end())
-        f.Fail("unknown section kind " + kind);
-    return found->second;
-}
-
-void Common(Fields& f, DefinitionFields& r)
+// Each record's fields, read from a line into the record layer's fields; one overload for each
+// record layer type, shared by every record kind written from it.
+void Read(Fields& f, DefinitionFields& r)
 {
     f.Number("x", r.offsetX);
     f.Number("y", r.offsetY);
@@ -142,15 +173,191 @@ void Common(Fields& f, DefinitionFields& r)
     f.List("frame", r.frame);
 }
 
-void Definition(Fields& f, DrawingDefinitionFields& r)
+// The common part of a definition and its two trailing names.
+template <class R>
+void ReadNamed(Fields& f, R& r)
 {
-    Common(f, r.common);
+    Read(f, r.common);
+    f.Text("display-name", r.displayName);
+    f.Text("name", r.objectName);
+}
+
+void Read(Fields& f, GraphDefinitionFields& r) { ReadNamed(f, r); }
+void Read(Fields& f, OlapHeadDefinitionFields& r) { ReadNamed(f, r); }
+void Read(Fields& f, TextDefinitionFields& r) { ReadNamed(f, r); }
+
+void Read(Fields& f, DrawingDefinitionFields& r)
+{
+    Read(f, r.common);
     f.Number("flags", r.flags);
     f.Text("name", r.objectName);
 }
 
+void Read(Fields& f, FieldDefinitionFields& r)
+{
+    ReadNamed(f, r);
+    f.Text("field", r.fieldName);
+    f.Number("value-type", r.valueType);
+    f.Number("flags", r.flags);
+}
+
+void Read(Fields& f, AnalysisDefinitionFields& r)
+{
+    ReadNamed(f, r);
+    f.Number("flags", r.flags);
+}
+
+void Read(Fields& f, BlobFieldDefinitionFields& r)
+{
+    ReadNamed(f, r);
+    f.Text("field", r.fieldName);
+}
+
+void Read(Fields& f, GridDefinitionFields& r)
+{
+    ReadNamed(f, r);
+    f.Number("flags", r.flags);
+    f.Number("value", r.value);
+    f.Number("first", r.firstIndex);
+    f.Number("second", r.secondIndex);
+}
+
+void Read(Fields& f, SubreportDefinitionFields& r)
+{
+    ReadNamed(f, r);
+    f.Text("subreport", r.subreportName);
+}
+
+// A name given as name="...": style sheets and section objects.
+void Read(Fields& f, std::wstring& name) { f.Text("name", name); }
+
+void Read(Fields& f, ReportFields& r)
+{
+    f.Flag("subreport", r.subreport);
+    f.Number("first", r.first);
+    f.Number("second", r.second);
+}
+
+void Read(Fields& f, FontColorFields& r)
+{
+    f.Number("first", r.firstValue);
+    f.Text("face", r.faceName);
+    f.Text("second-name", r.secondName);
+    f.Number("charset", r.charset);
+    f.Number("size", r.size);
+    f.Number("style", r.styleBits);
+    f.Number("weight", r.weight);
+    f.Number("color", r.color);
+    f.Number("flag", r.flagByte);
+    f.Number("overridden", r.overriddenInfo);
+}
+
+void Read(Fields& f, AdornmentFields& r)
+{
+    f.Number("left", r.leftLineStyle);
+    f.Number("right", r.rightLineStyle);
+    f.Number("top", r.topLineStyle);
+    f.Number("bottom", r.bottomLineStyle);
+    f.Number("flags", r.flags);
+    f.Number("border-color", r.borderColor);
+    f.Number("background", r.backgroundColor);
+    f.Number("thickness", r.lineThickness);
+    f.List("corners", r.cornerEllipse);
+    f.Number("overridden", r.overriddenInfo);
+}
+
+void Read(Fields& f, ObjectFormatFields& r)
+{
+    f.Number("flags", r.flags);
+    f.Number("alignment", r.horizontalAlignment);
+    f.Number("rotation", r.rotation);
+    f.Number("style-sheet", r.styleSheetIndex);
+    f.Number("overridden", r.overriddenInfo);
+}
+
+void Read(Fields& f, StringFormatFields& r)
+{
+    f.Number("first", r.firstValue);
+    f.Number("left-indent", r.leftIndent);
+    f.Number("right-indent", r.rightIndent);
+    f.Number("first-line-indent", r.firstLineIndent);
+}
+
+void Read(Fields& f, SectionOptionsFields& r)
+{
+    f.Number("style-sheet", r.styleSheetIndex);
+    f.Number("overridden", r.overriddenInfo);
+}
+
+void Read(Fields& f, TotallerNodeIDFields& r)
+{
+    f.List("path", r.path);
+    f.Text("group", r.groupName);
+    f.Text("group-path", r.groupNamePath);
+}
+
+void Read(Fields& f, PageFields& r)
+{
+    f.Number("width", r.pageWidth);
+    f.Number("height", r.pageHeight);
+    f.Number("top", r.topMargin);
+    f.Number("bottom", r.bottomMargin);
+    f.Number("left", r.leftMargin);
+    f.Number("right", r.rightMargin);
+    f.Number("number", r.pageNumber);
+    f.Number("last", r.lastPageNumber);
+    f.Number("flags", r.flags);
+}
+
+void Read(Fields& f, SectionFields& r)
+{
+    static const std::map<std::string, std::uint8_t> kinds = {
+        {"group-header", 1}, {"group-footer", 2}, {"report-header", 4}, {"report-footer", 8},
+        {"page-header", 16}, {"page-footer", 32}, {"detail", 64}};
+    r.code = kinds.at("detail");
+    f.Choice("kind", kinds, r.code);
+    bool underlay = false;
+    f.Flag("underlay", underlay);
+    if (underlay)
+        r.code |= 0x80;
+    f.Number("x", r.offsetX);
+    f.Number("y", r.offsetY);
+    f.Number("width", r.width);
+    f.Number("height", r.height);
+    f.Number("background", r.backgroundColor);
+    f.Number("node-id", r.totallerNodeID);
+    f.Number("name", r.sectionObject);
+    f.Number("options", r.sectionOptions);
+}
+
+void Read(Fields& f, LineInstanceFields& r)
+{
+    f.Number("x1", r.startX);
+    f.Number("y1", r.startY);
+    f.Number("x2", r.endX);
+    f.Number("y2", r.endY);
+    f.Number("definition", r.definition);
+    f.Number("format", r.objectFormat);
+    f.Number("adornment", r.adornment);
+}
+
+void Read(Fields& f, BoxInstanceFields& r)
+{
+    Read(f, r.line);
+    f.Number("flags", r.flags);
+}
+
+void Read(Fields& f, PlaceHolderFields& r)
+{
+    f.Number("x", r.offsetX);
+    f.Number("y", r.offsetY);
+    f.Number("width", r.width);
+    f.Number("height", r.height);
+    f.Text("tooltip", r.toolTipText);
+}
+
 // The common part of a report object's instance; its own geometry counts with flag bit 2.
-void Instance(Fields& f, InstanceFields& r)
+void Read(Fields& f, InstanceFields& r)
 {
     f.Number("flags", r.flags);
     f.Number("format", r.objectFormat);
@@ -162,18 +369,166 @@ void Instance(Fields& f, InstanceFields& r)
     f.Number("height", r.height);
 }
 
-void Line(Fields& f, LineInstanceFields& r)
+// An instance's common part and its tool tip and hyperlink.
+template <class R>
+void ReadWithTexts(Fields& f, R& r)
+{
+    Read(f, r.common);
+    f.Text("tooltip", r.toolTipText);
+    f.Text("hyperlink", r.hyperlink);
+}
+
+void Read(Fields& f, InstanceTrailer& r)
+{
+    f.Text("tooltip", r.toolTipText);
+    f.Text("hyperlink", r.hyperlink);
+}
+
+// An instance whose tool tip and hyperlink are its trailer.
+template <class R>
+void ReadWithTrailer(Fields& f, R& r)
+{
+    Read(f, r.common);
+    Read(f, r.trailer);
+}
+
+void Read(Fields& f, FieldInstanceFields& r)
+{
+    ReadWithTexts(f, r);
+    f.Number("field-format", r.fieldFormat);
+    f.Number("font-color", r.fontColor);
+    f.Number("field-flags", r.flags);
+    std::wstring text;
+    f.Text("text", text);
+    if (!text.empty())
+        r.strings = {text};
+}
+
+void Read(Fields& f, TextInstanceFields& r)
+{
+    ReadWithTexts(f, r);
+    f.Number("start-line", r.startLineNumber);
+    f.Number("end-line", r.endLineNumber);
+}
+
+// A grid cell: the instance and its row and column.
+template <class R, class Instance>
+void ReadCell(Fields& f, R& r, Instance& instance)
+{
+    Read(f, instance);
+    f.Number("row", r.rowNumber);
+    f.Number("column", r.columnNumber);
+}
+
+void Read(Fields& f, FieldInGridFields& r) { ReadCell(f, r, r.field); }
+void Read(Fields& f, TextInGridFields& r) { ReadCell(f, r, r.text); }
+
+void Read(Fields& f, ImageInstanceFields& r)
+{
+    ReadWithTexts(f, r);
+    f.Number("image", r.imageId);
+}
+
+// An image record: the tag its format gives, its id and its bytes.
+struct ImageRecord {
+    std::uint16_t tag = page_tags::kDibImage;
+    ImageFields image;
+};
+
+void Read(Fields& f, ImageRecord& r)
+{
+    static const std::map<std::string, std::uint16_t> formats = {
+        {"dib", page_tags::kDibImage}, {"jpeg", page_tags::kJpegImage},
+        {"metafile", page_tags::kMetafileImage}, {"swf", page_tags::kMovieImage}};
+    f.Choice("format", formats, r.tag);
+    f.Number("id", r.image.imageId);
+    f.Bytes("bytes", r.image.bytes);
+}
+
+void Read(Fields& f, OnDemandSubreportFields& r)
+{
+    ReadWithTrailer(f, r);
+    f.Number("font-color", r.fontColor);
+    f.Text("display", r.displayString);
+    f.Text("tab", r.tabText);
+}
+
+void Read(Fields& f, GridInstanceFields& r) { ReadWithTrailer(f, r); }
+void Read(Fields& f, OlapHeadInstanceFields& r) { ReadWithTrailer(f, r); }
+
+void Read(Fields& f, GridAreaFields& r)
+{
+    f.Number("x", r.offsetX);
+    f.Number("y", r.offsetY);
+    f.Number("width", r.width);
+    f.Number("height", r.height);
+    f.Number("background", r.backgroundColor);
+}
+
+void Read(Fields& f, GridRowFields& r)
+{
+    Read(f, r.area);
+    f.Number("number", r.number);
+    f.Number("flags", r.trailing);
+}
+
+void Read(Fields& f, GridLabelFields& r)
+{
+    Read(f, r.area);
+    f.Number("start-row", r.startRow);
+    f.Number("start-column", r.startColumn);
+    f.Number("end-row", r.endRow);
+    f.Number("end-column", r.endColumn);
+    f.Number("flags", r.trailing);
+}
+
+void Read(Fields& f, GridLineFields& r)
+{
+    f.Number("style", r.lineStyle);
+    f.Number("color", r.lineColor);
+}
+
+void Read(Fields& f, GridLineInstanceFields& r)
 {
     f.Number("x1", r.startX);
     f.Number("y1", r.startY);
     f.Number("x2", r.endX);
     f.Number("y2", r.endY);
-    f.Number("definition", r.definition);
-    f.Number("format", r.objectFormat);
-    f.Number("adornment", r.adornment);
+    f.Number("style", r.gridLine);
 }
 
-void ViewContext(Fields& f, ViewContextFields& r)
+void Read(Fields& f, ParagraphFields& r)
+{
+    f.Number("alignment", r.horizontalAlignment);
+    f.Number("first-line-indent", r.firstLineIndent);
+    f.Number("left-indent", r.leftIndent);
+    f.Number("right-indent", r.rightIndent);
+}
+
+void Read(Fields& f, TextElementFields& r)
+{
+    f.Number("font-color", r.fontColor);
+    f.Text("text", r.text);
+    f.Text("hyperlink", r.hyperlink);
+}
+
+void Read(Fields& f, PrinterInfoFields& r)
+{
+    f.Text("driver", r.driverName);
+    f.Number("orientation", r.paperOrientation);
+    f.Number("paper-size", r.paperSize);
+    f.Number("paper-length", r.paperLength);
+    f.Number("paper-width", r.paperWidth);
+    f.Number("flags", r.flags);
+}
+
+void Read(Fields& f, ReportOptionsFields& r)
+{
+    f.Number("flags", r.flags);
+    f.Number("value", r.value);
+}
+
+void Read(Fields& f, ViewContextFields& r)
 {
     f.Text("group-path", r.groupPath);
     f.Text("group-name", r.groupName);
@@ -186,7 +541,7 @@ void ViewContext(Fields& f, ViewContextFields& r)
     f.Number("y", r.yOffset);
 }
 
-void Debug(Fields& f, DebugInformationFields& r)
+void Read(Fields& f, DebugInformationFields& r)
 {
     f.Number("print-job", r.printJobID);
     f.Number("process", r.processID);
@@ -194,283 +549,151 @@ void Debug(Fields& f, DebugInformationFields& r)
     f.Number("record-id", r.debugRecordID);
 }
 
+void Read(Fields& f, TreeHeaderRecord& r)
+{
+    f.Number("levels", r.levelCount);
+    f.Number("mask", r.levelMask);
+    f.Number("children", r.rootChildren);
+}
+
+void Read(Fields& f, TreeNodeRecord& r)
+{
+    f.Text("name", r.name);
+    f.List("path", r.path);
+    f.Number("children", r.numberOfChildren);
+    f.Number("level-in-hierarchy", r.levelInHierarchy);
+    f.Number("group-level", r.groupLevel);
+}
+
+void Read(Fields& f, TreeOptionsRecord& r)
+{
+    f.Number("value", r.optionValue);
+    f.Number("byte", r.optionByte);
+}
+
+// The entry of a record kind written from the fields of type R.
+template <class R>
+Entry Writes(void (*write)(TestStreamWriter&, const R&))
+{
+    return [write](TestStreamWriter& w, Fields& f) {
+        R r;
+        Read(f, r);
+        write(w, r);
+    };
+}
+
+// The same for a record kind that may come with paragraphs (paragraphs=1).
+template <class R>
+Entry WritesWithParagraphs(void (*write)(TestStreamWriter&, const R&, bool))
+{
+    return [write](TestStreamWriter& w, Fields& f) {
+        R r;
+        Read(f, r);
+        bool paragraphs = false;
+        f.Flag("paragraphs", paragraphs);
+        write(w, r, paragraphs);
+    };
+}
+
+// A record kind without fields.
+Entry Writes(void (*write)(TestStreamWriter&))
+{
+    return [write](TestStreamWriter& w, Fields&) { write(w); };
+}
+
+// A record kind without fields that the record layer has no function for: its tag, no body.
+Entry Tag(std::uint16_t tag)
+{
+    return [tag](TestStreamWriter& w, Fields&) { Record(w, tag); };
+}
+
 // Each record kind of each stream: its fields read into the record layer's fields, then written.
 const std::map<std::string, Entry>& Kinds(Stream stream)
 {
+    using namespace page_tags;
     static const std::map<std::string, Entry> page = {
-        {"report", [](TestStreamWriter& w, Fields& f) {
-             ReportFields r;
-             f.Flag("subreport", r.subreport);
-             f.Number("first", r.first);
-             f.Number("second", r.second);
-             Report(w, r);
-         }},
-        {"font-color", [](TestStreamWriter& w, Fields& f) {
-             FontColorFields r;
-             f.Number("first", r.firstValue);
-             f.Text("face", r.faceName);
-             f.Text("second-name", r.secondName);
-             f.Number("charset", r.charset);
-             f.Number("size", r.size);
-             f.Number("style", r.styleBits);
-             f.Number("weight", r.weight);
-             f.Number("color", r.color);
-             f.Number("flag", r.flagByte);
-             f.Number("overridden", r.overriddenInfo);
-             FontColor(w, r);
-         }},
-        {"adornment", [](TestStreamWriter& w, Fields& f) {
-             AdornmentFields r;
-             f.Number("left", r.leftLineStyle);
-             f.Number("right", r.rightLineStyle);
-             f.Number("top", r.topLineStyle);
-             f.Number("bottom", r.bottomLineStyle);
-             f.Number("flags", r.flags);
-             f.Number("border-color", r.borderColor);
-             f.Number("background", r.backgroundColor);
-             f.Number("thickness", r.lineThickness);
-             std::vector<std::int32_t> corners;
-             f.List("corners", corners);
-             if (corners.size() == 2)
-                 r.cornerEllipse = std::array<std::int32_t, 2>{corners[0], corners[1]};
-             else if (!corners.empty())
-                 f.Fail("corners takes 2 numbers");
-             f.Number("overridden", r.overriddenInfo);
-             Adornment(w, r);
-         }},
-        {"style-sheet", [](TestStreamWriter& w, Fields& f) {
-             std::wstring name;
-             f.Text("name", name);
-             StyleSheetName(w, name);
-         }},
-        {"object-format", [](TestStreamWriter& w, Fields& f) {
-             ObjectFormatFields r;
-             f.Number("flags", r.flags);
-             f.Number("alignment", r.horizontalAlignment);
-             f.Number("rotation", r.rotation);
-             f.Number("style-sheet", r.styleSheetIndex);
-             f.Number("overridden", r.overriddenInfo);
-             ObjectFormat(w, r);
-         }},
+        {"report", Writes<ReportFields>(Report)},
+        {"font-color", Writes<FontColorFields>(FontColor)},
+        {"adornment", Writes<AdornmentFields>(Adornment)},
+        {"style-sheet", Writes<std::wstring>(StyleSheetName)},
+        {"object-format", Writes<ObjectFormatFields>(ObjectFormat)},
         {"field-format", [](TestStreamWriter& w, Fields&) { FieldFormat(w); }},
-        {"string-format", [](TestStreamWriter& w, Fields& f) {
-             StringFormatFields r;
-             f.Number("first", r.firstValue);
-             f.Number("left-indent", r.leftIndent);
-             f.Number("right-indent", r.rightIndent);
-             f.Number("first-line-indent", r.firstLineIndent);
-             StringFormat(w, r);
-         }},
-        {"section-options", [](TestStreamWriter& w, Fields& f) {
-             SectionOptionsFields r;
-             f.Number("style-sheet", r.styleSheetIndex);
-             f.Number("overridden", r.overriddenInfo);
-             SectionOptions(w, r);
-         }},
-        {"node-id", [](TestStreamWriter& w, Fields& f) {
-             TotallerNodeIDFields r;
-             f.List("path", r.path);
-             f.Text("group", r.groupName);
-             f.Text("group-path", r.groupNamePath);
-             TotallerNodeID(w, r);
-         }},
-        {"section-name", [](TestStreamWriter& w, Fields& f) {
-             std::wstring name;
-             f.Text("name", name);
-             SectionObject(w, name);
-         }},
-        {"line-definition", [](TestStreamWriter& w, Fields& f) {
-             DrawingDefinitionFields r;
-             Definition(f, r);
-             LineDefinition(w, r);
-         }},
-        {"box-definition", [](TestStreamWriter& w, Fields& f) {
-             DrawingDefinitionFields r;
-             Definition(f, r);
-             BoxDefinition(w, r);
-         }},
-        {"field-definition", [](TestStreamWriter& w, Fields& f) {
-             FieldDefinitionFields r;
-             Common(f, r.common);
-             f.Text("field", r.fieldName);
-             f.Number("value-type", r.valueType);
-             f.Number("flags", r.flags);
-             f.Text("display-name", r.displayName);
-             f.Text("name", r.objectName);
-             FieldDefinition(w, r);
-         }},
-        {"text-definition", [](TestStreamWriter& w, Fields& f) {
-             TextDefinitionFields r;
-             Common(f, r.common);
-             f.Text("display-name", r.displayName);
-             f.Text("name", r.objectName);
-             bool paragraphs = false;
-             f.Flag("paragraphs", paragraphs);
-             TextDefinition(w, r, paragraphs);
-         }},
-        {"text-definition-end", [](TestStreamWriter& w, Fields&) { Record(w, page_tags::kDefinitionParagraphsEnd); }},
-        {"page", [](TestStreamWriter& w, Fields& f) {
-             PageFields r;
-             f.Number("width", r.pageWidth);
-             f.Number("height", r.pageHeight);
-             f.Number("top", r.topMargin);
-             f.Number("bottom", r.bottomMargin);
-             f.Number("left", r.leftMargin);
-             f.Number("right", r.rightMargin);
-             f.Number("number", r.pageNumber);
-             f.Number("last", r.lastPageNumber);
-             f.Number("flags", r.flags);
-             Page(w, r);
-         }},
-        {"section", [](TestStreamWriter& w, Fields& f) {
-             SectionFields r;
-             std::wstring kind = L"detail";
-             f.Text("kind", kind);
-             r.code = SectionCode(f, std::string(kind.begin(), kind.end()));
-             bool underlay = false;
-             f.Flag("underlay", underlay);
-             if (underlay)
-                 r.code |= 0x80;
-             f.Number("x", r.offsetX);
-             f.Number("y", r.offsetY);
-             f.Number("width", r.width);
-             f.Number("height", r.height);
-             f.Number("background", r.backgroundColor);
-             f.Number("node-id", r.totallerNodeID);
-             f.Number("name", r.sectionObject);
-             f.Number("options", r.sectionOptions);
-             Section(w, r);
-         }},
-        {"section-end", [](TestStreamWriter& w, Fields&) { SectionEnd(w); }},
-        {"line", [](TestStreamWriter& w, Fields& f) {
-             LineInstanceFields r;
-             Line(f, r);
-             LineInstance(w, r);
-         }},
-        {"box", [](TestStreamWriter& w, Fields& f) {
-             BoxInstanceFields r;
-             Line(f, r.line);
-             f.Number("flags", r.flags);
-             BoxInstance(w, r);
-         }},
-        {"place-holder", [](TestStreamWriter& w, Fields& f) {
-             PlaceHolderFields r;
-             f.Number("x", r.offsetX);
-             f.Number("y", r.offsetY);
-             f.Number("width", r.width);
-             f.Number("height", r.height);
-             f.Text("tooltip", r.toolTipText);
-             PlaceHolder(w, r);
-         }},
-        {"field", [](TestStreamWriter& w, Fields& f) {
-             FieldInstanceFields r;
-             Instance(f, r.common);
-             f.Number("field-format", r.fieldFormat);
-             f.Number("font-color", r.fontColor);
-             f.Number("field-flags", r.flags);
-             std::wstring text;
-             f.Text("text", text);
-             if (!text.empty())
-                 r.strings = {text};
-             f.Text("tooltip", r.toolTipText);
-             f.Text("hyperlink", r.hyperlink);
-             FieldInstance(w, r);
-         }},
-        {"text", [](TestStreamWriter& w, Fields& f) {
-             TextInstanceFields r;
-             Instance(f, r.common);
-             f.Number("start-line", r.startLineNumber);
-             f.Number("end-line", r.endLineNumber);
-             f.Text("tooltip", r.toolTipText);
-             f.Text("hyperlink", r.hyperlink);
-             bool paragraphs = false;
-             f.Flag("paragraphs", paragraphs);
-             TextInstance(w, r, paragraphs);
-         }},
-        {"text-end", [](TestStreamWriter& w, Fields&) { Record(w, page_tags::kInstanceParagraphsEnd); }},
-        {"paragraph", [](TestStreamWriter& w, Fields& f) {
-             ParagraphFields r;
-             f.Number("alignment", r.horizontalAlignment);
-             f.Number("first-line-indent", r.firstLineIndent);
-             f.Number("left-indent", r.leftIndent);
-             f.Number("right-indent", r.rightIndent);
-             Paragraph(w, r);
-         }},
+        {"string-format", Writes<StringFormatFields>(StringFormat)},
+        {"section-options", Writes<SectionOptionsFields>(SectionOptions)},
+        {"node-id", Writes<TotallerNodeIDFields>(TotallerNodeID)},
+        {"section-name", Writes<std::wstring>(SectionObject)},
+        {"line-definition", Writes<DrawingDefinitionFields>(LineDefinition)},
+        {"box-definition", Writes<DrawingDefinitionFields>(BoxDefinition)},
+        {"field-definition", Writes<FieldDefinitionFields>(FieldDefinition)},
+        {"text-definition", WritesWithParagraphs<TextDefinitionFields>(TextDefinition)},
+        {"text-definition-end", Tag(kDefinitionParagraphsEnd)},
+        {"picture-definition", Writes<GraphDefinitionFields>(GraphDefinition)},
+        {"ole-definition", Writes<GraphDefinitionFields>(OleDefinition)},
+        {"blob-field-definition", Writes<BlobFieldDefinitionFields>(BlobFieldDefinition)},
+        {"chart-definition", Writes<AnalysisDefinitionFields>(ChartDefinition)},
+        {"map-definition", Writes<AnalysisDefinitionFields>(MapDefinition)},
+        {"grid-definition", Writes<GridDefinitionFields>(GridDefinition)},
+        {"olap-head-definition", Writes<OlapHeadDefinitionFields>(OlapHeadDefinition)},
+        {"grid-line-style", Writes<GridLineFields>(GridLine)},
+        {"subreport-definition", Writes<SubreportDefinitionFields>(SubreportDefinition)},
+        {"image", Writes<ImageRecord>([](TestStreamWriter& w, const ImageRecord& r) { Image(w, r.tag, r.image); })},
+        {"page", Writes<PageFields>(Page)},
+        {"section", Writes<SectionFields>(Section)},
+        {"section-end", Writes(SectionEnd)},
+        {"line", Writes<LineInstanceFields>(LineInstance)},
+        {"box", Writes<BoxInstanceFields>(BoxInstance)},
+        {"place-holder", Writes<PlaceHolderFields>(PlaceHolder)},
+        {"field", Writes<FieldInstanceFields>(FieldInstance)},
+        {"text", WritesWithParagraphs<TextInstanceFields>(TextInstance)},
+        {"text-end", Tag(kInstanceParagraphsEnd)},
+        {"paragraph", Writes<ParagraphFields>(Paragraph)},
         {"text-line", [](TestStreamWriter& w, Fields& f) {
              std::optional<std::int32_t> baseLine;
              f.Number("base-line", baseLine);
              TextLine(w, baseLine);
          }},
-        {"text-element", [](TestStreamWriter& w, Fields& f) {
-             TextElementFields r;
-             f.Number("font-color", r.fontColor);
-             f.Text("text", r.text);
-             f.Text("hyperlink", r.hyperlink);
-             TextElement(w, r);
-         }},
-        {"printer", [](TestStreamWriter& w, Fields& f) {
-             PrinterInfoFields r;
-             f.Text("driver", r.driverName);
-             f.Number("orientation", r.paperOrientation);
-             f.Number("paper-size", r.paperSize);
-             f.Number("paper-length", r.paperLength);
-             f.Number("paper-width", r.paperWidth);
-             f.Number("flags", r.flags);
-             PrinterInfo(w, r);
-         }},
-        {"report-options", [](TestStreamWriter& w, Fields& f) {
-             ReportOptionsFields r;
-             f.Number("flags", r.flags);
-             f.Number("value", r.value);
-             ReportOptions(w, r);
-         }},
-        {"view-context", [](TestStreamWriter& w, Fields& f) {
-             ViewContextFields r;
-             ViewContext(f, r);
-             ViewContextRecord(w, page_tags::kViewContext, r);
-         }},
-        {"debug-information", [](TestStreamWriter& w, Fields& f) {
-             DebugInformationFields r;
-             Debug(f, r);
-             DebugInformationRecord(w, page_tags::kDebugInformation, r);
-         }},
-        {"end", [](TestStreamWriter& w, Fields&) { End(w); }},
+        {"text-element", Writes<TextElementFields>(TextElement)},
+        {"picture", Writes<ImageInstanceFields>(GraphicInstance)},
+        {"ole", Writes<ImageInstanceFields>(OleInstance)},
+        {"blob-field", Writes<ImageInstanceFields>([](TestStreamWriter& w, const ImageInstanceFields& r) {
+             BlobFieldInstance(w, r);
+         })},
+        {"chart", Writes<ImageInstanceFields>(ChartInstance)},
+        {"map", Writes<ImageInstanceFields>(MapInstance)},
+        {"on-demand-subreport", Writes<OnDemandSubreportFields>(OnDemandSubreportInstance)},
+        {"grid", Writes<GridInstanceFields>(GridInstance)},
+        {"grid-end", Writes(GridEnd)},
+        {"grid-row", Writes<GridRowFields>(GridRow)},
+        {"grid-column", Writes<GridRowFields>(GridColumn)},
+        {"grid-label", Writes<GridLabelFields>(GridLabel)},
+        {"grid-line", Writes<GridLineInstanceFields>(GridLineInstanceRecord)},
+        {"field-in-grid", Writes<FieldInGridFields>(FieldInGridInstance)},
+        {"text-in-grid", WritesWithParagraphs<TextInGridFields>(TextInGridInstance)},
+        {"text-in-grid-end", Tag(kGridParagraphsEnd)},
+        {"olap-head", Writes<OlapHeadInstanceFields>(OlapHeadInstance)},
+        {"olap-head-end", Writes(OlapHeadEnd)},
+        {"printer", Writes<PrinterInfoFields>(PrinterInfo)},
+        {"report-options", Writes<ReportOptionsFields>(ReportOptions)},
+        {"view-context", Writes<ViewContextFields>([](TestStreamWriter& w, const ViewContextFields& r) {
+             ViewContextRecord(w, kViewContext, r);
+         })},
+        {"debug-information", Writes<DebugInformationFields>([](TestStreamWriter& w, const DebugInformationFields& r) {
+             DebugInformationRecord(w, kDebugInformation, r);
+         })},
+        {"end", Writes(End)},
     };
     static const std::map<std::string, Entry> tree = {
-        {"tree-header", [](TestStreamWriter& w, Fields& f) {
-             TreeHeaderRecord r;
-             f.Number("levels", r.levelCount);
-             f.Number("mask", r.levelMask);
-             f.Number("children", r.rootChildren);
-             TreeHeader(w, r);
-         }},
-        {"tree-node", [](TestStreamWriter& w, Fields& f) {
-             TreeNodeRecord r;
-             f.Text("name", r.name);
-             f.List("path", r.path);
-             f.Number("children", r.numberOfChildren);
-             f.Number("level-in-hierarchy", r.levelInHierarchy);
-             f.Number("group-level", r.groupLevel);
-             TreeNode(w, r);
-         }},
-        {"tree-options", [](TestStreamWriter& w, Fields& f) {
-             TreeOptionsRecord r;
-             f.Number("value", r.optionValue);
-             f.Number("byte", r.optionByte);
-             TreeOptions(w, r);
-         }},
-        {"tree-clear-options", [](TestStreamWriter& w, Fields&) { TreeClearOptions(w); }},
-        {"view-context", [](TestStreamWriter& w, Fields& f) {
-             ViewContextFields r;
-             ViewContext(f, r);
+        {"tree-header", Writes<TreeHeaderRecord>(TreeHeader)},
+        {"tree-node", Writes<TreeNodeRecord>(TreeNode)},
+        {"tree-options", Writes<TreeOptionsRecord>(TreeOptions)},
+        {"tree-clear-options", Writes(TreeClearOptions)},
+        {"view-context", Writes<ViewContextFields>([](TestStreamWriter& w, const ViewContextFields& r) {
              ViewContextRecord(w, kTreeViewContextTag, r);
-         }},
-        {"debug-information", [](TestStreamWriter& w, Fields& f) {
-             DebugInformationFields r;
-             Debug(f, r);
+         })},
+        {"debug-information", Writes<DebugInformationFields>([](TestStreamWriter& w, const DebugInformationFields& r) {
              DebugInformationRecord(w, kTreeDebugInformationTag, r);
-         }},
-        {"end", [](TestStreamWriter& w, Fields&) { End(w); }},
+         })},
+        {"end", Writes(End)},
     };
     return stream == Stream::Page ? page : tree;
 }

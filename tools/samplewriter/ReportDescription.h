@@ -13,8 +13,10 @@
 //
 // A field that is not given keeps the record layer's default; an optional field that is not
 // given is left out with every optional field after it. Numbers are decimal or 0x hex, texts
-// are in double quotes (\" and \\ inside), lists are comma-separated numbers. "#" starts a
-// comment line. Each record kind is one entry of the kind table in ReportDescription.cpp.
+// are in double quotes (\" and \\ inside), lists are comma-separated numbers, bytes are
+// hexadecimal digits, two a byte; a choice (a section's kind, an image's format) is a quoted
+// name. "#" starts a comment line. Each record kind is one entry of the kind table in
+// ReportDescription.cpp.
 #pragma once
 
 #include <stdexcept>
