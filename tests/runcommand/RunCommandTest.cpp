@@ -70,9 +70,10 @@ TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
              "    OLE object at 200,240 size 1440 x 720 \"\", image DIB, 56 bytes\r\n",
              "section 2: page header", "section 3: group header",
              "1 report objects\r\n    field at 0,30 size 4000 x 300 \"Europe\"",
-             "section 4: detail \"DetailSection1\" at 990,3480 size 10260 x 9000, 8 report objects\r\n"
+             "section 4: detail \"DetailSection1\" at 990,3480 size 10260 x 9000, 9 report objects\r\n"
              "    field at 0,30 size 4000 x 300 \"Germany\"\r\n"
              "    field at 8260,30 size 2000 x 300 \"1,250,000.00\"\r\n"
+             "    blob field at 9260,400 size 1000 x 1000 \"\", image DIB, 64 bytes\r\n"
              "    text at 0,400 size 6000 x 300 \"Figures in euros\"\r\n"
              "    string field at 0,700 size 6000 x 300 \"Key account since 2019\"\r\n"
              "    cross-tab at 0,1100 size 6500 x 1000 \"\"\r\n"
@@ -104,6 +105,11 @@ TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
     const std::string page = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf");
     const std::string tree = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.etf");
     ASSERT_GT(page.size(), 100u);
+    // The sample without its images: the page reads, but its logo cannot be built.
+    std::string description = FileBytes(std::wstring(ORVANE_SAMPLES) + L"\\sample-report.txt");
+    for (std::size_t at; (at = description.find("\nimage ")) != std::string::npos;)
+        description.erase(at + 1, description.find('\n', at + 1) - at);
+    const StreamBytes imageless = WriteDescribedReport(description).page;
     const struct {
         const char* what;
         std::wstring arguments;
@@ -112,6 +118,8 @@ TEST(RunCommand, ImportsTheSampleAndAnswersBadFilesWithOneLine)
         {"a missing file", L"Z:\\no\\such\\file.epf", "cannot read"},
         {"a cut page stream", TempFile(L"cut.epf", page.substr(0, page.size() / 2)), "cannot import the page stream"},
         {"bytes that are no stream", TempFile(L"noise.epf", std::string(64, '\x5A')), "cannot import the page stream"},
+        {"a page whose images are missing",
+         TempFile(L"imageless.epf", std::string(imageless.begin(), imageless.end())), "cannot import the page stream"},
         {"a cut group-tree stream",
          std::wstring(ORVANE_SAMPLES) + L"\\sample-report.epf " + TempFile(L"cut.etf", tree.substr(0, 9)),
          "cannot import the group-tree stream"},
