@@ -117,8 +117,7 @@ void SaveVariantToElement(IXMLDOMElement* element, const VARIANT* value, IUnknow
     if (value->vt == VT_DISPATCH || value->vt == VT_UNKNOWN) {
         SetAttribute(element, VariantTypeName(), L"Object");
         CComPtr<ISPersistXml> persist;
-        if (value->punkVal)
-            value->punkVal->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&persist));
+        persist.QueryFrom(value->punkVal);  // null for none or an object without it
         if (persist)
             SaveObjectToElement(element, persist, context);
         return;
@@ -142,10 +141,10 @@ void LoadVariantFromElement(IXMLDOMElement* element, VARIANT* value, IXmlObjectF
             CComPtr<ISPersistXml> object;
             LoadObjectFromElement(element, &object, factory, context);
             if (object) {
-                IUnknown* identity = nullptr;
-                object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity));
+                CComPtr<IUnknown> identity;
+                identity.QueryFrom(object);
                 value->vt = VT_UNKNOWN;
-                value->punkVal = identity;
+                value->punkVal = identity.Detach();
             }
             return;
         }

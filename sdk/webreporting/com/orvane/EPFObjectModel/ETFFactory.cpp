@@ -77,7 +77,7 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
                       L"ByteArray");
         CheckHResult(kFile, 183, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
         CComPtr<IStream> stream;
-        CheckHResult(kFile, 185, byteArray->QueryInterface(IID_IStream, reinterpret_cast<void**>(&stream)));
+        CheckHResult(kFile, 185, stream.QueryFrom(byteArray));
 
         CheckHResult(kFile, 190, ReadTreeStream(stream));
 
