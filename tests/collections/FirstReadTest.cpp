@@ -43,11 +43,31 @@ HRESULT ReadThrough(IUnknown* parent, IUnknown** child)
     return hr;
 }
 
+// What a parent needs before its child can be made (a graphic object its image), S_OK for none.
+using Prepare = HRESULT (*)(IUnknown* parent);
+
+HRESULT GiveImage(IUnknown* parent)
+{
+    CComPtr<IVMXGraphicObjectInstance> graphic;
+    HRESULT hr = graphic.QueryFrom(parent);
+    if (FAILED(hr))
+        return hr;
+    CComPtr<IStream> image;
+    hr = CreateStreamOnHGlobal(nullptr, TRUE, &image);
+    if (FAILED(hr))
+        return hr;
+    const BYTE bytes[] = {1, 2, 3};
+    hr = image->Write(bytes, sizeof bytes, nullptr);
+    return FAILED(hr) ? hr : graphic->put_ImageData(image);
+}
+
 struct FirstReadCase {
     const wchar_t* parent;    // ProgID
     const char* property;
     Read read;
-    const wchar_t* refusable;  // the outside component the making goes through, null for none
+    const wchar_t* refusable;  // the switch entry that refuses the outside component the making
+                               // goes through (RefusedComponent), null for none
+    Prepare prepare;           // null for none
 };
 
 const FirstReadCase kCases[] = {
@@ -92,14 +112,20 @@ const FirstReadCase kCases[] = {
     {L"VelmoraDadided.FlashObjectInstance", "ParamValues",
      ReadThrough<IVMXFlashObjectInstance, IDdmStringCollection, &IVMXFlashObjectInstance::get_ParamValues>,
      L"DdmStringCollection"},
+    {L"VelmoraDadided.OleObjectInstance", "ImageByteArray",
+     ReadThrough<IVMXGraphicObjectInstance, ICommonByteArray, &IVMXGraphicObjectInstance::get_ImageByteArray>,
+     L"CommonByteArray:factory", GiveImage},
 };
 
-CComPtr<IUnknown> CreateParent(const wchar_t* progId)
+// A new parent of the case's class, prepared.
+CComPtr<IUnknown> CreateParent(const FirstReadCase& c)
 {
     CLSID clsid;
     CComPtr<IUnknown> parent;
-    EXPECT_EQ(S_OK, CLSIDFromProgID(progId, &clsid));
+    EXPECT_EQ(S_OK, CLSIDFromProgID(c.parent, &clsid));
     EXPECT_EQ(S_OK, parent.CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER));
+    if (parent && c.prepare)
+        EXPECT_EQ(S_OK, c.prepare(parent));
     return parent;
 }
 
@@ -126,7 +152,7 @@ TEST_F(FirstRead, TheFirstReadMakesTheChildAndLaterReadsHandOutTheSameOne)
 {
     for (const FirstReadCase& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.property << " of " << testing::PrintToString(std::wstring(c.parent)));
-        CComPtr<IUnknown> parent = CreateParent(c.parent);
+        CComPtr<IUnknown> parent = CreateParent(c);
         ASSERT_TRUE(parent);
         CComPtr<IUnknown> first = ReadChild(c, parent, S_OK);
         ASSERT_TRUE(first);
@@ -141,7 +167,7 @@ TEST_F(FirstRead, ARefusedMakingClearsTheOutValueAndAnswersItsFailure)
         if (!c.refusable)
             continue;
         SCOPED_TRACE(testing::Message() << c.property << " of " << testing::PrintToString(std::wstring(c.parent)));
-        CComPtr<IUnknown> parent = CreateParent(c.parent);
+        CComPtr<IUnknown> parent = CreateParent(c);
         ASSERT_TRUE(parent);
         {
             RefusedComponent refused(c.refusable);

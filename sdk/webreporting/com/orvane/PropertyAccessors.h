@@ -195,8 +195,9 @@ enum class NullOut {
     Reported,  // E_POINTER once the child is made, raised at nullOutLine
 };
 
-// Where such a getter reports: its source file, the line of a failed making, the getter's own line
-// (an unexpected exception) and how it answers a null out-pointer.
+// Where such a getter reports: its source file, the line a failed creation of a child of the
+// server's own class is raised at (a make of its own raises at its own lines), the getter's own
+// line (an unexpected exception) and how it answers a null out-pointer.
 struct FirstReadPlace {
     const wchar_t* file;
     long makeLine;
