@@ -149,9 +149,7 @@ private:
         if (m_imageByteArray)
             return S_OK;
         CComPtr<ICommonByteArray> made;
-        ThrowIfFailed(kLayerFile, kCreateByteArrayLine,
-                      CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_ALL, IID_ICommonByteArray,
-                                       reinterpret_cast<void**>(&made)),
+        ThrowIfFailed(kLayerFile, kCreateByteArrayLine, made.CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_ALL),
                       L"ByteArray");
         HGLOBAL block = nullptr;
         if (!m_imageData || FAILED(GetHGlobalFromStream(m_imageData, &block)))
