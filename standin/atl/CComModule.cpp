@@ -69,6 +69,29 @@ HRESULT ModulePath(std::wstring& path)
     }
 }
 
+// This module's path and its type library, loaded without registering it.
+HRESULT LoadModuleTypeLib(std::wstring& path, CComPtr<ITypeLib>& library)
+{
+    HRESULT hr = ModulePath(path);
+    if (FAILED(hr))
+        return hr;
+    return LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+}
+
+// Runs the registry script of every class of the map (only the class of clsid when given) to
+// register or unregister it; the first failure ends the walk.
+HRESULT UpdateClassRegistries(_ATL_OBJMAP_ENTRY* map, const CLSID* clsid, BOOL registering)
+{
+    for (_ATL_OBJMAP_ENTRY* entry = map; entry && entry->pclsid; ++entry) {
+        if (clsid && !InlineIsEqualGUID(*clsid, *entry->pclsid))
+            continue;
+        HRESULT hr = entry->pfnUpdateRegistry(registering);
+        if (FAILED(hr))
+            return hr;
+    }
+    return S_OK;
+}
+
 // Keeps COM initialised on this thread while the registrar is in use (registration tools do not
 // always initialise it).
 class ComInitScope {
@@ -162,25 +185,17 @@ HRESULT CComModule::UpdateRegistryFromResourceS(LPCOLESTR, BOOL, _ATL_REGMAP_ENT
 
 HRESULT CComModule::RegisterServer(BOOL bRegTypeLib, const CLSID* pCLSID)
 {
-    for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry && entry->pclsid; ++entry) {
-        if (pCLSID && !InlineIsEqualGUID(*pCLSID, *entry->pclsid))
-            continue;
-        HRESULT hr = entry->pfnUpdateRegistry(TRUE);
-        if (FAILED(hr))
-            return hr;
-    }
+    HRESULT hr = UpdateClassRegistries(m_pObjMap, pCLSID, TRUE);
+    if (FAILED(hr))
+        return hr;
     return bRegTypeLib ? RegisterTypeLib() : S_OK;
 }
 
 HRESULT CComModule::UnregisterServer(BOOL bUnRegTypeLib, const CLSID* pCLSID)
 {
-    for (_ATL_OBJMAP_ENTRY* entry = m_pObjMap; entry && entry->pclsid; ++entry) {
-        if (pCLSID && !InlineIsEqualGUID(*pCLSID, *entry->pclsid))
-            continue;
-        HRESULT hr = entry->pfnUpdateRegistry(FALSE);
-        if (FAILED(hr))
-            return hr;
-    }
+    HRESULT hr = UpdateClassRegistries(m_pObjMap, pCLSID, FALSE);
+    if (FAILED(hr))
+        return hr;
     return bUnRegTypeLib ? UnRegisterTypeLib() : S_OK;
 }
 
@@ -188,11 +203,8 @@ HRESULT CComModule::RegisterTypeLib()
 {
     try {
         std::wstring path;
-        HRESULT hr = ModulePath(path);
-        if (FAILED(hr))
-            return hr;
         CComPtr<ITypeLib> library;
-        hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+        HRESULT hr = LoadModuleTypeLib(path, library);
         if (FAILED(hr))
             return hr;
         // The help folder is the module's own.
@@ -208,11 +220,8 @@ HRESULT CComModule::UnRegisterTypeLib()
 {
     try {
         std::wstring path;
-        HRESULT hr = ModulePath(path);
-        if (FAILED(hr))
-            return hr;
         CComPtr<ITypeLib> library;
-        hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &library);
+        HRESULT hr = LoadModuleTypeLib(path, library);
         if (FAILED(hr))
             return hr;
         TLIBATTR* attr = nullptr;

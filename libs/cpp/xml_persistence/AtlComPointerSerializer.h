@@ -26,9 +26,9 @@ public:
         item.Release();
         CComPtr<ISPersistXml> object;
         LoadObjectFromElement(element, &object, nullptr, context);
-        I* typed = nullptr;
-        QueryLoadedObject(object, __uuidof(I), reinterpret_cast<void**>(&typed));
-        item.Attach(typed);
+        CComPtr<I> typed;
+        QueryLoadedObject(object, typed);
+        item.Attach(typed.Detach());
     }
 
     // The item's nested-object form in element; an item that is null or has no ISPersistXml

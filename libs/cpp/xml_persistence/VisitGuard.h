@@ -20,6 +20,8 @@
 #include <windows.h>
 #include <unknwn.h>
 
+#include "atl/CComPtr.h"
+
 // The failure a walk reports for an object graph that reaches itself:
 // HRESULT_FROM_WIN32(ERROR_CIRCULAR_DEPENDENCY).
 inline constexpr HRESULT kCyclicObjectGraph = static_cast<HRESULT>(0x80070423);
@@ -86,12 +88,8 @@ private:
     // keeps the object alive while its guard lives.
     static IUnknown* IdentityOf(IUnknown* object) noexcept
     {
-        IUnknown* identity = nullptr;
-        if (!object || FAILED(object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) ||
-            !identity)
-            return nullptr;
-        identity->Release();
-        return identity;
+        CComPtr<IUnknown> identity;
+        return SUCCEEDED(identity.QueryFrom(object)) ? identity.p : nullptr;
     }
 
     static CVisitGuard*& Innermost() noexcept

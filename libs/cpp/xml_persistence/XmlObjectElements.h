@@ -71,5 +71,12 @@ void LoadXmlInto(ISPersistXml* object, IXMLDOMElement* element, IUnknown* contex
 // without that interface raises the query's HRESULT (E_NOINTERFACE when it answered null), so a
 // child or item of the wrong type fails the load instead of being dropped.
 void QueryLoadedObject(ISPersistXml* object, REFIID iid, void** typed);
+// The same into a holder of the interface (released first).
+template <class I>
+void QueryLoadedObject(ISPersistXml* object, CComPtr<I>& typed)
+{
+    typed.Release();
+    QueryLoadedObject(object, __uuidof(I), reinterpret_cast<void**>(&typed.p));
+}
 
 }  // namespace _xml_util

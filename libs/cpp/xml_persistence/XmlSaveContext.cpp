@@ -7,7 +7,7 @@ CComPtr<IXmlSaveContext> QuerySaveContext(IUnknown* context)
     CComPtr<IXmlSaveContext> saveContext;
     if (!context)
         return saveContext;
-    const HRESULT hr = context->QueryInterface(IID_IXmlSaveContext, reinterpret_cast<void**>(&saveContext));
+    const HRESULT hr = saveContext.QueryFrom(context);
     if (hr == E_NOINTERFACE)
         return nullptr;
     if (FAILED(hr))

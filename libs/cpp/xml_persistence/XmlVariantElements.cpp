@@ -4,6 +4,7 @@
 #include "XmlDom.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
+#include "VariantUtil.h"
 
 #include <cwchar>
 
@@ -46,20 +47,9 @@ void LoadDate(IXMLDOMElement* element, VARIANT* value)
     BSTR data = nullptr;
     CheckDom(textNode->get_data(&data), textNode, IID_IXMLDOMText);
     const _bstr_t text(data, false);
-    int year = 0;
-    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
     const wchar_t* const chars = text;
-    swscanf(chars ? chars : L"", kDatePattern, &year, &month, &day, &hour, &minute, &second, &milliseconds);
-    SYSTEMTIME time = {};
-    time.wYear = static_cast<WORD>(year);
-    time.wMonth = static_cast<WORD>(month);
-    time.wDay = static_cast<WORD>(day);
-    time.wHour = static_cast<WORD>(hour);
-    time.wMinute = static_cast<WORD>(minute);
-    time.wSecond = static_cast<WORD>(second);
-    time.wMilliseconds = static_cast<WORD>(milliseconds);
     DATE date = 0;
-    SystemTimeToVariantTime(&time, &date);
+    TextToDate(0, chars ? chars : L"", &date);  // a text that names no date gives 0
     value->vt = VT_DATE;
     value->date = date;
 }
@@ -117,8 +107,7 @@ void SaveVariantToElement(IXMLDOMElement* element, const VARIANT* value, IUnknow
     if (value->vt == VT_DISPATCH || value->vt == VT_UNKNOWN) {
         SetAttribute(element, VariantTypeName(), L"Object");
         CComPtr<ISPersistXml> persist;
-        if (value->punkVal)
-            value->punkVal->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&persist));
+        persist.QueryFrom(value->punkVal);  // null for none or an object without it
         if (persist)
             SaveObjectToElement(element, persist, context);
         return;
@@ -142,10 +131,10 @@ void LoadVariantFromElement(IXMLDOMElement* element, VARIANT* value, IXmlObjectF
             CComPtr<ISPersistXml> object;
             LoadObjectFromElement(element, &object, factory, context);
             if (object) {
-                IUnknown* identity = nullptr;
-                object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity));
+                CComPtr<IUnknown> identity;
+                identity.QueryFrom(object);
                 value->vt = VT_UNKNOWN;
-                value->punkVal = identity;
+                value->punkVal = identity.Detach();
             }
             return;
         }

@@ -25,6 +25,18 @@
 
 #include "ErrorReporting.h"
 
+// The body's HRESULT; S_OK for a body that returns nothing.
+template <class Body>
+HRESULT RunBoundaryBody(Body& body)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+        body();
+        return S_OK;
+    } else {
+        return body();
+    }
+}
+
 // The method starts without error information on the thread: an error object that an earlier
 // call left there is not this call's, and a failure inside that comes without one of its own must
 // not take it up.
@@ -33,12 +45,7 @@ HRESULT ComBoundary(const wchar_t* file, long line, Body&& body) noexcept
 {
     SetErrorInfo(0, nullptr);
     try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
-            body();
-            return S_OK;
-        } else {
-            return body();
-        }
+        return RunBoundaryBody(body);
     } catch (...) {
         return ReportCaughtException(file, line);
     }
@@ -51,12 +58,7 @@ template <class Body>
 HRESULT PlainComBoundary(HRESULT otherFailure, Body&& body) noexcept
 {
     try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
-            body();
-            return S_OK;
-        } else {
-            return body();
-        }
+        return RunBoundaryBody(body);
     } catch (const _com_error& e) {
         return e.Error();
     } catch (...) {

@@ -1,6 +1,7 @@
 #include "ErrorReporting.h"
 
 #include "BstrFormatter.h"
+#include "atl/CComPtr.h"
 
 #include <exception>
 
@@ -25,13 +26,12 @@ _bstr_t ResourceOrSystemText(DWORD language, HRESULT hr, UINT id)
 // error object names none and is taken as it is.
 bool DescribesFailure(IErrorInfo* info, HRESULT hr) noexcept
 {
-    IRichErrorInfo* rich = nullptr;
-    if (FAILED(info->QueryInterface(__uuidof(IRichErrorInfo), reinterpret_cast<void**>(&rich))) || !rich)
+    CComPtr<IRichErrorInfo> rich;
+    if (FAILED(rich.QueryFrom(info)))
         return true;
     HRESULT named = hr;
     if (FAILED(rich->get_HResult(&named)))
         named = hr;
-    rich->Release();
     return named == hr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "Orvane.h"
 #include "ResourceStrings.h"
+#include "atl/CComPtr.h"
 
 namespace {
 
@@ -108,12 +109,10 @@ HRESULT TextToBoolValue(const wchar_t* text, LCID locale, VARIANT_BOOL* result)
 
 bool ObjectsEqual(IUnknown* first, IUnknown* second)
 {
-    IVMXObjectPtr firstObject;
-    IVMXObjectPtr secondObject;
-    if (first)
-        first->QueryInterface(IID_IVMXObject, reinterpret_cast<void**>(&firstObject));
-    if (second)
-        second->QueryInterface(IID_IVMXObject, reinterpret_cast<void**>(&secondObject));
+    CComPtr<IVMXObject> firstObject;
+    CComPtr<IVMXObject> secondObject;
+    firstObject.QueryFrom(first);  // null for none or an object without it
+    secondObject.QueryFrom(second);
     if (firstObject && secondObject) {
         VARIANT_BOOL equal = VARIANT_FALSE;
         return SUCCEEDED(firstObject->Equals(secondObject, &equal)) && equal != VARIANT_FALSE;
@@ -122,12 +121,11 @@ bool ObjectsEqual(IUnknown* first, IUnknown* second)
         return false;
     if (!first || !second)
         return !first && !second;
-    IUnknownPtr firstIdentity;
-    IUnknownPtr secondIdentity;
-    if (FAILED(first->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&firstIdentity))) ||
-        FAILED(second->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&secondIdentity))))
+    CComPtr<IUnknown> firstIdentity;
+    CComPtr<IUnknown> secondIdentity;
+    if (FAILED(firstIdentity.QueryFrom(first)) || FAILED(secondIdentity.QueryFrom(second)))
         return false;
-    return firstIdentity.GetInterfacePtr() == secondIdentity.GetInterfacePtr();
+    return firstIdentity.p == secondIdentity.p;
 }
 
 }  // namespace

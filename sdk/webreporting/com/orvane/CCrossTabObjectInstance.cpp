@@ -3,9 +3,6 @@
 #include "CGridAreaInstances.h"
 #include "CGridLineInstances.h"
 #include "CReportObjectInstances.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -20,13 +17,7 @@ constexpr long kGetInGridReportObjectInstancesLine = 171;
 template <class C, class I>
 HRESULT GetCollection(CComPtr<I>& member, I** out, long line) noexcept
 {
-    if (!out)
-        return E_POINTER;
-    *out = nullptr;
-    return ComBoundary(kFile, line, [&] {
-        CheckHResult(kFile, line, MakeOnFirstRead<C>(member));
-        return property_access::GetHeld(member, out);
-    });
+    return property_access::GetMadeOnFirstRead<C>(member, out, {kFile, line, line, property_access::NullOut::First});
 }
 
 }  // namespace

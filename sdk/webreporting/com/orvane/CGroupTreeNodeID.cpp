@@ -73,16 +73,12 @@ STDMETHODIMP CGroupTreeNodeID::MatchID(IVMXGroupTreeNodeID* nodeID, VARIANT_BOOL
 
 STDMETHODIMP CGroupTreeNodeID::getGroupNamePath(LPWSTR* pVal)
 {
-    if (!pVal)
-        return E_POINTER;
-    *pVal = const_cast<LPWSTR>(m_groupNamePath);
-    return S_OK;
+    return property_access::PointerOut(m_groupNamePath, pVal);
 }
 
 STDMETHODIMP CGroupTreeNodeID::setGroupNamePath(LPWSTR newVal)
 {
-    m_groupNamePath = newVal;
-    return S_OK;
+    return property_access::PutValue<const wchar_t*>(m_groupNamePath, newVal);
 }
 
 HRESULT CGroupTreeNodeID::NameEntry::Get(Value& out) const noexcept

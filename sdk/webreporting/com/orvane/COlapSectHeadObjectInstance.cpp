@@ -1,9 +1,6 @@
 #include "COlapSectHeadObjectInstance.h"
 
 #include "CReportObjectInstances.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -17,8 +14,6 @@ constexpr long kGetInSectHeadObjectInstancesLine = 92;
 // leaves it held.
 STDMETHODIMP COlapSectHeadObjectInstance::get_InSectHeadObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return ComBoundary(kFile, kGetInSectHeadObjectInstancesLine, [&] {
-        CheckHResult(kFile, kGetInSectHeadObjectInstancesLine, MakeOnFirstRead<CReportObjectInstances>(m_inSectHeadObjectInstances));
-        return property_access::GetHeld(m_inSectHeadObjectInstances, pVal);
-    });
+    return property_access::GetMadeOnFirstRead<CReportObjectInstances>(
+        m_inSectHeadObjectInstances, pVal, {kFile, kGetInSectHeadObjectInstancesLine, kGetInSectHeadObjectInstancesLine});
 }

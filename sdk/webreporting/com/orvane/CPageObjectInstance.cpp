@@ -5,9 +5,6 @@
 #include "CBoxObjectInstances.h"
 #include "CLineObjectInstances.h"
 #include "CSectionInstances.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -21,16 +18,12 @@ constexpr long kGetBoxObjectInstancesMakeOnFirstReadLine = 326;
 constexpr long kGetBoxObjectInstancesLine = 330;
 
 // A collection getter: the collection is made on first read, before the out pointer is tested (a
-// null one is reported at the getter's line); then the held one with a reference added.
+// null one is reported at the getter's line).
 template <class Collection, class I>
 HRESULT GetCollection(CComPtr<I>& member, I** out, long makeLine, long line) noexcept
 {
-    return ComBoundary(kFile, line, [&]() -> HRESULT {
-        CheckHResult(kFile, makeLine, MakeOnFirstRead<Collection>(member));
-        if (!out)
-            CheckHResult(kFile, line, E_POINTER);
-        return property_access::GetHeld(member, out);
-    });
+    return property_access::GetMadeOnFirstRead<Collection>(
+        member, out, {kFile, makeLine, line, property_access::NullOut::Reported, line});
 }
 
 }  // namespace

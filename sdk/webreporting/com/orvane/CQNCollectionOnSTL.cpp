@@ -109,8 +109,11 @@ HRESULT CQNCollectionOnSTL::NewEnum(IUnknown** enumerator) const noexcept
             VARIANT& value = snapshot[i];
             V_VT(&value) = VT_DISPATCH;
             V_DISPATCH(&value) = nullptr;
-            if (IUnknown* item = m_items[i])
-                item->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&V_DISPATCH(&value)));
+            if (IUnknown* item = m_items[i]) {
+                CComPtr<IDispatch> dispatch;
+                dispatch.QueryFrom(item);  // an item without IDispatch is a null entry
+                V_DISPATCH(&value) = dispatch.Detach();
+            }
         }
         CComPtr<IEnumVARIANT> created;
         HRESULT hr = EnumType::Create(snapshot.data(), static_cast<ULONG>(snapshot.size()), &created);

@@ -3,9 +3,6 @@
 #include "CRuntimeTabStops.h"
 #include "CTextLines.h"
 #include "ClassXmlTypeNames.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -25,24 +22,14 @@ void CRuntimeParagraph::Import(const ImportRecord& record, const StringArenaRef&
 
 STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 {
-    return ComBoundary(kFile, kGetTextLinesLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetTextLinesLine, MakeOnFirstRead<CTextLines>(m_textLines));
-        // The null out pointer is reported with error information, unlike get_TabStops.
-        CheckHResult(kFile, kGetTextLinesNullOutLine, pVal ? S_OK : E_POINTER);
-        *pVal = m_textLines;
-        (*pVal)->AddRef();
-        return S_OK;
-    });
+    // The null out pointer is reported with error information, unlike get_TabStops.
+    return property_access::GetMadeOnFirstRead<CTextLines>(
+        m_textLines, pVal,
+        {kFile, kGetTextLinesLine, kGetTextLinesLine, property_access::NullOut::Reported, kGetTextLinesNullOutLine});
 }
 
 STDMETHODIMP CRuntimeParagraph::get_TabStops(IVMXTabStops** pVal)
 {
-    return ComBoundary(kFile, kGetTabStopsLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetTabStopsLine, MakeOnFirstRead<CRuntimeTabStops>(m_tabStops));
-        if (!pVal)
-            return E_POINTER;
-        *pVal = m_tabStops;
-        (*pVal)->AddRef();
-        return S_OK;
-    });
+    return property_access::GetMadeOnFirstRead<CRuntimeTabStops>(m_tabStops, pVal,
+                                                                {kFile, kGetTabStopsLine, kGetTabStopsLine});
 }

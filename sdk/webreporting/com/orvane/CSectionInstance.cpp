@@ -2,9 +2,6 @@
 
 #include "CReportObjectInstances.h"
 #include "ClassXmlTypeNames.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -33,15 +30,10 @@ void CSectionInstance::Import(const ImportRecord& record, const StringArenaRef& 
 
 STDMETHODIMP CSectionInstance::get_ReportObjectInstances(IVMXReportObjectInstances** pVal)
 {
-    return ComBoundary(kFile, kGetReportObjectInstancesLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetReportObjectInstancesMakeOnFirstReadLine,
-                     MakeOnFirstRead<CReportObjectInstances>(m_reportObjectInstances));
-        if (!m_reportObjectInstances)
-            return E_FAIL;
-        if (!pVal)
-            CheckHResult(kFile, kGetReportObjectInstancesNullOutLine, E_POINTER);
-        return property_access::GetHeld(m_reportObjectInstances, pVal);
-    });
+    return property_access::GetMadeOnFirstRead<CReportObjectInstances>(
+        m_reportObjectInstances, pVal,
+        {kFile, kGetReportObjectInstancesMakeOnFirstReadLine, kGetReportObjectInstancesLine,
+         property_access::NullOut::Reported, kGetReportObjectInstancesNullOutLine});
 }
 
 STDMETHODIMP CSectionInstance::IsPropertyOverridden(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden)

@@ -102,11 +102,7 @@ public:
     STDMETHOD(IsPropertyOverridden)(VxOverriddenPropertyEnum property, VARIANT_BOOL* pOverridden) override;
     STDMETHOD(get_Highlight)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_highlight, pVal); }
     // Only VARIANT_TRUE itself turns the highlight on; 1 and every other value turn it off.
-    STDMETHOD(put_Highlight)(VARIANT_BOOL newVal) override
-    {
-        m_highlight = newVal == VARIANT_TRUE ? 1 : 0;
-        return S_OK;
-    }
+    STDMETHOD(put_Highlight)(VARIANT_BOOL newVal) override { return property_access::PutFlagIfTrue(m_highlight, newVal); }
     // The section's own path when set, else the node id's, else null.
     STDMETHOD(get_GroupNamePath)(BSTR* pVal) override;
     // An empty string drops the section's own path so that the node id's shows through again.

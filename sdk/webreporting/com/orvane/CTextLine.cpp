@@ -2,9 +2,6 @@
 
 #include "CTabUnits.h"
 #include "ClassXmlTypeNames.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -30,12 +27,8 @@ STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVa
 
 STDMETHODIMP CTextLine::get_TabUnits(IVMXTabUnits** pVal)
 {
-    return ComBoundary(kFile, kGetTabUnitsLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetTabUnitsMakeOnFirstReadLine, MakeOnFirstRead<CTabUnits>(m_tabUnits));
-        if (!m_tabUnits)
-            return E_FAIL;
-        return property_access::GetHeld(m_tabUnits, pVal);
-    });
+    return property_access::GetMadeOnFirstRead<CTabUnits>(m_tabUnits, pVal,
+                                                         {kFile, kGetTabUnitsMakeOnFirstReadLine, kGetTabUnitsLine});
 }
 
 STDMETHODIMP CTextLine::getParagraphElements(_VXParagraphElement** pVal)

@@ -2,9 +2,6 @@
 
 #include "CVMXIndentAndSpacingFormat.h"
 #include "ClassXmlTypeNames.h"
-#include "ErrorBoundary.h"
-#include "ErrorReporting.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -16,15 +13,8 @@ constexpr long kGetIndentAndSpacingFormatLine = 110;
 
 STDMETHODIMP CVMXStringFieldFormat::get_IndentAndSpacingFormat(IVMXIndentAndSpacingFormat** pVal)
 {
-    return ComBoundary(kFile, kGetIndentAndSpacingFormatLine, [&]() -> HRESULT {
-        CheckHResult(kFile, kGetIndentAndSpacingFormatLine,
-                     MakeOnFirstRead<CVMXIndentAndSpacingFormat>(m_indentAndSpacingFormat));
-        if (!pVal)
-            return E_POINTER;
-        *pVal = m_indentAndSpacingFormat;
-        (*pVal)->AddRef();
-        return S_OK;
-    });
+    return property_access::GetMadeOnFirstRead<CVMXIndentAndSpacingFormat>(
+        m_indentAndSpacingFormat, pVal, {kFile, kGetIndentAndSpacingFormatLine, kGetIndentAndSpacingFormatLine});
 }
 
 STDMETHODIMP CVMXStringFieldFormat::put_IndentAndSpacingFormat(IVMXIndentAndSpacingFormat* newVal)

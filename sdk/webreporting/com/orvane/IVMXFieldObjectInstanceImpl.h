@@ -126,10 +126,8 @@ public:
     // Made from the string list when none is held, before the out pointer is looked at.
     STDMETHOD(get_FieldStrings)(IDdmStringCollection** pVal) override
     {
-        return ComBoundary(field_object::kLayerFile, 509, [&] {
-            EnsureFieldStrings();
-            return property_access::GetHeld(m_fieldStrings, pVal);
-        });
+        return property_access::GetMadeOnFirstRead(m_fieldStrings, pVal, {field_object::kLayerFile, 509, 509},
+                                                   [this](CComPtr<IDdmStringCollection>&) { EnsureFieldStrings(); });
     }
     STDMETHOD(put_FieldStrings)(IDdmStringCollection*) override { return E_NOTIMPL; }
     STDMETHOD(get_FieldHasRawValue)(VARIANT_BOOL* pVal) override

@@ -21,7 +21,6 @@
 #include <oleauto.h>
 
 #include "CurrentString.h"
-#include "ErrorBoundary.h"
 #include "HandOver.h"
 #include "IVMXGraphicObjectInstanceImpl.h"
 #include "Orvane.h"
@@ -145,13 +144,9 @@ private:
     static HRESULT GetParameters(CComPtr<IDdmStringCollection>& held, const _VXStringListNode* list,
                                  const CollectionLines& lines, IDdmStringCollection** out) noexcept
     {
-        if (!out)
-            return E_POINTER;
-        *out = nullptr;
-        return ComBoundary(kLayerFile, lines.create, [&] {
-            EnsureParameters(held, list, lines);
-            return property_access::GetHeld(held, out);
-        });
+        return property_access::GetMadeOnFirstRead(
+            held, out, {kLayerFile, lines.create, lines.create, property_access::NullOut::First},
+            [&](CComPtr<IDdmStringCollection>& made) { EnsureParameters(made, list, lines); });
     }
 
     CurrentString m_swfLocation;

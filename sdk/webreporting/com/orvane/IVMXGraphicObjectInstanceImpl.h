@@ -63,10 +63,9 @@ public:
     // Builds the byte array first when none is held, also for a null out pointer.
     STDMETHOD(get_ImageByteArray)(ICommonByteArray** pVal) override
     {
-        return ComBoundary(kLayerFile, kGetImageByteArrayLine, [&] {
-            CheckHResult(kLayerFile, kGetImageByteArrayLine, BuildImageByteArray());
-            return property_access::GetHeld(m_imageByteArray, pVal);
-        });
+        return property_access::GetMadeOnFirstRead(
+            m_imageByteArray, pVal, {kLayerFile, kGetImageByteArrayLine, kGetImageByteArrayLine},
+            [this](CComPtr<ICommonByteArray>&) { CheckHResult(kLayerFile, kGetImageByteArrayLine, BuildImageByteArray()); });
     }
     STDMETHOD(put_ImageByteArray)(ICommonByteArray* newVal) override
     {
@@ -150,9 +149,7 @@ private:
         if (m_imageByteArray)
             return S_OK;
         CComPtr<ICommonByteArray> made;
-        ThrowIfFailed(kLayerFile, kCreateByteArrayLine,
-                      CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_ALL, IID_ICommonByteArray,
-                                       reinterpret_cast<void**>(&made)),
+        ThrowIfFailed(kLayerFile, kCreateByteArrayLine, made.CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_ALL),
                       L"ByteArray");
         HGLOBAL block = nullptr;
         if (!m_imageData || FAILED(GetHGlobalFromStream(m_imageData, &block)))

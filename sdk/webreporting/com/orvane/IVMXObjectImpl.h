@@ -21,7 +21,7 @@ public:
         if (FAILED(hr))
             return hr;
         // A null clone pointer is reported by the query itself.
-        return typed->QueryInterface(__uuidof(IVMXObject), reinterpret_cast<void**>(clone));
+        return typed.QueryInterface(clone);
         COM_BOUNDARY_CATCH
     }
 

@@ -81,10 +81,8 @@ public:
     // Makes the empty collection when none is held, before the out pointer is looked at.
     STDMETHOD(get_Paragraphs)(IVMXRuntimeParagraphs** pVal) override
     {
-        return ComBoundary(text_object::kLayerFile, 148, [&] {
-            CheckHResult(text_object::kLayerFile, 148, MakeOnFirstRead<CRuntimeParagraphs>(m_paragraphs));
-            return property_access::GetHeld(m_paragraphs, pVal);
-        });
+        return property_access::GetMadeOnFirstRead<CRuntimeParagraphs>(m_paragraphs, pVal,
+                                                                        {text_object::kLayerFile, 148, 148});
     }
     STDMETHOD(put_Paragraphs)(IVMXRuntimeParagraphs* newVal) override
     {

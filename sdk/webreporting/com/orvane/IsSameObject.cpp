@@ -1,18 +1,6 @@
 #include "IsSameObject.h"
 
-namespace {
-
-// The object's IUnknown, without keeping the reference; null when it does not answer.
-IUnknown* IdentityOf(IUnknown* object) noexcept
-{
-    IUnknown* identity = nullptr;
-    if (FAILED(object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) || !identity)
-        return nullptr;
-    identity->Release();
-    return identity;
-}
-
-}  // namespace
+#include "atl/CComPtr.h"
 
 bool IsSameObject(IUnknown* first, IUnknown* second) noexcept
 {
@@ -20,6 +8,6 @@ bool IsSameObject(IUnknown* first, IUnknown* second) noexcept
         return first == second;
     if (first == second)
         return true;
-    IUnknown* identity = IdentityOf(first);
-    return identity && identity == IdentityOf(second);
+    CComPtr<IUnknown> identity, other;
+    return SUCCEEDED(identity.QueryFrom(first)) && SUCCEEDED(other.QueryFrom(second)) && identity.p == other.p;
 }

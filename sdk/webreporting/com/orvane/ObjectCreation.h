@@ -5,9 +5,10 @@
 //                                 or CComPtr<I> for one of its interfaces. The holder owns the one
 //                                 reference; no caller adds or drops references by hand. On failure
 //                                 the holder is null.
-//   MakeOnFirstRead<C>(member)    a held child made the first time its getter reads it: when member
-//                                 is null, a new C is made and member holds its main interface.
-//                                 The creation's failure is returned (member stays null).
+//   MakeOnFirstRead<C>(member)    a held child made when none is held: when member is null, a new C
+//                                 is made and member holds its main interface. The creation's
+//                                 failure is returned (member stays null). Getters of such children
+//                                 go through property_access::GetMadeOnFirstRead (PropertyAccessors.h).
 #pragma once
 
 #include <windows.h>

@@ -13,13 +13,17 @@
 //   setter makes the caller's pointer current without copying it;
 // - a held child reference: the getter hands out the held pointer with an added reference (null
 //   when none is held), the setter takes a reference to the new object and releases the old one
-//   (the same pointer again changes nothing; null drops it).
+//   (the same pointer again changes nothing; null drops it);
+// - a held child made on first read (GetMadeOnFirstRead): see there.
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
 
 #include "CurrentString.h"
+#include "ErrorBoundary.h"
+#include "ErrorReporting.h"
+#include "ObjectCreation.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
@@ -182,6 +186,53 @@ HRESULT PutHeld(CComPtr<I>& member, I* object) noexcept
 {
     member = object;
     return S_OK;
+}
+
+// How a getter of a child made on first read answers a null out-pointer.
+enum class NullOut {
+    First,     // E_POINTER before anything else: nothing is made
+    Plain,     // E_POINTER once the child is made, without error information
+    Reported,  // E_POINTER once the child is made, raised at nullOutLine
+};
+
+// Where such a getter reports: its source file, the line a failed creation of a child of the
+// server's own class is raised at (a make of its own raises at its own lines), the getter's own
+// line (an unexpected exception) and how it answers a null out-pointer.
+struct FirstReadPlace {
+    const wchar_t* file;
+    long makeLine;
+    long line;
+    NullOut nullOut = NullOut::Plain;
+    long nullOutLine = -1;
+};
+
+// The held child, made by make(member) when none is held, handed out with one reference. The
+// out-value is cleared first, so a failure leaves null there; make raises its failure (the member
+// stays as make leaves it), which is returned with its error information.
+template <class I, class Make>
+HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& place, Make&& make) noexcept
+{
+    if (out)
+        *out = nullptr;
+    else if (place.nullOut == NullOut::First)
+        return E_POINTER;
+    return ComBoundary(place.file, place.line, [&]() -> HRESULT {
+        if (!member)
+            make(member);
+        if (!out && place.nullOut == NullOut::Reported)
+            CheckHResult(place.file, place.nullOutLine, E_POINTER);
+        return GetHeld(member, out);
+    });
+}
+
+// The same for a child of the server's own class C, made empty; a failed creation is raised at the
+// place's makeLine.
+template <class C, class I>
+HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& place) noexcept
+{
+    return GetMadeOnFirstRead(member, out, place, [&](CComPtr<I>& held) {
+        CheckHResult(place.file, place.makeLine, CreateObject<C>(held));
+    });
 }
 
 }  // namespace property_access

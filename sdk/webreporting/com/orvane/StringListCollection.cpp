@@ -8,9 +8,7 @@ CComPtr<IDdmStringCollection> BuildStringCollection(const _VXStringListNode* lis
                                                     long createLine, long addLine)
 {
     CComPtr<IDdmStringCollection> built;
-    CheckHResult(file, createLine,
-                 CoCreateInstance(CLSID_DdmStringCollection, nullptr, CLSCTX_ALL, IID_IDdmStringCollection,
-                                  reinterpret_cast<void**>(&built)));
+    CheckHResult(file, createLine, built.CoCreateInstance(CLSID_DdmStringCollection, nullptr, CLSCTX_ALL));
     for (const _VXStringListNode* node = list; node; node = node->pNext) {
         CComBSTR copy;
         copy.Attach(node->pString ? SysAllocString(node->pString) : nullptr);

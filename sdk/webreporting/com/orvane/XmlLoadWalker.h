@@ -29,7 +29,7 @@ void LoadChildElement(IXMLDOMElement* element, const wchar_t* tag, CComPtr<C>& m
     member.Release();
     CComPtr<ISPersistXml> persist;
     _xml_util::ReadObjectElement(element, tag, &persist, nullptr, context);
-    _xml_util::QueryLoadedObject(persist, __uuidof(C), reinterpret_cast<void**>(&member));
+    _xml_util::QueryLoadedObject(persist, member);
 }
 
 class XmlLoadWalker {

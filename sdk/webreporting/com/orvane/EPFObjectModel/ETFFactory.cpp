@@ -77,7 +77,7 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
                       L"ByteArray");
         CheckHResult(kFile, 183, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
         CComPtr<IStream> stream;
-        CheckHResult(kFile, 185, byteArray->QueryInterface(IID_IStream, reinterpret_cast<void**>(&stream)));
+        CheckHResult(kFile, 185, stream.QueryFrom(byteArray));
 
         CheckHResult(kFile, 190, ReadTreeStream(stream));
 
@@ -239,8 +239,7 @@ bool CETFFactory::ReadTreeNode()
         return false;
     for (USHORT i = 0; i < level; ++i) {
         LONG entry = 0;
-        VARIANT_BOOL atEnd = VARIANT_FALSE;
-        if (FAILED(m_reader->ReadLong(&entry, &atEnd)) || atEnd)
+        if (!read.Long(entry, 443))  // a failed read is raised with the reader's error
             return false;
         path[i] = static_cast<ULONG>(entry);
     }
