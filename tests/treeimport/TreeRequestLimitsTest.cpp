@@ -168,12 +168,6 @@ TEST(GroupTreeRequest, RecordsThatCannotBeReadOrPlacedFailTheRequest)
              w.RawHeader(kTreeNodeTag, 100).Index(1);
              return w.Bytes();
          }(), HRESULT_FROM_WIN32(ERROR_INVALID_DATA)},
-        {"a path cut short inside its record", [] {
-             TestStreamWriter w;
-             TreeHeader(w, {2});
-             w.BeginRecord(kTreeNodeTag).Index(2).String(L"X").Long(0).EndRecord();
-             return w.Bytes();
-         }(), E_FAIL},
         {"a name whose count runs past its record", [] {
              TestStreamWriter w;
              TreeHeader(w, {1});

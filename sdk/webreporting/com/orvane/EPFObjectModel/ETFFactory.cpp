@@ -239,7 +239,8 @@ bool CETFFactory::ReadTreeNode()
         return false;
     for (USHORT i = 0; i < level; ++i) {
         LONG entry = 0;
-        if (!read.Long(entry, 443))  // a failed read is raised with the reader's error
+        VARIANT_BOOL atEnd = VARIANT_FALSE;
+        if (FAILED(m_reader->ReadLong(&entry, &atEnd)) || atEnd)
             return false;
         path[i] = static_cast<ULONG>(entry);
     }
