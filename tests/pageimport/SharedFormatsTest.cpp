@@ -118,6 +118,7 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
 {
     EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
     {
+        RecordPool pool;
         CEPFFieldFormat first;
         ASSERT_TRUE(g_FieldFormatFactoryCache.Factory());
         IClassFactory* cached = g_FieldFormatFactoryCache.Factory();
@@ -127,11 +128,11 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
         }
         EXPECT_EQ(cached, g_FieldFormatFactoryCache.Factory());
 
-        auto stringFormat = std::make_unique<CEPFStringFormat>();
+        auto stringFormat = pool.Make<CEPFStringFormat>();
         stringFormat->leftIndent = 120;
         stringFormat->rightIndent = 240;
         first.SetStringFormat(std::move(stringFormat));
-        auto replacing = std::make_unique<CEPFStringFormat>();
+        auto replacing = pool.Make<CEPFStringFormat>();
         replacing->leftIndent = 7;
         replacing->rightIndent = 8;
         first.SetStringFormat(std::move(replacing));
