@@ -7,11 +7,15 @@
 #include <comdef.h>
 
 #include "ComEnvironment.h"
+#include "EPFFactory.h"
 #include "EPFAdornment.h"
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
 #include "FieldFormatFactoryCache.h"
+#include "ObjectCreation.h"
+#include "PageStreamRecords.h"
 #include "RefusedComponent.h"
+#include "StreamRecords.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
@@ -168,4 +172,29 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
         }
         EXPECT_EQ(std::wstring(L"FieldFormat class factory not found"), description.m_str ? description.m_str : L"");
     }
+}
+
+TEST_F(SharedFormats, APageFactoryKeepsTheCachedClassObjectFromPageToPageWithFieldFormats)
+{
+    auto page = [](bool withFieldFormat) {
+        TestStreamWriter w;
+        if (withFieldFormat)
+            stream_records::FieldFormat(w);
+        stream_records::End(w);
+        return w.Variant();
+    };
+    CComPtr<CComObject<CEPFFactory>> factory;
+    ASSERT_EQ(S_OK, CreateObject<CEPFFactory>(factory));
+    ASSERT_EQ(S_OK, factory->ReadPageRecords(page(true)));
+    IClassFactory* cached = g_FieldFormatFactoryCache.Factory();
+    ASSERT_TRUE(cached);
+    {
+        // The class object cannot be had again: the next page's field formats find it cached.
+        RefusedComponent refused(L"FieldFormat:factory");
+        ASSERT_EQ(S_OK, factory->ReadPageRecords(page(true)));
+        EXPECT_EQ(cached, g_FieldFormatFactoryCache.Factory());
+    }
+    // A page without field formats lets it go.
+    ASSERT_EQ(S_OK, factory->ReadPageRecords(page(false)));
+    EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
 }

@@ -37,6 +37,7 @@
 #include "EPFSubreportObjectInstance.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "FieldFormatFactoryCache.h"
 #include "ModelImport.h"
 #include "RecordReads.h"
 #include "StreamRequest.h"
@@ -113,6 +114,9 @@ HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
 void CEPFFactory::ReadRequest(const VARIANT& epfData)
 {
     SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
+    // The last request's field formats go before this one reads its own: the hold keeps the
+    // class object they share cached in between.
+    const FieldFormatFactoryCache::Hold fieldFormats(g_FieldFormatFactoryCache, !m_fieldFormats.empty());
     ResetFactoryState();
     CComPtr<ICommonByteArray> byteArray;
     ThrowIfFailed(kFile, 346,
