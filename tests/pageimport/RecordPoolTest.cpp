@@ -1,6 +1,7 @@
 // The pool that holds the records of a page request (white box): a record held by its RecordPtr
 // is destroyed through its base like any owned record, the memory of one request is used again by
-// the next, and a record or list larger than a block still gets its room.
+// the next (as far as the next one needs it), and a record or list larger than a block still gets
+// its room.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,4 +51,8 @@ TEST(RecordPool, RecordsAreDestroyedThroughTheirBaseAndTheirMemoryServesTheNextR
         EXPECT_EQ(blocks, pool.GetBlockCount()) << "a later request of the same size takes no new block";
         pool.Reset();
     }
+    // A small request after them keeps only the room it used.
+    pool.Make<Counted>(live).reset();
+    pool.Reset();
+    EXPECT_EQ(1u, pool.GetBlockCount());
 }

@@ -38,6 +38,12 @@ void* RecordPool::Allocate(std::size_t n)
 
 void RecordPool::Reset() noexcept
 {
+    // What the request just ended did not use goes: a large page does not keep its room for the
+    // small ones after it.
+    for (std::size_t i = m_current + 1; i < m_blocks.size(); ++i)
+        std::free(m_blocks[i].base);
+    if (m_current + 1 < m_blocks.size())
+        m_blocks.resize(m_current + 1);
     m_current = 0;
     m_cursor = m_blocks.empty() ? nullptr : m_blocks.front().base;
     m_left = m_blocks.empty() ? 0 : m_blocks.front().size;

@@ -73,8 +73,9 @@ public:
         return Ptr<T>(new (Allocate(sizeof(T))) T(std::forward<Args>(args)...));
     }
 
-    // Takes back the memory of every record. The blocks stay and serve the next request (a factory
-    // reading pages of one report needs about the same room each time); they go with the pool.
+    // Takes back the memory of every record. The blocks the records used stay and serve the next
+    // request (a factory reading pages of one report needs about the same room each time); the
+    // blocks they did not use go, and the rest go with the pool.
     void Reset() noexcept;
 
     // Blocks held (for checks of the block rules).
