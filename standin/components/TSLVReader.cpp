@@ -12,6 +12,8 @@ namespace {
 
 constexpr HRESULT kInvalidData = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
 constexpr ULONG kHeaderSize = 6;
+// The bytes of the longest string (with its terminator) that ReadString terminates on the stack.
+constexpr size_t kShortString = 512;
 
 template <class T>
 T ReadAt(const BYTE* p) noexcept
@@ -225,15 +227,24 @@ STDMETHODIMP CTSLVReader::ReadString(ISequentialStream* pSink, VARIANT_BOOL* pvb
     if (count == 0)
         return S_OK;  // empty and null are the same in a stream: nothing is written
     COM_BOUNDARY_TRY
-    std::vector<BYTE> terminated;
-    try {
-        terminated.resize(2 * static_cast<size_t>(count) + 2);
-    } catch (const std::bad_alloc&) {
-        return Fail(E_OUTOFMEMORY, L"no memory for the string");
+    // The sink takes the text with its terminator in one Write: a short string is terminated on
+    // the stack, only a long one needs memory of its own.
+    const size_t bytes = 2 * static_cast<size_t>(count) + 2;
+    BYTE onStack[kShortString];
+    std::vector<BYTE> onHeap;
+    BYTE* terminated = onStack;
+    if (bytes > sizeof onStack) {
+        try {
+            onHeap.resize(bytes);
+        } catch (const std::bad_alloc&) {
+            return Fail(E_OUTOFMEMORY, L"no memory for the string");
+        }
+        terminated = onHeap.data();
     }
-    std::memcpy(terminated.data(), text, 2 * static_cast<size_t>(count));
+    std::memcpy(terminated, text, bytes - 2);
+    terminated[bytes - 2] = terminated[bytes - 1] = 0;
     ULONG written = 0;
-    const HRESULT hr = pSink->Write(terminated.data(), static_cast<ULONG>(terminated.size()), &written);
+    const HRESULT hr = pSink->Write(terminated, static_cast<ULONG>(bytes), &written);
     if (FAILED(hr))
         return Fail(hr, L"the string sink refused the string");
     return S_OK;

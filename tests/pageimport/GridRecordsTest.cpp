@@ -22,6 +22,9 @@ namespace {
 class GridRecords : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(kComEnvironment); }
+
+    // The records' memory, as the factory's pool holds it; it outlives every grid of a test.
+    RecordPool pool;
 };
 
 // A cell placed at its offset relative to the grid as read; one that fails answers false.
@@ -46,9 +49,9 @@ public:
     const bool fails;
 };
 
-std::unique_ptr<CEPFGridLabel> Label(LONG x, LONG y, USHORT endRow, USHORT endColumn)
+RecordPtr<CEPFGridLabel> Label(RecordPool& pool, LONG x, LONG y, USHORT endRow, USHORT endColumn)
 {
-    auto label = std::make_unique<CEPFGridLabel>();
+    auto label = pool.Make<CEPFGridLabel>();
     label->offsetX = x;
     label->offsetY = y;
     label->endRow = endRow;
@@ -85,13 +88,13 @@ TEST_F(GridRecords, AnOlapGridMovesItsCellsWithItsCrossTab)
     grid.offsetY = 200;
     grid.width = 1000;
     grid.height = 800;
-    grid.gridAreas.push_back(Label(100, 250, 0, 1));
-    grid.cells.push_back(std::make_unique<TestCell>(10, 60));
-    grid.cells.push_back(std::make_unique<TestCell>(0, 0));
-    grid.olapHead = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+    grid.gridAreas.push_back(Label(pool, 100, 250, 0, 1));
+    grid.cells.push_back(pool.Make<TestCell>(10, 60));
+    grid.cells.push_back(pool.Make<TestCell>(0, 0));
+    grid.olapHead = pool.Make<CEPFOlapGridSectionHeadInstance>();
     grid.olapHead->offsetX = 130;
     grid.olapHead->offsetY = 150;
-    grid.olapHead->cells.push_back(std::make_unique<TestCell>(5, 6));
+    grid.olapHead->cells.push_back(pool.Make<TestCell>(5, 6));
 
     CComPtr<IVMXReportObjectInstance> object;
     ASSERT_TRUE(grid.CreateComObject(StringArenaRef(), &object));
@@ -124,11 +127,11 @@ TEST_F(GridRecords, ACellThatCannotBeBuiltFailsItsGrid)
 {
     for (bool inHead : {false, true}) {
         CEPFGridObjectInstance grid;
-        grid.cells.push_back(std::make_unique<TestCell>(0, 0));
+        grid.cells.push_back(pool.Make<TestCell>(0, 0));
         if (inHead)
-            grid.olapHead = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+            grid.olapHead = pool.Make<CEPFOlapGridSectionHeadInstance>();
         auto& cells = inHead ? grid.olapHead->cells : grid.cells;
-        cells.push_back(std::make_unique<TestCell>(0, 0, true));
+        cells.push_back(pool.Make<TestCell>(0, 0, true));
         CComPtr<IVMXReportObjectInstance> object;
         EXPECT_FALSE(grid.CreateComObject(StringArenaRef(), &object)) << inHead;
         EXPECT_FALSE(object) << inHead;

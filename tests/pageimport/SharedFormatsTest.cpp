@@ -7,11 +7,15 @@
 #include <comdef.h>
 
 #include "ComEnvironment.h"
+#include "EPFFactory.h"
 #include "EPFAdornment.h"
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
 #include "FieldFormatFactoryCache.h"
+#include "ObjectCreation.h"
+#include "PageStreamRecords.h"
 #include "RefusedComponent.h"
+#include "StreamRecords.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
@@ -118,6 +122,7 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
 {
     EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
     {
+        RecordPool pool;
         CEPFFieldFormat first;
         ASSERT_TRUE(g_FieldFormatFactoryCache.Factory());
         IClassFactory* cached = g_FieldFormatFactoryCache.Factory();
@@ -127,11 +132,11 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
         }
         EXPECT_EQ(cached, g_FieldFormatFactoryCache.Factory());
 
-        auto stringFormat = std::make_unique<CEPFStringFormat>();
+        auto stringFormat = pool.Make<CEPFStringFormat>();
         stringFormat->leftIndent = 120;
         stringFormat->rightIndent = 240;
         first.SetStringFormat(std::move(stringFormat));
-        auto replacing = std::make_unique<CEPFStringFormat>();
+        auto replacing = pool.Make<CEPFStringFormat>();
         replacing->leftIndent = 7;
         replacing->rightIndent = 8;
         first.SetStringFormat(std::move(replacing));
@@ -167,4 +172,29 @@ TEST_F(SharedFormats, FieldFormatsCarryTheirStringFormat)
         }
         EXPECT_EQ(std::wstring(L"FieldFormat class factory not found"), description.m_str ? description.m_str : L"");
     }
+}
+
+TEST_F(SharedFormats, APageFactoryKeepsTheCachedClassObjectFromPageToPageWithFieldFormats)
+{
+    auto page = [](bool withFieldFormat) {
+        TestStreamWriter w;
+        if (withFieldFormat)
+            stream_records::FieldFormat(w);
+        stream_records::End(w);
+        return w.Variant();
+    };
+    CComPtr<CComObject<CEPFFactory>> factory;
+    ASSERT_EQ(S_OK, CreateObject<CEPFFactory>(factory));
+    ASSERT_EQ(S_OK, factory->ReadPageRecords(page(true)));
+    IClassFactory* cached = g_FieldFormatFactoryCache.Factory();
+    ASSERT_TRUE(cached);
+    {
+        // The class object cannot be had again: the next page's field formats find it cached.
+        RefusedComponent refused(L"FieldFormat:factory");
+        ASSERT_EQ(S_OK, factory->ReadPageRecords(page(true)));
+        EXPECT_EQ(cached, g_FieldFormatFactoryCache.Factory());
+    }
+    // A page without field formats lets it go.
+    ASSERT_EQ(S_OK, factory->ReadPageRecords(page(false)));
+    EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
 }

@@ -166,7 +166,7 @@ TEST(StreamReader, Strings)
         build(w);
         return w.Bytes();
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"text", body([](TestStreamWriter& w) { w.String(L"Asia"); }), false, 0, {Utf16WithTerminator(L"Asia")}},
         {"count 0 writes nothing", body([](TestStreamWriter& w) { w.String(L""); }), false, 0, {}},
         {"embedded 0 passes as it stands", body([](TestStreamWriter& w) { w.String(std::wstring(L"a\0b", 3)); }),
@@ -178,6 +178,12 @@ TEST(StreamReader, Strings)
          {Utf16WithTerminator(L"As")}},
         {"fewer than 4 bytes", StreamBytes{1, 0, 0}, true, 3, {}},
     };
+    // Texts on either side of the length the reader terminates without memory of its own.
+    for (std::size_t length : {255u, 256u, 5000u}) {
+        const std::wstring text(length, L'x');
+        cases.push_back({"long text", body([&](TestStreamWriter& w) { w.String(text); }), false, 0,
+                         {Utf16WithTerminator(text)}});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestStreamWriter w;

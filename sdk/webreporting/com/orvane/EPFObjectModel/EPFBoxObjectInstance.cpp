@@ -24,13 +24,13 @@ bool CEPFBoxObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVRead
     return true;
 }
 
-bool CEPFBoxObjectInstance::CreateComObject(IVMXBoxObjectInstance** out) const
+bool CEPFBoxObjectInstance::CreateComObject(IVMXBoxObjectInstance** out, DrawingNames& names) const
 {
     if (!out)
         return false;
     CComPtr<IVMXBoxObjectInstance> box;
     CheckHResult(kFile, 81, (CreateObject<CBoxObjectInstance, IVMXBoxObjectInstance>(box)));
-    if (!FillDrawingProperties(box))
+    if (!FillDrawingProperties(box, names))
         return false;
     if (adornment) {
         CheckHResult(kFile, 93, box->put_FillColor(adornment->backgroundColor));

@@ -37,6 +37,7 @@
 #include "EPFSubreportObjectInstance.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "FieldFormatFactoryCache.h"
 #include "ModelImport.h"
 #include "RecordReads.h"
 #include "StreamRequest.h"
@@ -113,6 +114,9 @@ HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
 void CEPFFactory::ReadRequest(const VARIANT& epfData)
 {
     SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
+    // The last request's field formats go before this one reads its own: the hold keeps the
+    // class object they share cached in between.
+    const FieldFormatFactoryCache::Hold fieldFormats(g_FieldFormatFactoryCache, !m_fieldFormats.empty());
     ResetFactoryState();
     CComPtr<ICommonByteArray> byteArray;
     ThrowIfFailed(kFile, 346,
@@ -163,6 +167,7 @@ void CEPFFactory::FreeRecords() noexcept
     m_paragraphContainer = nullptr;
     m_currentGrid = nullptr;
     m_currentOlapHead = nullptr;
+    m_pool.Reset();
 }
 
 HRESULT CEPFFactory::ReadPageStream(IStream* stream)
@@ -199,9 +204,9 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
 }
 
 template <class Made, class Record, class... Args>
-bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args)
+bool CEPFFactory::ReadInto(std::vector<RecordPtr<Record>>* table, Args&&... args)
 {
-    auto record = std::make_unique<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
+    auto record = m_pool.Make<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
     if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
         return false;
     table->push_back(std::move(record));
@@ -211,7 +216,7 @@ bool CEPFFactory::ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&..
 template <class Instance>
 bool CEPFFactory::ReadObjectInstance()
 {
-    auto instance = std::make_unique<Instance>();
+    auto instance = m_pool.Make<Instance>();
     if (!instance->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
         return false;
     if constexpr (std::is_same_v<Instance, CEPFSubreportObjectInstance>)
@@ -226,7 +231,7 @@ bool CEPFFactory::ReadDefinition(bool reportFirst)
     CEPFReport* report = GetCurrentReport();
     if (reportFirst && !report)
         return false;
-    auto definition = std::make_unique<Definition>();
+    auto definition = m_pool.Make<Definition>();
     if (!definition->ReadFromStream(m_reader, m_arena.Get()) || !report)
         return false;
     report->definitions.push_back(std::move(definition));
@@ -236,7 +241,7 @@ bool CEPFFactory::ReadDefinition(bool reportFirst)
 
 bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportIndex)
 {
-    auto image = std::make_unique<CEPFImage>();
+    auto image = m_pool.Make<CEPFImage>();
     CEPFReport* report = RecordAt(m_reports, static_cast<long>(reportIndex));
     if (!image->ReadFromStream(m_reader) || !report)
         return false;
@@ -248,7 +253,7 @@ bool CEPFFactory::ReadImage(long kind, CEPFReport::ImageMap map, ULONG reportInd
 template <class Cell>
 bool CEPFFactory::ReadCell(bool withParagraphs)
 {
-    auto cell = std::make_unique<Cell>();
+    auto cell = m_pool.Make<Cell>();
     if (!cell->ReadFromStream(this, m_reader, m_arena.Get()))
         return false;
     ParagraphList* paragraphs = nullptr;
@@ -264,7 +269,7 @@ bool CEPFFactory::ReadParagraphRecord(USHORT tag)
 {
     ParagraphList* container = m_paragraphContainer;
     if (tag == 30) {
-        auto paragraph = std::make_unique<CEPFParagraph>(*this);
+        auto paragraph = m_pool.Make<CEPFParagraph>(*this);
         if (!paragraph->ReadFromStream(m_reader) || !container)
             return false;
         container->push_back(std::move(paragraph));
@@ -297,7 +302,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return true;
     case 3:
     case 5: {
-        auto report = std::make_unique<CEPFReport>(tag == 5);
+        auto report = m_pool.Make<CEPFReport>(tag == 5);
         if (!report->ReadFromStream(reader))
             return false;
         m_reports.push_back(std::move(report));
@@ -306,7 +311,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 9:
         return ReadInto(&m_pages, reader);
     case 11:
-        m_pages.push_back(std::make_unique<CEPFPageObjectInstance>());
+        m_pages.push_back(m_pool.Make<CEPFPageObjectInstance>());
         return true;
     case 13:
         return ReadInto(&m_fontColorRecords, reader, arena);
@@ -315,11 +320,11 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 15:
         return ReadInto(&m_adornments, reader);
     case 16:
-        m_fieldFormats.push_back(std::make_unique<CEPFFieldFormat>());
+        m_fieldFormats.push_back(m_pool.Make<CEPFFieldFormat>());
         after = After::SkipRest;
         return true;
     case 21: {
-        auto format = std::make_unique<CEPFStringFormat>();
+        auto format = m_pool.Make<CEPFStringFormat>();
         CEPFFieldFormat* fieldFormat = GetLastFieldFormat();
         if (!format->ReadFromStream(reader) || !fieldFormat)
             return false;
@@ -400,7 +405,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadObjectInstance<CEPFOleObjectInstance>();
     case 79: {
         // A map whose image id is 32767 or more has no image: the record is dropped.
-        auto map = std::make_unique<CEPFMapObjectInstance>();
+        auto map = m_pool.Make<CEPFMapObjectInstance>();
         if (!map->ReadFromStream(this, reader, arena) || !m_currentSection)
             return false;
         if (map->imageId < 0x7FFF)
@@ -419,7 +424,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         CEPFReport* report = GetCurrentReport();
         if (!report)
             return false;
-        auto definition = std::make_unique<CEPFSubreportObject>(*this);
+        auto definition = m_pool.Make<CEPFSubreportObject>(*this);
         if (!definition->ReadFromStream(reader, arena))
             return false;
         report->definitions.push_back(std::move(definition));
@@ -431,7 +436,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadDefinition<CEPFBoxObject>();
     case 46: {
         CEPFPageObjectInstance* page = GetCurrentPage();
-        auto section = std::make_unique<CEPFSectionInstance>();
+        auto section = m_pool.Make<CEPFSectionInstance>(m_pool);
         if (!section->ReadFromStream(*this, reader, arena) || !page)
             return false;
         page->sections.push_back(std::move(section));
@@ -484,12 +489,12 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 81:
     case 82:
         if (tag == 81) {
-            m_printerInfo = std::make_unique<CEPFPrinterInfo>();
+            m_printerInfo = m_pool.Make<CEPFPrinterInfo>();
             if (!m_printerInfo->ReadFromStream(reader, arena))
                 m_printerInfo.reset();
             return m_printerInfo != nullptr;
         }
-        m_reportOptions = std::make_unique<CEPFReportOptions>();
+        m_reportOptions = m_pool.Make<CEPFReportOptions>();
         if (!m_reportOptions->ReadFromStream(reader))
             m_reportOptions.reset();
         return m_reportOptions != nullptr;
@@ -502,14 +507,14 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 93:
         return ReadInto(&m_styleSheetNames, reader, arena);
     case 94: {
-        auto context = std::make_unique<CEPFViewContext>();
+        auto context = m_pool.Make<CEPFViewContext>();
         if (!context->ReadFromStream(reader, arena))
             return false;
         m_viewContext = std::move(context);
         return true;
     }
     case 105: {
-        auto information = std::make_unique<CEPFDebugInformation>();
+        auto information = m_pool.Make<CEPFDebugInformation>();
         if (!information->ReadFromStream(reader, arena))
             return false;
         m_debugInformation = std::move(information);
@@ -541,7 +546,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
 // replaces there, or a head that joins no grid, is kept by the request.
 bool CEPFFactory::ReadOlapHead()
 {
-    auto head = std::make_unique<CEPFOlapGridSectionHeadInstance>();
+    auto head = m_pool.Make<CEPFOlapGridSectionHeadInstance>();
     if (!head->ReadFromStream(this, m_reader, m_arena.Get()) || !m_currentSection)
         return false;
     CEPFOlapGridSectionHeadInstance* current = head.get();
@@ -568,7 +573,7 @@ bool CEPFFactory::GetCurrentGridOffset(LONG& x, LONG& y) const noexcept
     return true;
 }
 
-void CEPFFactory::AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell)
+void CEPFFactory::AttachCell(RecordPtr<CEPFReportObjectInstance> cell)
 {
     if (m_currentGrid)
         m_currentGrid->cells.push_back(std::move(cell));

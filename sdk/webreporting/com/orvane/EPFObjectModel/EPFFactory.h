@@ -30,6 +30,7 @@
 #include "EPFStyleSheetName.h"
 #include "EPFViewContext.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -83,7 +84,7 @@ public:
     bool GetCurrentGridOffset(LONG& x, LONG& y) const noexcept;
     // A cell record (a report object in a grid) joins the current grid's cells, else the current
     // OLAP head's; with neither it is kept by the request and never built.
-    void AttachCell(std::unique_ptr<CEPFReportObjectInstance> cell);
+    void AttachCell(RecordPtr<CEPFReportObjectInstance> cell);
     CEPFReport* GetCurrentReport() const noexcept { return m_reports.empty() ? nullptr : m_reports.back().get(); }
     CEPFPageObjectInstance* GetCurrentPage() const noexcept { return m_pages.empty() ? nullptr : m_pages.back().get(); }
     CEPFPageObjectInstance* GetPageByIndex(long index) const noexcept { return RecordAt(m_pages, index); }
@@ -117,7 +118,7 @@ private:
     // Reads a record (of class Made, or of the table's class) and appends it to table; false when
     // the read fails or there is no table (the record is then deleted).
     template <class Made = void, class Record, class... Args>
-    bool ReadInto(std::vector<std::unique_ptr<Record>>* table, Args&&... args);
+    bool ReadInto(std::vector<RecordPtr<Record>>* table, Args&&... args);
     // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
     bool ReadDefinition(bool reportFirst = false);
@@ -138,36 +139,38 @@ private:
     HRESULT ConvertSharedFormats();
     HRESULT BuildPageObject(IVMXPageObjectInstance** out);
 
+    // Every record of a request comes from the pool (and so is destroyed before it).
+    RecordPool m_pool;
     std::vector<CComPtr<IVMXRuntimeFontColor>> m_fontColors;
     std::map<UINT, const wchar_t*> m_defaultNames;
     CComPtr<ITSLVReader> m_reader;
     std::vector<CComPtr<IVMXRuntimeBorder>> m_borders;
-    std::vector<std::unique_ptr<CEPFAdornment>> m_adornments;
-    std::vector<std::unique_ptr<CEPFFontColor>> m_fontColorRecords;
-    std::vector<std::unique_ptr<CEPFObjectFormat>> m_objectFormats;
-    std::vector<std::unique_ptr<CEPFFieldFormat>> m_fieldFormats;
-    std::vector<std::unique_ptr<CEPFStyleSheetName>> m_styleSheetNames;
-    std::vector<std::unique_ptr<CEPFSectionOptionsInstance>> m_sectionOptions;
-    std::vector<std::unique_ptr<CEPFReport>> m_reports;
-    std::vector<std::unique_ptr<CEPFPageObjectInstance>> m_pages;
+    std::vector<RecordPtr<CEPFAdornment>> m_adornments;
+    std::vector<RecordPtr<CEPFFontColor>> m_fontColorRecords;
+    std::vector<RecordPtr<CEPFObjectFormat>> m_objectFormats;
+    std::vector<RecordPtr<CEPFFieldFormat>> m_fieldFormats;
+    std::vector<RecordPtr<CEPFStyleSheetName>> m_styleSheetNames;
+    std::vector<RecordPtr<CEPFSectionOptionsInstance>> m_sectionOptions;
+    std::vector<RecordPtr<CEPFReport>> m_reports;
+    std::vector<RecordPtr<CEPFPageObjectInstance>> m_pages;
     CEPFSectionInstance* m_currentSection = nullptr;
     ParagraphList* m_paragraphContainer = nullptr;  // the current paragraph container
     CEPFGridObjectInstance* m_currentGrid = nullptr;
     CEPFOlapGridSectionHeadInstance* m_currentOlapHead = nullptr;
-    std::vector<std::unique_ptr<CEPFGridLine>> m_gridLines;
+    std::vector<RecordPtr<CEPFGridLine>> m_gridLines;
     // Records that belong to no container (or whose container replaced them): kept until the
     // records are freed, since a current pointer may still lead into them, and never built.
-    std::vector<std::unique_ptr<CEPFReportObjectInstance>> m_orphanRecords;
+    std::vector<RecordPtr<CEPFReportObjectInstance>> m_orphanRecords;
     long m_currentSectionPage = 0;  // the page record that holds the current section
     std::vector<bool> m_builtPages;
     int m_subreportDepth = 0;
     ULONG m_imageReportIndexA = 0;
     ULONG m_imageReportIndexB = 0;
     ULONG m_onDemandCounter = 0;
-    std::unique_ptr<CEPFReportOptions> m_reportOptions;
-    std::unique_ptr<CEPFPrinterInfo> m_printerInfo;
-    std::unique_ptr<CEPFViewContext> m_viewContext;
-    std::unique_ptr<CEPFDebugInformation> m_debugInformation;
+    RecordPtr<CEPFReportOptions> m_reportOptions;
+    RecordPtr<CEPFPrinterInfo> m_printerInfo;
+    RecordPtr<CEPFViewContext> m_viewContext;
+    RecordPtr<CEPFDebugInformation> m_debugInformation;
     StringArenaRef m_arena;
     bool m_oleInstanceSuppression = false;
     bool m_oleDefinitionSuppression = false;

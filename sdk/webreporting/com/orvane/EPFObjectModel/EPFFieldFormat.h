@@ -10,6 +10,7 @@
 
 #include "EPFStringFormat.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 
 class CEPFFieldFormat {
 public:
@@ -19,7 +20,7 @@ public:
     CEPFFieldFormat& operator=(const CEPFFieldFormat&) = delete;
 
     // Replaces (and deletes) the string format held before.
-    void SetStringFormat(std::unique_ptr<CEPFStringFormat> format) noexcept { m_stringFormat = std::move(format); }
+    void SetStringFormat(RecordPtr<CEPFStringFormat> format) noexcept { m_stringFormat = std::move(format); }
     const CEPFStringFormat* StringFormat() const noexcept { return m_stringFormat.get(); }
 
     // A new field format, with the string format built into it when one is held. Raises
@@ -27,5 +28,5 @@ public:
     bool CreateComObject(IVMXFieldFormat** out) const;
 
 private:
-    std::unique_ptr<CEPFStringFormat> m_stringFormat;
+    RecordPtr<CEPFStringFormat> m_stringFormat;
 };

@@ -15,6 +15,7 @@
 #include "EPFOlapGridSectionHeadInstance.h"
 #include "EPFReportObjectInstance.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 #include "StringArenaRef.h"
 
 class CEPFGridObjectInstance : public CEPFReportObjectInstance {
@@ -30,10 +31,10 @@ public:
     // last label that spans column 0 only.
     POINT GetLabelOrigin() const noexcept;
 
-    std::vector<std::unique_ptr<CEPFGridArea>> gridAreas;
-    std::vector<std::unique_ptr<CEPFGridLineInstance>> gridLineInstances;
+    std::vector<RecordPtr<CEPFGridArea>> gridAreas;
+    std::vector<RecordPtr<CEPFGridLineInstance>> gridLineInstances;
     CellRecords cells;
-    std::unique_ptr<CEPFOlapGridSectionHeadInstance> olapHead;
+    RecordPtr<CEPFOlapGridSectionHeadInstance> olapHead;
 
 private:
     bool CreateCrossTab(const StringArenaRef& arena, CComPtr<IVMXCrossTabObjectInstance>& crossTab);

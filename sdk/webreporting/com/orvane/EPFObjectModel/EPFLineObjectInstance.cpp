@@ -8,7 +8,6 @@
 #include "EPFReport.h"
 #include "ObjectCreation.h"
 #include "RecordReads.h"
-#include "atl/CComBSTR.h"
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFLineObjectInstance";
@@ -30,7 +29,17 @@ bool CEPFLineObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVRea
     return true;
 }
 
-bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* object) const
+BSTR DrawingNames::Of(const wchar_t* text)
+{
+    if (!text)
+        return nullptr;
+    auto found = m_made.find(text);
+    if (found == m_made.end())
+        found = m_made.emplace(text, CComBSTR(text)).first;
+    return found->second;
+}
+
+bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* object, DrawingNames& names) const
 {
     if (!object)
         return false;
@@ -39,7 +48,7 @@ bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* ob
     CheckHResult(kFile, 101, object->put_EndX(endX));
     CheckHResult(kFile, 102, object->put_EndY(endY));
     if (definition)
-        CheckHResult(kFile, 106, object->put_ObjectName(CComBSTR(definition->objectName)));
+        CheckHResult(kFile, 106, object->put_ObjectName(names.Of(definition->objectName)));
     if (adornment) {
         CheckHResult(kFile, 111, object->put_LineColor(adornment->borderColor));
         LONG style = adornment->leftLineStyle;
@@ -53,17 +62,17 @@ bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* ob
         CheckHResult(kFile, 130, object->put_LineThickness(adornment->lineThickness));
     }
     if (objectFormat && objectFormat->StyleSheetNameText())
-        CheckHResult(kFile, 140, object->put_StyleSheetName(CComBSTR(objectFormat->StyleSheetNameText())));
+        CheckHResult(kFile, 140, object->put_StyleSheetName(names.Of(objectFormat->StyleSheetNameText())));
     return true;
 }
 
-bool CEPFLineObjectInstance::CreateComObject(IVMXLineObjectInstance** out) const
+bool CEPFLineObjectInstance::CreateComObject(IVMXLineObjectInstance** out, DrawingNames& names) const
 {
     if (!out)
         return false;
     CComPtr<IVMXLineObjectInstance> line;
     CheckHResult(kFile, 150, (CreateObject<CLineObjectInstance, IVMXLineObjectInstance>(line)));
-    if (!FillDrawingProperties(line))
+    if (!FillDrawingProperties(line, names))
         return false;
     *out = line.Detach();
     return true;

@@ -11,10 +11,11 @@
 
 #include "EPFReportObjectInstance.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 #include "StringArenaRef.h"
 #include "atl/CComObject.h"
 
-using CellRecords = std::vector<std::unique_ptr<CEPFReportObjectInstance>>;
+using CellRecords = std::vector<RecordPtr<CEPFReportObjectInstance>>;
 
 // Builds every cell record in order and adds its object to the collection; false when a cell
 // cannot be built. The builds and adds are raised with file and the lines given.

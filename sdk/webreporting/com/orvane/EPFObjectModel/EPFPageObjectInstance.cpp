@@ -7,13 +7,13 @@
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFPageObjectInstance";
 
-// Builds every record of a list and adds the object to the collection.
+// Builds every line or box record of a list and adds the object to the collection.
 template <class Records, class Collection, class Object>
-bool AddBuilt(const Records& records, Collection* collection, long addLine)
+bool AddBuilt(const Records& records, Collection* collection, long addLine, DrawingNames& names)
 {
     for (const auto& record : records) {
         CComPtr<Object> object;
-        if (!record->CreateComObject(&object))
+        if (!record->CreateComObject(&object, names))
             return false;
         CheckHResult(kFile, addLine, collection->Add(object));
     }
@@ -68,13 +68,14 @@ bool CEPFPageObjectInstance::CreateComObject(const StringArenaRef& arena,
             return false;
         CheckHResult(kFile, 143, sectionList->Add(object));
     }
+    DrawingNames names;
     CComPtr<IVMXLineObjectInstances> lineList;
     CheckHResult(kFile, 149, page->get_LineObjectInstances(&lineList));
-    if (!AddBuilt<decltype(lines), IVMXLineObjectInstances, IVMXLineObjectInstance>(lines, lineList, 162))
+    if (!AddBuilt<decltype(lines), IVMXLineObjectInstances, IVMXLineObjectInstance>(lines, lineList, 162, names))
         return false;
     CComPtr<IVMXBoxObjectInstances> boxList;
     CheckHResult(kFile, 168, page->get_BoxObjectInstances(&boxList));
-    if (!AddBuilt<decltype(boxes), IVMXBoxObjectInstances, IVMXBoxObjectInstance>(boxes, boxList, 181))
+    if (!AddBuilt<decltype(boxes), IVMXBoxObjectInstances, IVMXBoxObjectInstance>(boxes, boxList, 181, names))
         return false;
     for (const auto& fontColor : fontColors)
         CheckHResult(kFile, 185, page->KeepFontColor(fontColor));

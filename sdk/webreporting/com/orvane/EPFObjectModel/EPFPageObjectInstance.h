@@ -14,6 +14,7 @@
 #include "EPFPlaceHolderObjectInstance.h"
 #include "EPFSectionInstance.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 #include "StringArenaRef.h"
 #include "atl/CComPtr.h"
 
@@ -39,8 +40,8 @@ public:
     bool completeA = false;
     bool completeB = false;
     USHORT value = 0;
-    std::vector<std::unique_ptr<CEPFSectionInstance>> sections;
-    std::vector<std::unique_ptr<CEPFLineObjectInstance>> lines;
-    std::vector<std::unique_ptr<CEPFBoxObjectInstance>> boxes;
-    std::vector<std::unique_ptr<CEPFPlaceHolderObjectInstance>> placeHolders;
+    std::vector<RecordPtr<CEPFSectionInstance>> sections;
+    std::vector<RecordPtr<CEPFLineObjectInstance>> lines;
+    std::vector<RecordPtr<CEPFBoxObjectInstance>> boxes;
+    std::vector<RecordPtr<CEPFPlaceHolderObjectInstance>> placeHolders;
 };

@@ -10,6 +10,7 @@
 #include "EPFTabStop.h"
 #include "EPFTextLine.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 
 class CEPFFactory;
 class StringArenaRef;
@@ -31,12 +32,12 @@ public:
     bool hasSignedFirstLineIndent = false;
     LONG signedFirstLineIndent = 0;
     bool rightToLeftReading = false;
-    std::vector<std::unique_ptr<CEPFTextLine>> lines;
-    std::vector<std::unique_ptr<CEPFTabStop>> tabStops;
+    std::vector<RecordPtr<CEPFTextLine>> lines;
+    std::vector<RecordPtr<CEPFTabStop>> tabStops;
 
 private:
     const CEPFFactory& m_factory;
 };
 
 // The paragraph records of a text, in stream order.
-using ParagraphList = std::vector<std::unique_ptr<CEPFParagraph>>;
+using ParagraphList = std::vector<RecordPtr<CEPFParagraph>>;

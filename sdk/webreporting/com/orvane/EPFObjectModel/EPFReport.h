@@ -14,6 +14,7 @@
 #include "EPFSectionObject.h"
 #include "EPFTotallerNodeID.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 
 class CEPFReport {
 public:
@@ -35,7 +36,7 @@ public:
     // The image maps: 0 holds the DIB and JPEG images, 1 the metafiles, 2 the SWF movies. Storing
     // under a taken id deletes the image held before.
     enum ImageMap { kPictures = 0, kMetafiles = 1, kMovies = 2 };
-    void StoreImage(ImageMap map, std::unique_ptr<CEPFImage> image) { images[map][image->imageId] = std::move(image); }
+    void StoreImage(ImageMap map, RecordPtr<CEPFImage> image) { images[map][image->imageId] = std::move(image); }
     CEPFImage* FindImage(ImageMap map, USHORT id) const noexcept
     {
         auto found = images[map].find(id);
@@ -43,16 +44,16 @@ public:
     }
 
     USHORT values[2] = {};
-    std::vector<std::unique_ptr<CEPFReportObject>> definitions;
-    std::vector<std::unique_ptr<CEPFTotallerNodeID>> totallerNodeIDs;
-    std::vector<std::unique_ptr<CEPFSectionObject>> sectionObjects;
-    std::map<USHORT, std::unique_ptr<CEPFImage>> images[3];
+    std::vector<RecordPtr<CEPFReportObject>> definitions;
+    std::vector<RecordPtr<CEPFTotallerNodeID>> totallerNodeIDs;
+    std::vector<RecordPtr<CEPFSectionObject>> sectionObjects;
+    std::map<USHORT, RecordPtr<CEPFImage>> images[3];
     const bool isSubreport;
 };
 
 // The entry at a 0-based index of a list of owned records, or null.
 template <class T>
-T* RecordAt(const std::vector<std::unique_ptr<T>>& records, long index) noexcept
+T* RecordAt(const std::vector<RecordPtr<T>>& records, long index) noexcept
 {
     return index >= 0 && static_cast<unsigned long>(index) < records.size() ? records[index].get() : nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "EPFReportObjectInstance.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 #include "StringArenaRef.h"
 
 class CEPFFactory;
@@ -19,7 +20,12 @@ struct CEPFTotallerNodeID;
 
 class CEPFSectionInstance {
 public:
-    CEPFSectionInstance() { objectInstances.reserve(100); }
+    // The list of object-instance records has room for 100 from the start, in the pool.
+    explicit CEPFSectionInstance(RecordPool& pool)
+        : objectInstances(RecordList<CEPFReportObjectInstance>::allocator_type(pool))
+    {
+        objectInstances.reserve(100);
+    }
 
     bool ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader, StringArena* arena);
     bool CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out) const;
@@ -37,5 +43,5 @@ public:
     const CEPFTotallerNodeID* totallerNodeID = nullptr;
     const CEPFSectionObject* sectionObject = nullptr;
     const CEPFSectionOptionsInstance* sectionOptions = nullptr;
-    std::vector<std::unique_ptr<CEPFReportObjectInstance>> objectInstances;
+    RecordList<CEPFReportObjectInstance> objectInstances;
 };

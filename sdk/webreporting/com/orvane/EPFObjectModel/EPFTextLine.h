@@ -10,6 +10,7 @@
 #include "EPFParagraphElement.h"
 #include "EPFTabUnit.h"
 #include "Orvane.h"
+#include "RecordPool.h"
 
 class CEPFFactory;
 class StringArenaRef;
@@ -28,5 +29,5 @@ public:
 
     LONG baseLine = 0;
     ElementChain elements;
-    std::vector<std::unique_ptr<CEPFTabUnit>> tabUnits;
+    std::vector<RecordPtr<CEPFTabUnit>> tabUnits;
 };

@@ -28,6 +28,28 @@ public:
     // The cached class object (no reference added), or null.
     IClassFactory* Factory() const noexcept { return m_factory; }
 
+    // Counts as a record while it lives, when asked to: a page factory holds the cache from
+    // freeing one request's field-format records until it has read the next request's, so that
+    // page after page with field formats asks COM for the class object once, not once a page.
+    class Hold {
+    public:
+        Hold(FieldFormatFactoryCache& cache, bool hold) noexcept : m_cache(hold ? &cache : nullptr)
+        {
+            if (m_cache)
+                m_cache->AddRecord();
+        }
+        ~Hold()
+        {
+            if (m_cache)
+                m_cache->RemoveRecord();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        FieldFormatFactoryCache* m_cache;
+    };
+
 private:
     CComAutoCriticalSection m_lock;
     long m_records = 0;
