@@ -38,7 +38,8 @@ public:
 
     // A new object with reference count 0 after its FinalConstruct succeeded; on failure none.
     // E_OUTOFMEMORY when it cannot be allocated (also when its constructor runs out of memory).
-    static HRESULT WINAPI CreateInstance(CComObject<Base>** pp)
+    // pv reaches the object's SetVoid before its FinalConstruct, as the creators hand theirs.
+    static HRESULT WINAPI CreateInstance(CComObject<Base>** pp, void* pv = nullptr)
     {
         if (!pp)
             return E_POINTER;
@@ -49,7 +50,7 @@ public:
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
-        object->SetVoid(nullptr);
+        object->SetVoid(pv);
         object->InternalFinalConstructAddRef();
         HRESULT hr = object->FinalConstruct();
         object->InternalFinalConstructRelease();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,40 @@ TEST_F(StringArenaTest, FirstFitRestartsAtTheFirstBlock) {
     EXPECT_EQ(small + 10000, arena->Allocate(200));
     EXPECT_EQ(large + 20500, arena->Allocate(41));
     EXPECT_EQ(2u, arena->GetBlockCount());
+}
+
+// Many blocks with gaps of every size: each request lands where a walk over all blocks in
+// creation order would put it (a model of the blocks' cursors and room decides).
+TEST_F(StringArenaTest, FirstFitOverManyBlocksTakesTheEarliestBlockWithRoom) {
+    struct ModelBlock {
+        unsigned char* cursor;
+        std::size_t remaining;
+    };
+    std::vector<ModelBlock> model;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    for (int request = 0; request < 20000; ++request) {
+        const std::uint32_t kind = next(100);
+        const std::size_t n = kind < 90 ? next(64) : kind < 99 ? 1000 + next(8000) : 10240 + next(20000);
+        std::size_t expected = model.size();
+        for (std::size_t i = 0; i < model.size() && expected == model.size(); ++i)
+            if (model[i].remaining >= n)
+                expected = i;
+        unsigned char* p = Bytes(arena->Allocate(n));
+        ASSERT_NE(nullptr, p);
+        if (expected == model.size()) {
+            model.push_back({p, n < StringArena::kBlockSize ? StringArena::kBlockSize : 4 * n});
+        } else {
+            ASSERT_EQ(model[expected].cursor, p) << "request " << request << " of " << n << " bytes";
+        }
+        model[expected].cursor += n;
+        model[expected].remaining -= n;
+        ASSERT_EQ(model.size(), arena->GetBlockCount());
+    }
+    EXPECT_GT(model.size(), 100u);
 }
 
 TEST_F(StringArenaTest, ZeroBytesGiveTheCursorAndUseNothing) {

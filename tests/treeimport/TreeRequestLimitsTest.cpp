@@ -1,6 +1,7 @@
 // What a group-tree request refuses: data that is no byte array, records that cannot be read or
-// placed, more placeholders than a request may add, and trees nested deeper than the limit. A
-// tree at the limit is walked, cloned, compared, saved and released.
+// placed, more placeholders than a request may add, trees nested deeper than the limit, and node
+// child collections that cannot be made. A tree at the limit is walked, cloned, compared, saved
+// and released.
 #include <gtest/gtest.h>
 
 #include <msxml2.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockedClass.h"
 #include "TreeImportClient.h"
 #include "VisitGuard.h"
 #include "XmlTestDocument.h"
@@ -233,5 +235,36 @@ TEST(GroupTreeRequest, TreesNestAtMostTheLimitDeep)
         EXPECT_EQ(S_OK, tree->FindSubtreeByBSTRPath(CComBSTR(L"\\nothing"), &found));
         EXPECT_EQ(S_OK, tree->FindSubtreeByArrayPath(PathVariant({9, 9}), &found));  // searches all of it
         EXPECT_FALSE(found);
+    }
+}
+
+TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
+{
+    const StreamBytes stream = TreeStream([](TestStreamWriter& w) {
+        TreeHeader(w, {1});
+        TreeNode(w, {L"X", {0}});
+    });
+    const CComVariant data = TestStreamWriter::ByteArrayVariant(stream);
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    struct Case {
+        const char* name;
+        BlockedClass::Refused refused;
+        HRESULT hr;
+    };
+    for (const Case& c : {Case{"no class object", BlockedClass::ClassObject, E_ACCESSDENIED},
+                          Case{"no instances", BlockedClass::Instances, CLASS_E_CLASSNOTAVAILABLE}}) {
+        SCOPED_TRACE(c.name);
+        {
+            BlockedClass blocked(CLSID_GroupTreeNodes, c.refused, c.hr);
+            ExpectRefused(factory, data, c.hr);
+            // A node made outside an import fails the same way.
+            CComPtr<IVMXGroupTreeNode> node;
+            EXPECT_EQ(c.hr, CoCreateInstance(CLSID_GroupTreeNode, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXGroupTreeNode,
+                                             reinterpret_cast<void**>(&node)));
+            EXPECT_FALSE(node);
+        }
+        // With the class back, the next request is served.
+        CComPtr<IVMXGroupTree> tree = Import(factory, stream);
+        EXPECT_EQ(L"Velmora Report Group Root{X}", Shape(RootOf(tree)));
     }
 }

@@ -300,13 +300,25 @@ Row BenchTree(std::size_t target)
     const StreamBytes bytes = TreeStream(target, &row.records);
     row.bytes = bytes.size();
     const CComVariant data = ByteVariant(bytes);
-    CComPtr<IVMXETFFactory> factory = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
-    auto import = [&] {
+    auto importBy = [&](IVMXETFFactory* factory) {
         CComPtr<IVMXGroupTree> tree;
         Check(factory->GetGroupTree(data, &tree), "GetGroupTree");
         return tree;
     };
-    MeasureImport(row, import);
+    // The factory keeps the last tree's root until its next request: each run has a factory of its
+    // own, made before the clock starts, and the release is the tree's and then the factory's.
+    auto a = Measure([&] {
+        CComPtr<IVMXETFFactory> factory = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+        const double t0 = Now();
+        CComPtr<IVMXGroupTree> tree = importBy(factory);
+        const double t1 = Now();
+        tree.Release();
+        factory.Release();
+        return std::vector<double>{t1 - t0, Now() - t1};
+    });
+    row.a = a[0], row.release = a[1];
+    CComPtr<IVMXETFFactory> factory = Create<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+    auto import = [&] { return importBy(factory); };
     MeasureTheRest(row, bytes, data, import(), L"GroupTree", L"VelmoraDadided.GroupTree", "tree");
     return row;
 }

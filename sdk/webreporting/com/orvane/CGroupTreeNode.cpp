@@ -9,7 +9,6 @@
 #include "ErrorReporting.h"
 #include "GroupPathArray.h"
 #include "IsSameObject.h"
-#include "ObjectCreation.h"
 
 namespace {
 
@@ -36,8 +35,9 @@ bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
 
 HRESULT CGroupTreeNode::FinalConstruct()
 {
-    return CoCreateInstance(CLSID_GroupTreeNodes, nullptr, CLSCTX_INPROC_SERVER, IID_IVMXGroupTreeNodes,
-                            reinterpret_cast<void**>(&m_subGroupNodes));
+    const Creation* creation = TakeCreationData();
+    return CreateRegistered(CLSID_GroupTreeNodes, IID_IVMXGroupTreeNodes, m_subGroupNodes,
+                            creation ? creation->childCollections : nullptr);
 }
 
 void CGroupTreeNode::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept

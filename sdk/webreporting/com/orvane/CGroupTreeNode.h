@@ -21,6 +21,7 @@
 #include "CurrentString.h"
 #include "GroupPathVariant.h"
 #include "ISXmlSerializableImpl.h"
+#include "ObjectCreation.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
@@ -59,8 +60,16 @@ public:
     // a limit one hostile index would make the node allocate billions of empty entries.
     static constexpr ULONG kMaxSubgroupIndex = 0xFFFFF;
 
-    // Creates the child collection through the registered GroupTreeNodes class; its failure fails
-    // the node's creation.
+    // What the import hands each node it makes: the GroupTreeNodes class object it holds for its
+    // request.
+    struct Creation {
+        HeldClassObject* childCollections = nullptr;
+    };
+    DECLARE_CREATION_DATA(Creation)
+
+    // Creates the child collection through the registered GroupTreeNodes class: through the class
+    // object the node was made with, else with CoCreateInstance. Its failure fails the node's
+    // creation.
     HRESULT FinalConstruct();
 
     // What the import writes: the current name and the path as pointers into the arena, which the

@@ -5,10 +5,24 @@
 //                                 or CComPtr<I> for one of its interfaces. The holder owns the one
 //                                 reference; no caller adds or drops references by hand. On failure
 //                                 the holder is null.
+//   CreateObject<C>(holder, data)  the same, with data handed to the new object before its
+//                                 FinalConstruct: a class that takes such data declares its type with
+//                                 DECLARE_CREATION_DATA(Data) and takes it in FinalConstruct with
+//                                 TakeCreationData(); a C made any other way (its class object, the
+//                                 overload above) takes null there.
 //   MakeOnFirstRead<C>(member)    a held child made when none is held: when member is null, a new C
 //                                 is made and member holds its main interface. The creation's
 //                                 failure is returned (member stays null). Getters of such children
 //                                 go through property_access::GetMadeOnFirstRead (PropertyAccessors.h).
+//   HeldClassObject objects(clsid)  the class object of a registered class, got once through
+//                                 CoGetClassObject (in-process server) on the first Create and held
+//                                 until the holder goes. Where many instances are made in a row this
+//                                 spares a registry lookup for each. When the class object cannot be
+//                                 got, every Create fails with that HRESULT, as CoCreateInstance does.
+//   CreateRegistered(clsid, iid, holder, objects)
+//                                 a new instance of a registered class asked for iid: through the held
+//                                 class object when objects is given, else CoCreateInstance
+//                                 (in-process server). On failure the holder is null.
 #pragma once
 
 #include <windows.h>
@@ -18,16 +32,51 @@
 #include "atl/CComObject.h"
 #include "atl/CComPtr.h"
 
+// The data CreateObject<C>(holder, data) hands a new object; it reaches the object through the
+// class library's SetVoid hook and is the object's to take once, in its FinalConstruct (the caller
+// keeps it alive only for the creation).
+#define DECLARE_CREATION_DATA(Data)                                                        \
+public:                                                                                    \
+    using CreationData = Data;                                                             \
+    void SetVoid(void* pv) noexcept { m_creationData = static_cast<CreationData*>(pv); }   \
+    CreationData* TakeCreationData() noexcept                                              \
+    {                                                                                      \
+        CreationData* data = m_creationData;                                               \
+        m_creationData = nullptr;                                                          \
+        return data;                                                                       \
+    }                                                                                      \
+                                                                                           \
+private:                                                                                   \
+    CreationData* m_creationData = nullptr;                                                \
+                                                                                           \
+public:
+
+namespace object_creation {
+
 template <class C>
-HRESULT CreateObject(CComPtr<CComObject<C>>& holder)
+HRESULT Create(CComPtr<CComObject<C>>& holder, void* data)
 {
     holder.Release();
     CComObject<C>* created = nullptr;
-    HRESULT hr = CComObject<C>::CreateInstance(&created);
+    HRESULT hr = CComObject<C>::CreateInstance(&created, data);
     if (FAILED(hr))
         return hr;
     holder = created;  // the first reference
     return S_OK;
+}
+
+}  // namespace object_creation
+
+template <class C>
+HRESULT CreateObject(CComPtr<CComObject<C>>& holder)
+{
+    return object_creation::Create(holder, nullptr);
+}
+
+template <class C>
+HRESULT CreateObject(CComPtr<CComObject<C>>& holder, typename C::CreationData& data)
+{
+    return object_creation::Create(holder, &data);
 }
 
 // The object's main interface (its GetMainInterface) when I is that interface, else a query.
@@ -45,6 +94,42 @@ HRESULT CreateObject(CComPtr<I>& holder)
     } else {
         return holder.QueryFrom(created->GetMainInterface());
     }
+}
+
+class HeldClassObject {
+public:
+    explicit HeldClassObject(const CLSID& clsid) noexcept : m_clsid(clsid) {}
+    HeldClassObject(const HeldClassObject&) = delete;
+    HeldClassObject& operator=(const HeldClassObject&) = delete;
+
+    template <class I>
+    HRESULT Create(REFIID iid, CComPtr<I>& holder)
+    {
+        holder.Release();
+        if (!m_tried) {
+            m_tried = true;
+            m_result = CoGetClassObject(m_clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                        reinterpret_cast<void**>(&m_classObject));
+        }
+        if (FAILED(m_result))
+            return m_result;
+        return m_classObject->CreateInstance(nullptr, iid, reinterpret_cast<void**>(&holder));
+    }
+
+private:
+    const CLSID m_clsid;
+    bool m_tried = false;
+    HRESULT m_result = S_OK;
+    CComPtr<IClassFactory> m_classObject;
+};
+
+template <class I>
+HRESULT CreateRegistered(const CLSID& clsid, REFIID iid, CComPtr<I>& holder, HeldClassObject* objects)
+{
+    if (objects)
+        return objects->Create(iid, holder);
+    holder.Release();
+    return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&holder));
 }
 
 template <class C, class I>

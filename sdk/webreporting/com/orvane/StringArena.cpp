@@ -1,9 +1,13 @@
 #include "StringArena.h"
 
+#include <algorithm>
+
 namespace {
 
 // Room for this many blocks is reserved up front; a page rarely needs more.
 constexpr std::size_t kReservedBlocks = 10;
+// The leaves of the first room index: a power of two, as every later count (twice the last).
+constexpr std::size_t kFirstLeaves = 16;
 
 bool IsPowerOfTwo(std::size_t value) {
     return value != 0 && (value & (value - 1)) == 0;
@@ -50,8 +54,10 @@ void* StringArena::Allocate(std::size_t n) {
 void* StringArena::AllocateAligned(std::size_t n, std::size_t alignment) {
     if (!IsPowerOfTwo(alignment))
         return nullptr;
-    for (Block& block : m_blocks) {
-        if (unsigned char* p = Carve(block, n, alignment))
+    // The blocks in creation order, passing over those whose room is below n: none of them could
+    // serve the request.
+    for (std::size_t i = FirstWithRoom(0, n); i < m_blocks.size(); i = FirstWithRoom(i + 1, n)) {
+        if (unsigned char* p = Carve(i, n, alignment))
             return p;
     }
     // A new block's memory is aligned only as malloc aligns it; size it for the worst padding.
@@ -62,7 +68,7 @@ void* StringArena::AllocateAligned(std::size_t n, std::size_t alignment) {
     if (size == 0)
         return nullptr;
     Block* block = AddBlock(size);
-    return block ? Carve(*block, n, alignment) : nullptr;
+    return block ? Carve(m_blocks.size() - 1, n, alignment) : nullptr;
 }
 
 std::size_t StringArena::BlockSizeFor(std::size_t n) noexcept {
@@ -75,7 +81,8 @@ std::size_t StringArena::BlockSizeFor(std::size_t n) noexcept {
     return 4 * n;
 }
 
-unsigned char* StringArena::Carve(Block& block, std::size_t n, std::size_t alignment) noexcept {
+unsigned char* StringArena::Carve(std::size_t index, std::size_t n, std::size_t alignment) noexcept {
+    Block& block = m_blocks[index];
     const std::size_t padding =
         (alignment - reinterpret_cast<std::uintptr_t>(block.cursor) % alignment) % alignment;
     if (block.remaining < padding || block.remaining - padding < n)
@@ -83,6 +90,7 @@ unsigned char* StringArena::Carve(Block& block, std::size_t n, std::size_t align
     unsigned char* p = block.cursor + padding;
     block.cursor = p + n;
     block.remaining -= static_cast<std::uint32_t>(padding + n);
+    SetRoom(index, block.remaining);
     return p;
 }
 
@@ -91,6 +99,48 @@ StringArena::Block* StringArena::AddBlock(std::size_t size) {
     if (!memory)
         return nullptr;
     unsigned char* cursor = memory.get();
+    if (m_blocks.size() == m_leaves) {
+        // Twice the leaves: the index is made again from the blocks' room.
+        const std::size_t leaves = m_leaves ? 2 * m_leaves : kFirstLeaves;
+        std::vector<std::uint32_t> room(2 * leaves, 0);
+        m_blocks.reserve(leaves);
+        m_room.swap(room);
+        m_leaves = leaves;
+        for (std::size_t i = 0; i < m_blocks.size(); ++i)
+            SetRoom(i, m_blocks[i].remaining);
+    }
     m_blocks.push_back(Block{std::move(memory), cursor, static_cast<std::uint32_t>(size)});
+    SetRoom(m_blocks.size() - 1, static_cast<std::uint32_t>(size));
     return &m_blocks.back();
+}
+
+void StringArena::SetRoom(std::size_t index, std::uint32_t remaining) noexcept {
+    std::size_t i = m_leaves + index;
+    m_room[i] = remaining;
+    for (i /= 2; i > 0; i /= 2)
+        m_room[i] = std::max(m_room[2 * i], m_room[2 * i + 1]);
+}
+
+std::size_t StringArena::FirstWithRoom(std::size_t from, std::size_t n) const noexcept {
+    if (from >= m_blocks.size())
+        return m_blocks.size();
+    std::size_t i = m_leaves + from;
+    if (m_room[i] < n) {
+        // Up while the entry is a right child, then over to the next subtree on the right, until
+        // one holds a block with room.
+        for (;;) {
+            while (i % 2 == 1) {
+                i /= 2;
+                if (i <= 1)
+                    return m_blocks.size();
+            }
+            ++i;
+            if (m_room[i] >= n)
+                break;
+        }
+        // Down to the leftmost block with room.
+        while (i < m_leaves)
+            i = m_room[2 * i] >= n ? 2 * i : 2 * i + 1;
+    }
+    return std::min(i - m_leaves, m_blocks.size());
 }

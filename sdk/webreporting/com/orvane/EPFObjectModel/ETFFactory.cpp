@@ -79,7 +79,10 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
         CComPtr<IStream> stream;
         CheckHResult(kFile, 185, stream.QueryFrom(byteArray));
 
-        CheckHResult(kFile, 190, ReadTreeStream(stream));
+        // Every node's child collection comes from one GroupTreeNodes class object, got on the
+        // first node and held until the request ends.
+        HeldClassObject childCollections(CLSID_GroupTreeNodes);
+        CheckHResult(kFile, 190, ReadTreeStream(stream, childCollections));
 
         CComPtr<CComObject<CGroupTree>> created;
         CheckHResult(kFile, 193, CreateObject<CGroupTree>(created));
@@ -95,7 +98,7 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
     });
 }
 
-HRESULT CETFFactory::ReadTreeStream(IStream* stream)
+HRESULT CETFFactory::ReadTreeStream(IStream* stream, HeldClassObject& childCollections)
 {
     return ComBoundary(kFile, 270, [&]() -> HRESULT {
         if (!m_reader)
@@ -111,7 +114,7 @@ HRESULT CETFFactory::ReadTreeStream(IStream* stream)
             if (atEnd)
                 return S_OK;
             After after = After::Next;
-            if (!HandleTreeRecord(tag, after)) {
+            if (!HandleTreeRecord(tag, after, childCollections)) {
                 wchar_t message[80];
                 _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
                 message[79] = L'\0';
@@ -128,7 +131,7 @@ HRESULT CETFFactory::ReadTreeStream(IStream* stream)
     });
 }
 
-bool CETFFactory::HandleTreeRecord(USHORT tag, After& after)
+bool CETFFactory::HandleTreeRecord(USHORT tag, After& after, HeldClassObject& childCollections)
 {
     after = After::Next;
     switch (tag) {
@@ -136,9 +139,9 @@ bool CETFFactory::HandleTreeRecord(USHORT tag, After& after)
         after = After::Stop;
         return true;
     case kHeaderTag:
-        return ReadTreeHeader();
+        return ReadTreeHeader(childCollections);
     case kNodeTag:
-        return ReadTreeNode();
+        return ReadTreeNode(childCollections);
     case kOptionsTag:
         return ReadTreeOptions();
     case kClearOptionsTag:
@@ -174,7 +177,7 @@ void CETFFactory::AllocLevelFlags(USHORT count)
     m_levelFlags.assign(static_cast<size_t>(count) + 1, 1);
 }
 
-bool CETFFactory::ReadTreeHeader()
+bool CETFFactory::ReadTreeHeader(HeldClassObject& childCollections)
 {
     RecordReads read(m_reader, kFile);
     USHORT count = 0;
@@ -193,7 +196,7 @@ bool CETFFactory::ReadTreeHeader()
     if (m_root)
         return true;  // a later header changes only the level flags
     CComObject<CGroupTreeNode>* root = nullptr;
-    CheckHResult(kFile, 374, model_import::CreateTreeNode(&root, m_root));
+    CheckHResult(kFile, 374, model_import::CreateTreeNode(&root, m_root, childCollections));
     model_import::FillTreeRoot(*root, rootChildren);
     return true;
 }
@@ -215,11 +218,11 @@ bool CETFFactory::ReadTreeOptions()
     return true;
 }
 
-bool CETFFactory::ReadTreeNode()
+bool CETFFactory::ReadTreeNode(HeldClassObject& childCollections)
 {
     CComObject<CGroupTreeNode>* created = nullptr;
     CComPtr<IVMXGroupTreeNode> node;
-    CheckHResult(kFile, 426, model_import::CreateTreeNode(&created, node));
+    CheckHResult(kFile, 426, model_import::CreateTreeNode(&created, node, childCollections));
     RecordReads read(m_reader, kFile, m_arena.Get());
     USHORT level = 0;
     if (!read.Index(level, 430))

@@ -16,6 +16,7 @@
 
 #include "EPFDebugInformation.h"
 #include "EPFViewContext.h"
+#include "ObjectCreation.h"
 #include "Orvane.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
@@ -50,12 +51,13 @@ private:
     enum class After { Next, Stop, SkipRest };
 
     void StartRequest();
-    HRESULT ReadTreeStream(IStream* stream);
+    // The nodes' child collections are made through childCollections, held for the request.
+    HRESULT ReadTreeStream(IStream* stream, HeldClassObject& childCollections);
     // false when the record fails; after tells the loop what to do next.
-    bool HandleTreeRecord(USHORT tag, After& after);
-    bool ReadTreeHeader();
+    bool HandleTreeRecord(USHORT tag, After& after, HeldClassObject& childCollections);
+    bool ReadTreeHeader(HeldClassObject& childCollections);
     void AllocLevelFlags(USHORT count);
-    bool ReadTreeNode();
+    bool ReadTreeNode(HeldClassObject& childCollections);
     bool ReadTreeOptions();
     CComPtr<IVMXGroupTreeNode> FindParentByPath(ULONG level, const ULONG* path);
     // Puts node at index of parent's children: into the placeholder there, or after padding up to

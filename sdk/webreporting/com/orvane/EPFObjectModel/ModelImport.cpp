@@ -69,10 +69,13 @@ void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena)
     tree.Import(CGroupTree::ImportRecord{}, arena);
 }
 
-HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node)
+HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node,
+                       HeldClassObject& childCollections)
 {
     CComPtr<CComObject<CGroupTreeNode>> holder;
-    const HRESULT hr = CreateObject<CGroupTreeNode>(holder);
+    CGroupTreeNode::Creation creation;
+    creation.childCollections = &childCollections;
+    const HRESULT hr = CreateObject<CGroupTreeNode>(holder, creation);
     if (SUCCEEDED(hr)) {
         *created = holder;
         node = holder->GetMainInterface();

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "ObjectCreation.h"
 #include "Orvane.h"
 #include "StringArenaRef.h"
 #include "atl/CComObject.h"
@@ -41,9 +42,10 @@ HRESULT AttachViewContext(IUnknown* target, const CEPFViewContext* viewContext,
 // The tree takes the request's arena.
 void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena);
 
-// A new group-tree node with its child collection; node holds the one reference. The creation's
-// failure is returned.
-HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node);
+// A new group-tree node with its child collection, made through childCollections (the request's
+// GroupTreeNodes class object); node holds the one reference. The creation's failure is returned.
+HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node,
+                       HeldClassObject& childCollections);
 // The root of a group-tree stream: the constant root name, visible, no query or hierarchy flags,
 // the header's children count, LevelInHierarchy 0, GroupLevel 0 and no path.
 void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren);
