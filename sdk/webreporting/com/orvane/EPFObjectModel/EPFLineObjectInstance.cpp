@@ -8,7 +8,6 @@
 #include "EPFReport.h"
 #include "ObjectCreation.h"
 #include "RecordReads.h"
-#include "atl/CComBSTR.h"
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFLineObjectInstance";
@@ -38,8 +37,10 @@ bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* ob
     CheckHResult(kFile, 100, object->put_StartY(startY));
     CheckHResult(kFile, 101, object->put_EndX(endX));
     CheckHResult(kFile, 102, object->put_EndY(endY));
+    // The two names go in as the arena holds them: the object makes its one copy of the text up to
+    // its terminator (no BSTR length is read), so no second copy is made here.
     if (definition)
-        CheckHResult(kFile, 106, object->put_ObjectName(CComBSTR(definition->objectName)));
+        CheckHResult(kFile, 106, object->put_ObjectName(const_cast<BSTR>(definition->objectName)));
     if (adornment) {
         CheckHResult(kFile, 111, object->put_LineColor(adornment->borderColor));
         LONG style = adornment->leftLineStyle;
@@ -53,7 +54,7 @@ bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* ob
         CheckHResult(kFile, 130, object->put_LineThickness(adornment->lineThickness));
     }
     if (objectFormat && objectFormat->StyleSheetNameText())
-        CheckHResult(kFile, 140, object->put_StyleSheetName(CComBSTR(objectFormat->StyleSheetNameText())));
+        CheckHResult(kFile, 140, object->put_StyleSheetName(const_cast<BSTR>(objectFormat->StyleSheetNameText())));
     return true;
 }
 
