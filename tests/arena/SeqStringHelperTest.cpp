@@ -41,6 +41,18 @@ TEST_F(SeqStringHelperTest, WriteStoresAnArenaCopyOfTheStringInTheSlot) {
     EXPECT_STREQ(L"Country", first);
 }
 
+TEST_F(SeqStringHelperTest, ArenaCountsTheStringsStoredAndTheirBytesNotItsOtherAllocations) {
+    arena->Allocate(100);  // a record of the import: not a string from the stream
+    ASSERT_EQ(S_OK, Stream()->Write(L"Country", sizeof(L"Country"), nullptr));
+    ASSERT_EQ(S_OK, Stream()->Write(L"Region", sizeof(L"Region"), nullptr));
+    EXPECT_EQ(2u, arena->GetStreamStringCount());
+    EXPECT_EQ(sizeof(L"Country") + sizeof(L"Region"), arena->GetStreamStringBytes());
+
+    // A string the arena cannot hold is not counted.
+    EXPECT_EQ(STG_E_MEDIUMFULL, Stream()->Write(L"x", 0x40000001u, nullptr));
+    EXPECT_EQ(2u, arena->GetStreamStringCount());
+}
+
 TEST_F(SeqStringHelperTest, WriteOfNoBytesGivesAValidAddress) {
     ULONG written = 99;
     ASSERT_EQ(S_OK, Stream()->Write(nullptr, 0, &written));

@@ -45,6 +45,10 @@ void TestStreamWriter::PatchLength(std::size_t lengthAt)
 TestStreamWriter& TestStreamWriter::StringWithCount(std::uint32_t count, const std::wstring& text)
 {
     Put(count);
+    if (count != 0 && count == text.size()) {
+        ++m_stringCount;
+        m_stringBytes += 2 * text.size();
+    }
     for (wchar_t c : text)
         Put(static_cast<std::uint16_t>(c));
     return *this;

@@ -62,6 +62,10 @@ public:
     TestStreamWriter& RawHeader(std::uint16_t tag, std::uint32_t length);
 
     const StreamBytes& Bytes() const noexcept { return m_bytes; }
+    // The strings written so far that are not empty and whose count tells the truth, and the
+    // bytes of their text: the string data a reader of the stream has to deliver.
+    std::size_t StringCount() const noexcept { return m_stringCount; }
+    std::size_t StringBytes() const noexcept { return m_stringBytes; }
     // The first n bytes.
     StreamBytes CutAt(std::size_t n) const { return StreamBytes(m_bytes.begin(), m_bytes.begin() + n); }
     // A VARIANT holding a one-dimensional array of unsigned bytes.
@@ -82,6 +86,8 @@ private:
 
     StreamBytes m_bytes;
     std::vector<std::size_t> m_open;  // offsets of the length fields of the open records
+    std::size_t m_stringCount = 0;
+    std::size_t m_stringBytes = 0;
 };
 
 // A VARIANT that holds a byte array by reference (VT_BYREF | VT_ARRAY | VT_UI1), with the array

@@ -7,6 +7,12 @@
 
 #include "TestStreamWriter.h"
 
+// The strings of a stream that are not empty, and the bytes of their text.
+struct StreamStrings {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+};
+
 // About target records (*records: how many were written, every record counted).
-StreamBytes PageStream(std::size_t target, std::size_t* records);
+StreamBytes PageStream(std::size_t target, std::size_t* records, StreamStrings* strings = nullptr);
 StreamBytes TreeStream(std::size_t target, std::size_t* records);

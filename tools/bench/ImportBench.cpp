@@ -10,6 +10,7 @@
 // and the peak working set of one import per record, measured in a child process of its own.
 //
 //     orvane_bench [--quick]        the table (--quick: the two smaller pages and trees only)
+//     orvane_bench --check          each page once, untimed: its string counts and its XML copy compared
 //     orvane_bench --peak=<page|tree> <stream file> <records>   (the child's part)
 #include <windows.h>
 #include <msxml2.h>
@@ -33,6 +34,7 @@
 #include "PageStreamRecords.h"
 #include "RegisteredClassFactory.h"
 #include "StreamRecords.h"
+#include "StringArena.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
@@ -133,27 +135,61 @@ CComPtr<IXMLDOMDocument> NewDocument()
     return document;
 }
 
-CComPtr<IXMLDOMElement> Parse(const CComBSTR& xml)
+// The document element of the XML text; null when the parser cannot take the text (a page of
+// hundreds of thousands of records is more than it can hold in a 32-bit process).
+CComPtr<IXMLDOMElement> TryParse(const CComBSTR& xml)
 {
     CComPtr<IXMLDOMDocument> document = NewDocument();
     VARIANT_BOOL ok = VARIANT_FALSE;
     Check(document->loadXML(xml, &ok), "loadXML");
     CComPtr<IXMLDOMElement> root;
-    Check(document->get_documentElement(&root), "documentElement");
+    if (ok == VARIANT_TRUE)
+        Check(document->get_documentElement(&root), "documentElement");
     return root;
 }
 
-// The object's XML form as text, under the root element <tag>.
-CComBSTR SavedXml(IUnknown* object, const wchar_t* tag)
+CComPtr<IXMLDOMElement> Parse(const CComBSTR& xml)
+{
+    CComPtr<IXMLDOMElement> root = TryParse(xml);
+    if (!root) {
+        std::fprintf(stderr, "loadXML cannot parse the XML text of %u characters\n", xml.Length());
+        std::exit(1);
+    }
+    return root;
+}
+
+// The object's XML form, under the root element <tag> of a new document.
+CComPtr<IXMLDOMElement> SavedRoot(IUnknown* object, const wchar_t* tag)
 {
     const std::wstring text = std::wstring(L"<") + tag + L" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>";
     CComPtr<IXMLDOMElement> root = Parse(CComBSTR(text.c_str()));
     CComPtr<ISPersistXml> persist;
     Check(persist.QueryFrom(object), "ISPersistXml");
     Check(persist->SaveXml(root, TRUE, nullptr), "SaveXml");
+    return root;
+}
+
+// The object's XML form as text.
+CComBSTR SavedXml(IUnknown* object, const wchar_t* tag)
+{
     CComBSTR xml;
-    Check(root->get_xml(&xml), "get_xml");
+    Check(SavedRoot(object, tag)->get_xml(&xml), "get_xml");
     return xml;
+}
+
+// The object of the ProgID loaded from its XML form under root, with the host's object factory.
+template <class I>
+CComPtr<I> LoadFromXml(IXMLDOMElement* root, const wchar_t* progId)
+{
+    CComPtr<IXmlSaveContext> context;
+    HostSaveContext* host = HostSaveContext::Create();
+    context.Attach(host);
+    host->factory.Attach(new RegisteredClassFactory);
+    CComPtr<I> loaded = Create<I>(progId);
+    CComPtr<ISPersistXml> persist;
+    Check(persist.QueryFrom(loaded), "ISPersistXml");
+    Check(persist->LoadXml(root, context), "LoadXml");
+    return loaded;
 }
 
 // B: every record stepped and its whole body read, on a byte array loaded with the bytes as the
@@ -187,13 +223,89 @@ double Scan(ITSLVReader* reader, const CComVariant& data, std::vector<BYTE>& bod
     return Now() - t0;
 }
 
+// Counts what the task allocator hands out while it is registered: the BSTRs among it are the
+// strings the import copies out of the arena into strings of their own. It lives as long as the
+// process, since the allocator calls it again when a block made under it is freed.
+class CountingSpy : public IMallocSpy {
+public:
+    bool counting = false;
+    std::size_t allocations = 0, bytes = 0;
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (riid == IID_IUnknown || riid == IID_IMallocSpy) {
+            *ppv = this;
+            return S_OK;
+        }
+        *ppv = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP_(SIZE_T) PreAlloc(SIZE_T cbRequest) override
+    {
+        if (counting) {
+            ++allocations;
+            bytes += cbRequest;
+        }
+        return cbRequest;
+    }
+    STDMETHODIMP_(void*) PostAlloc(void* pActual) override { return pActual; }
+    STDMETHODIMP_(void*) PreFree(void* pRequest, BOOL) override { return pRequest; }
+    STDMETHODIMP_(void) PostFree(BOOL) override {}
+    STDMETHODIMP_(SIZE_T) PreRealloc(void* pRequest, SIZE_T cbRequest, void** ppNewRequest, BOOL) override
+    {
+        *ppNewRequest = pRequest;
+        return cbRequest;
+    }
+    STDMETHODIMP_(void*) PostRealloc(void* pActual, BOOL) override { return pActual; }
+    STDMETHODIMP_(void*) PreGetSize(void* pRequest, BOOL) override { return pRequest; }
+    STDMETHODIMP_(SIZE_T) PostGetSize(SIZE_T cbActual, BOOL) override { return cbActual; }
+    STDMETHODIMP_(void*) PreDidAlloc(void* pRequest, BOOL) override { return pRequest; }
+    STDMETHODIMP_(int) PostDidAlloc(void*, BOOL, int fActual) override { return fActual; }
+    STDMETHODIMP_(void) PreHeapMinimize() override {}
+    STDMETHODIMP_(void) PostHeapMinimize() override {}
+};
+
+// The task-allocator blocks and bytes of one import of the page through the registered factory.
+// The spy, once registered, stays (the allocator keeps calling it for the blocks made under it),
+// so this runs after every timing.
+StreamStrings ImportAllocations(const CComVariant& data)
+{
+    static CountingSpy* spy = nullptr;
+    if (!spy) {
+        spy = new CountingSpy;
+        Check(CoRegisterMallocSpy(spy), "CoRegisterMallocSpy");
+    }
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    CComPtr<IVMXPageObjectInstance> page;
+    spy->allocations = spy->bytes = 0;
+    spy->counting = true;
+    const HRESULT hr = factory->GetPageObject(data, &page);
+    spy->counting = false;
+    Check(hr, "GetPageObject");
+    return {spy->allocations, spy->bytes};
+}
+
 struct Row {
     const char* what;
     std::size_t records = 0, bytes = 0;
     Stat a, release, a1, b, c, parse, d;
     bool hasA1 = false;
     double peakPerRecord = 0;
+    // The page's strings: those of the stream (not empty) and those the read copied into the
+    // arena, with their bytes (the arena's with their terminators).
+    bool hasStrings = false;
+    StreamStrings stream, arena;
+    std::size_t target = 0;
+    StreamStrings taskAllocations;  // during one import through the registered factory
+    const char* xmlCopyEqual = "n/a";
+    std::size_t xmlCharacters = 0;
+    bool xmlCopyFromText = false;  // the copy loaded from the parsed text, else from the saved document
+    bool cParsed = true;           // C loaded from the parsed text, else from the saved document
 };
+
+// Set when an imported page and its XML-loaded copy differ.
+bool g_mismatch = false;
 
 double PeakPerRecord(const char* kind, const StreamBytes& bytes, std::size_t records)
 {
@@ -225,20 +337,21 @@ void MeasureTheRest(Row& row, const StreamBytes& bytes, const CComVariant& data,
     std::vector<BYTE> body;
     row.b = Measure([&] { return std::vector<double>{Scan(reader, data, body)}; })[0];
 
-    const CComBSTR xml = SavedXml(imported, tag);
+    // The saved text is parsed anew for each load; a form whose text the parser cannot hold is
+    // loaded from the saved document itself, without a parse.
+    CComPtr<IXMLDOMElement> saved = SavedRoot(imported, tag);
     imported.Release();
+    CComBSTR xml;
+    if (SUCCEEDED(saved->get_xml(&xml)) && xml.Length() > 0 && TryParse(xml))
+        saved.Release();
+    else
+        xml.Empty();
+    row.cParsed = !saved;
     auto c = Measure([&] {
         const double t0 = Now();
-        CComPtr<IXMLDOMElement> root = Parse(xml);
+        CComPtr<IXMLDOMElement> root = saved ? saved : Parse(xml);
         const double t1 = Now();
-        CComPtr<IXmlSaveContext> context;
-        HostSaveContext* host = HostSaveContext::Create();
-        context.Attach(host);
-        host->factory.Attach(new RegisteredClassFactory);
-        CComPtr<I> loaded = Create<I>(progId);
-        CComPtr<ISPersistXml> persist;
-        Check(persist.QueryFrom(loaded), "ISPersistXml");
-        Check(persist->LoadXml(root, context), "LoadXml");
+        CComPtr<I> loaded = LoadFromXml<I>(root, progId);
         return std::vector<double>{Now() - t1, t1 - t0};
     });
     row.c = c[0], row.parse = c[1];
@@ -268,10 +381,41 @@ void MeasureImport(Row& row, const Import& import)
     row.a = a[0], row.release = a[1];
 }
 
+// The imported page and the page loaded from its XML form must be equal, both ways; a mismatch
+// is reported loudly and fails the run.
+void CheckXmlCopy(Row& row, const CComPtr<IVMXPageObjectInstance>& page)
+{
+    CComPtr<IXMLDOMElement> saved = SavedRoot(page, L"Page");
+    CComPtr<IXMLDOMElement> root;
+    {
+        CComBSTR xml;
+        Check(saved->get_xml(&xml), "get_xml");
+        row.xmlCharacters = xml.Length();
+        root = TryParse(xml);
+    }
+    row.xmlCopyFromText = root != nullptr;
+    if (root)
+        saved.Release();
+    else
+        root = saved;  // the saved document itself: its text is too large for the parser
+    CComPtr<IVMXPageObjectInstance> loaded = LoadFromXml<IVMXPageObjectInstance>(root, L"VelmoraDadided.PageObjectInstance");
+    VARIANT_BOOL there = VARIANT_FALSE, back = VARIANT_FALSE;
+    Check(page->Equals(loaded, &there), "Equals");
+    Check(loaded->Equals(page, &back), "Equals");
+    const bool equal = there == VARIANT_TRUE && back == VARIANT_TRUE;
+    row.xmlCopyEqual = equal ? "yes" : "NO";
+    if (!equal) {
+        std::fprintf(stderr, "*** MISMATCH: the page of %zu records and its XML-loaded copy differ (%s) ***\n",
+                     row.records, there == VARIANT_TRUE ? "the copy's Equals says so" : "the page's Equals says so");
+        g_mismatch = true;
+    }
+}
+
 Row BenchPage(std::size_t target)
 {
     Row row{"page"};
-    const StreamBytes bytes = PageStream(target, &row.records);
+    row.target = target;
+    const StreamBytes bytes = PageStream(target, &row.records, &row.stream);
     row.bytes = bytes.size();
     const CComVariant data = ByteVariant(bytes);
     CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
@@ -290,6 +434,10 @@ Row BenchPage(std::size_t target)
         return std::vector<double>{Now() - t0};
     })[0];
     row.hasA1 = true;
+    const StringArena* arena = reading->GetRequestArena();
+    row.arena = {arena->GetStreamStringCount(), arena->GetStreamStringBytes()};
+    row.hasStrings = true;
+    CheckXmlCopy(row, import());
     MeasureTheRest(row, bytes, data, import(), L"Page", L"VelmoraDadided.PageObjectInstance", "page");
     return row;
 }
@@ -321,6 +469,31 @@ Row BenchTree(std::size_t target)
     auto import = [&] { return importBy(factory); };
     MeasureTheRest(row, bytes, data, import(), L"GroupTree", L"VelmoraDadided.GroupTree", "tree");
     return row;
+}
+
+// Without timing: each page imported once, its strings counted and its XML-loaded copy compared.
+int CheckPages()
+{
+    CComPtr<CComObject<CEPFFactory>> reading;
+    Check(CreateObject<CEPFFactory>(reading), "the page factory's class");
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    for (std::size_t n : {2000u, 20000u, 200000u}) {
+        Row row{"page"};
+        const CComVariant data = ByteVariant(PageStream(n, &row.records, &row.stream));
+        Check(reading->ReadPageRecords(data), "ReadPageRecords");
+        const StringArena* arena = reading->GetRequestArena();
+        CComPtr<IVMXPageObjectInstance> page;
+        Check(factory->GetPageObject(data, &page), "GetPageObject");
+        row.taskAllocations = ImportAllocations(data);
+        CheckXmlCopy(row, page);
+        std::printf("page of %zu records: %zu of %zu strings, %zu string bytes into the arena (terminators "
+                    "included) for %zu in the stream; %zu task-allocator blocks of %zu bytes on import; XML form of %zu "
+                    "characters; copy loaded from the %s, equal: %s\n",
+                    row.records, arena->GetStreamStringCount(), row.stream.count, arena->GetStreamStringBytes(),
+                    row.stream.bytes, row.taskAllocations.count, row.taskAllocations.bytes, row.xmlCharacters, row.xmlCopyFromText ? "parsed text" : "saved document",
+                    row.xmlCopyEqual);
+    }
+    return g_mismatch ? 2 : 0;
 }
 
 // ---- the child's part: one import, its peak working set per record ------------------------
@@ -365,8 +538,9 @@ void PrintTable(const std::vector<Row>& rows)
     auto ns = [](const Stat& s, std::size_t records) { return 1e9 * s.median / static_cast<double>(records); };
     std::printf("\nTime per record in ns (median; spread = 10th to 90th percentile over the median)\n\n");
     std::printf("| stream | records | bytes | A import | release | A1 read | B scan | C XML load | XML parse | D copy "
-                "| A/B | A1/B | C/A | A/D | peak WS B/record | runs A |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+                "| A/B | A1/B | C/A | A/D | peak WS B/record | runs A | strings into arena "
+                "| their bytes / stream's | BSTR blocks (bytes) on import | XML copy equal |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|:---:|\n");
     for (const Row& r : rows) {
         auto cell = [&](const Stat& s) {
             static char text[8][48];
@@ -375,15 +549,27 @@ void PrintTable(const std::vector<Row>& rows)
             std::snprintf(t, 48, "%.0f ±%.0f%%", ns(s, r.records), 100 * s.spread);
             return t;
         };
-        char a1[48] = "n/a", a1b[16] = "n/a";
+        char a1[48] = "n/a", a1b[16] = "n/a", parse[48] = "n/a";
+        if (r.cParsed)
+            std::snprintf(parse, sizeof parse, "%s", cell(r.parse));
         if (r.hasA1) {
             std::snprintf(a1, sizeof a1, "%.0f ±%.0f%%", ns(r.a1, r.records), 100 * r.a1.spread);
             std::snprintf(a1b, sizeof a1b, "%.2f", r.a1.median / r.b.median);
         }
-        std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s | %.1f | %.2f | %s | %.2f | %.0f | %.1f | %d |\n",
-                    r.what, r.records, r.bytes, cell(r.a), cell(r.release), a1, cell(r.b), cell(r.c), cell(r.parse),
+        // The arena's bytes without the terminators the sink stores with each string, against the
+        // stream's: 1.00 when every string of the stream was copied into the arena once.
+        char strings[48] = "n/a", copied[48] = "n/a", owned[48] = "n/a";
+        if (r.hasStrings) {
+            std::snprintf(owned, sizeof owned, "%zu (%zu)", r.taskAllocations.count, r.taskAllocations.bytes);
+            std::snprintf(strings, sizeof strings, "%zu of %zu", r.arena.count, r.stream.count);
+            std::snprintf(copied, sizeof copied, "%.2f",
+                          static_cast<double>(r.arena.bytes - 2 * r.arena.count) / static_cast<double>(r.stream.bytes));
+        }
+        std::printf("| %s | %zu | %zu | %s | %s | %s | %s | %s | %s | %.1f | %.2f | %s | %.2f | %.0f | %.1f | %d | %s | %s "
+                    "| %s | %s |\n",
+                    r.what, r.records, r.bytes, cell(r.a), cell(r.release), a1, cell(r.b), cell(r.c), parse,
                     ns(r.d, r.records), r.a.median / r.b.median, a1b, r.c.median / r.a.median,
-                    r.a.median / r.d.median, r.peakPerRecord, r.a.runs);
+                    r.a.median / r.d.median, r.peakPerRecord, r.a.runs, strings, copied, owned, r.xmlCopyEqual);
     }
 }
 
@@ -395,6 +581,8 @@ int wmain(int argc, wchar_t** argv)
     if (argc == 4 && std::wcsncmp(argv[1], L"--peak=", 7) == 0)
         return PeakChild(argv[1] + 7, argv[2], std::wcstoul(argv[3], nullptr, 10));
     const bool quick = argc > 1 && std::wcscmp(argv[1], L"--quick") == 0;
+    if (argc > 1 && std::wcscmp(argv[1], L"--check") == 0)
+        return CheckPages();
     std::vector<Row> rows;
     for (std::size_t n : {2000u, 20000u, 200000u}) {
         if (quick && n > 20000)
@@ -408,7 +596,12 @@ int wmain(int argc, wchar_t** argv)
         rows.push_back(BenchTree(n));
         std::fprintf(stderr, "tree of %zu nodes done\n", rows.back().records);
     }
+    for (Row& row : rows)
+        if (row.hasStrings)
+            row.taskAllocations = ImportAllocations(ByteVariant(PageStream(row.target, &row.records)));
     PrintTable(rows);
+    if (g_mismatch)
+        std::printf("\n*** An imported page and its XML-loaded copy differ (see above). ***\n");
     CoUninitialize();
-    return 0;
+    return g_mismatch ? 2 : 0;
 }

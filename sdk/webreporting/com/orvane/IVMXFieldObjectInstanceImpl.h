@@ -57,8 +57,8 @@ class IVMXFieldObjectInstanceImpl
 public:
     // What the import writes into the field layer of a new object after the common layer: the
     // name and the string list are pointers into the arena (kept without a copy), the font colour
-    // and the field format gain one reference each, the raw value is copied. Answers the failure
-    // of that copy (the value then holds VT_ERROR, as put_RawData leaves it).
+    // and the field format gain one reference each, the raw value is taken over (the record's
+    // VARIANT is left empty), so that a string value is not copied once more. Answers S_OK.
     struct ImportRecord : Common::ImportRecord {
         const wchar_t* fieldName = nullptr;
         VxRuntimeFieldKindEnum fieldType = vxRuntimeFieldKindDatabaseField;
@@ -72,7 +72,7 @@ public:
         bool allowClipping = false;
         bool fieldHasRawValue = false;
         _VXStringListNode* fieldStrings = nullptr;
-        VARIANT rawData = {};  // VT_EMPTY
+        CComVariant* rawData = nullptr;  // none: the value stays VT_EMPTY
     };
     HRESULT Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
     {
@@ -89,7 +89,9 @@ public:
         m_allowClipping = record.allowClipping ? 1 : 0;
         m_fieldHasRawValue = record.fieldHasRawValue ? 1 : 0;
         m_fieldStringList = record.fieldStrings;
-        return field_object::PutRawValue(m_rawData, record.rawData);
+        if (record.rawData)
+            m_rawData.Attach(record.rawData);
+        return S_OK;
     }
 
     // IVMXFieldObjectInstance

@@ -37,7 +37,7 @@ STDMETHODIMP SeqStringHelper::Write(const void* pv, ULONG cb, ULONG* pcbWritten)
         *pcbWritten = 0;
     *m_slot = nullptr;
     try {
-        void* copy = m_arena->Allocate(cb);
+        void* copy = m_arena->AllocateStreamString(cb);
         if (!copy)
             return STG_E_MEDIUMFULL;
         if (cb != 0)

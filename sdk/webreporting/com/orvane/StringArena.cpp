@@ -51,6 +51,15 @@ void* StringArena::Allocate(std::size_t n) {
     return AllocateAligned(n, 1);
 }
 
+void* StringArena::AllocateStreamString(std::size_t n) {
+    void* p = Allocate(n);
+    if (p) {
+        ++m_streamStrings;
+        m_streamStringBytes += n;
+    }
+    return p;
+}
+
 void* StringArena::AllocateAligned(std::size_t n, std::size_t alignment) {
     if (!IsPowerOfTwo(alignment))
         return nullptr;

@@ -53,6 +53,13 @@ public:
     // out; a null object is kept as nothing.
     bool KeepAlive(IUnknown* object) noexcept;
 
+    // n bytes for a string the record reader delivers from the stream (SeqStringHelper), as
+    // Allocate; the strings and their bytes, terminators included, are counted, so that what an
+    // import copies into the arena can be weighed against the stream's string data.
+    void* AllocateStreamString(std::size_t n);
+    std::size_t GetStreamStringCount() const noexcept { return m_streamStrings; }
+    std::size_t GetStreamStringBytes() const noexcept { return m_streamStringBytes; }
+
     // Blocks made so far (for checks of the block rules).
     std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
 
@@ -92,5 +99,7 @@ private:
     std::vector<std::uint32_t> m_room;
     std::size_t m_leaves = 0;
     std::vector<IUnknown*> m_keptAlive;
+    std::size_t m_streamStrings = 0;
+    std::size_t m_streamStringBytes = 0;
     volatile LONG m_refCount;
 };

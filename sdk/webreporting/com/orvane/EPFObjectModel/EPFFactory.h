@@ -62,6 +62,9 @@ public:
     // The read phase of a request alone: the stream's records read and linked into the factory's
     // tables, nothing converted or built. Not on any interface; the benchmark times it.
     HRESULT ReadPageRecords(VARIANT epfData);
+    // The request's arena while the factory holds it: after ReadPageRecords, until the next
+    // request (a built page takes it over). The benchmark reads its string counts.
+    const StringArena* GetRequestArena() const noexcept { return m_arena.Get(); }
 
     // What the records look up while they are read and built. A found record stays the factory's.
     const CEPFAdornment* LookupAdornment(long index) const noexcept { return RecordAt(m_adornments, index); }

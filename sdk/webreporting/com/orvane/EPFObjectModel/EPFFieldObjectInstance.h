@@ -105,7 +105,7 @@ bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& pa
     record.allowClipping = allowClipping;
     record.fieldHasRawValue = hasRawValue;
     record.fieldStrings = fieldStrings;
-    record.rawData = rawValue;  // the object copies it
+    record.rawData = &rawValue;  // the object takes it over
     return true;
 }
 
