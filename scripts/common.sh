@@ -37,6 +37,12 @@ start_wineserver() {
     # The first program of a session starts Wine's background services, which inherit its
     # standard handles: start them here, detached from the output of the tests.
     wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+    # The desktop process likewise. Wine starts it for the first program that needs a window (a
+    # COM apartment's window is enough), it inherits that program's output, and it ends only
+    # once no program has used the desktop for a moment: under a busy test run the test that
+    # started it did not end before its timeout. Started here, it is the session's desktop and
+    # stays until the server is stopped.
+    wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 }
 
 stop_wineserver() {

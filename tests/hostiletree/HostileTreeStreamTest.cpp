@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ThreadStart.h"
 #include "TreeImportClient.h"
 #include "XmlTestDocument.h"
 
@@ -183,5 +184,5 @@ int main(int argc, char** argv)
         else if (std::strncmp(argv[i], "--count=", 8) == 0)
             g_count = std::strtoul(argv[i] + 8, nullptr, 10);
     }
-    return RUN_ALL_TESTS();
+    return EndTestProgram(RUN_ALL_TESTS());
 }
