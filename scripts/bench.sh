@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The import benchmark: installs what is missing, builds, registers the server and its components
 # in the build tree's Wine prefix and prints the table of the import against a bare scan, the XML
-# load and a memory copy (see README.md, Performance). Not part of the test run; takes about a
-# quarter of an hour (--quick: the smaller streams only, a few minutes).
+# load and a memory copy (see README.md, Performance). Not part of the test run; takes about half
+# an hour (--quick: the smaller streams only, a few minutes).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 prepare_registered_server
