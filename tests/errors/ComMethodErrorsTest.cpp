@@ -3,6 +3,7 @@
 // error object, the place and inner error of every level.
 #include "ErrorTestSupport.h"
 
+#include "BlockedClass.h"
 #include "ErrorBoundary.h"
 #include "ErrorProbe.h"
 #include "atl/CComObject.h"
@@ -77,7 +78,8 @@ TEST_F(ComMethodErrors, FailureThreeCallsDeepCarriesEveryLevel)
 
 TEST_F(ComMethodErrors, WithoutRichErrorClassOnlyDescriptionAndSourceArrive)
 {
-    RichErrorClassBlocked blocked;
+    // A class object of this process answers every creation of the rich error class with a refusal.
+    BlockedClass blocked(CLSID_RichErrorObject, BlockedClass::Instances, CLASS_E_CLASSNOTAVAILABLE);
     ASSERT_EQ(probe_->Fail(3), ProbeFailure);
     IErrorInfoPtr error = ClientError();
     ASSERT_TRUE(error);

@@ -76,15 +76,3 @@ inline std::wstring SupportLibraryText(HRESULT hr)
     return _com_error(hr).ErrorMessage();
 }
 
-// Makes the rich error class impossible to create in this process while it lives: a class
-// object registered for its CLSID answers every creation with CLASS_E_CLASSNOTAVAILABLE.
-class RichErrorClassBlocked {
-public:
-    RichErrorClassBlocked();
-    ~RichErrorClassBlocked();
-    RichErrorClassBlocked(const RichErrorClassBlocked&) = delete;
-    RichErrorClassBlocked& operator=(const RichErrorClassBlocked&) = delete;
-
-private:
-    DWORD cookie_ = 0;
-};
