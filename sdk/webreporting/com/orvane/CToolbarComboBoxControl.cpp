@@ -5,5 +5,5 @@
 
 CToolbarComboBoxControl::CToolbarComboBoxControl() noexcept
 {
-    MakeOnFirstRead<CToolbarListItemCollection>(m_listItems);  // a failure leaves no list
+    CreateObject<CToolbarListItemCollection>(m_listItems);  // a failure leaves no list
 }

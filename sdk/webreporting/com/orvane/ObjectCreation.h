@@ -10,10 +10,6 @@
 //                                 DECLARE_CREATION_DATA(Data) and takes it in FinalConstruct with
 //                                 TakeCreationData(); a C made any other way (its class object, the
 //                                 overload above) takes null there.
-//   MakeOnFirstRead<C>(member)    a held child made when none is held: when member is null, a new C
-//                                 is made and member holds its main interface. The creation's
-//                                 failure is returned (member stays null). Getters of such children
-//                                 go through property_access::GetMadeOnFirstRead (PropertyAccessors.h).
 //   HeldClassObject objects(clsid)  the class object of a registered class, got once through
 //                                 CoGetClassObject (in-process server) on the first Create and held
 //                                 until the holder goes. Where many instances are made in a row this
@@ -23,6 +19,9 @@
 //                                 a new instance of a registered class asked for iid: through the held
 //                                 class object when objects is given, else CoCreateInstance
 //                                 (in-process server). On failure the holder is null.
+//
+// A getter of a held child made on first read goes through property_access::GetMadeOnFirstRead
+// (PropertyAccessors.h).
 #pragma once
 
 #include <windows.h>
@@ -132,10 +131,3 @@ HRESULT CreateRegistered(const CLSID& clsid, REFIID iid, CComPtr<I>& holder, Hel
     return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&holder));
 }
 
-template <class C, class I>
-HRESULT MakeOnFirstRead(CComPtr<I>& member)
-{
-    if (member)
-        return S_OK;
-    return CreateObject<C>(member);
-}

@@ -83,7 +83,8 @@
 // Custom entry, or a new entry kind here.
 //
 // Helpers a class uses beside its table: property_access (PropertyAccessors.h) for the accessor
-// bodies, CreateObject and MakeOnFirstRead (ObjectCreation.h) to make objects and held children,
+// bodies (GetMadeOnFirstRead for held children made on first read), CreateObject
+// (ObjectCreation.h) to make objects,
 // CComPtr::QueryFrom for a typed query. What the import writes into an object goes through one
 // member of the class, Import(const ImportRecord& record, const StringArenaRef& arena), where
 // ImportRecord is a small struct the class declares (or an existing record type); the object
