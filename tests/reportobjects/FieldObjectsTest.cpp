@@ -203,22 +203,37 @@ TEST(FieldObject, FieldStringsAreMadeOnceFromTheList)
 
 TEST(FieldObject, AFailedCollectionIsNotKept)
 {
-    StringLists lists;
-    CComPtr<IVMXFieldObjectInstance> field = NewField();
-    ASSERT_EQ(S_OK, FieldExOf(field)->setFieldStrings(lists.List({L"a"})));
-    {
-        RefusedComponent refused(L"DdmStringCollection");
-        CComPtr<IDdmStringCollection> strings;
-        EXPECT_TRUE(FAILED(field->get_FieldStrings(&strings)));
-        EXPECT_EQ(nullptr, strings.p);
-        EXPECT_EQ(ErrorPlace(kFieldLayerFile, 509), LastErrorPlace());
-        // A save and a compare fail as well, never answered as success.
-        CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
-        EXPECT_TRUE(FAILED(PersistOf(field)->SaveXml(element, TRUE, nullptr)));
-        VARIANT_BOOL equal = VARIANT_TRUE;
-        EXPECT_TRUE(FAILED(field->Equals(NewField(), &equal)));
+    // A read makes the collection on its own; a save, a compare and a clone make it through the
+    // class object their walk holds. Either way the refusal of the instance or of the class object
+    // fails with the HRESULT of the creation and its error report, never as success.
+    const struct {
+        const wchar_t* refused;
+        HRESULT hr;
+    } cases[] = {{L"DdmStringCollection", kCreationRefused}, {L"DdmStringCollection:factory", REGDB_E_CLASSNOTREG}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refused);
+        StringLists lists;
+        CComPtr<IVMXFieldObjectInstance> field = NewField();
+        ASSERT_EQ(S_OK, FieldExOf(field)->setFieldStrings(lists.List({L"a"})));
+        {
+            RefusedComponent refused(c.refused);
+            CComPtr<IDdmStringCollection> strings;
+            EXPECT_EQ(c.hr, field->get_FieldStrings(&strings));
+            EXPECT_EQ(nullptr, strings.p);
+            EXPECT_EQ(ErrorPlace(kFieldLayerFile, 509), LastErrorPlace());
+            CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
+            EXPECT_EQ(c.hr, PersistOf(field)->SaveXml(element, TRUE, nullptr));
+            EXPECT_EQ(ErrorPlace(kFieldLayerFile, 509), LastErrorPlace());
+            VARIANT_BOOL equal = VARIANT_TRUE;
+            EXPECT_EQ(c.hr, field->Equals(NewField(), &equal));
+            EXPECT_EQ(ErrorPlace(kFieldLayerFile, 509), LastErrorPlace());
+            CComPtr<IVMXReportObjectInstance> clone;
+            EXPECT_EQ(c.hr, field->Clone(VARIANT_TRUE, &clone));
+            EXPECT_EQ(nullptr, clone.p);
+            EXPECT_EQ(ErrorPlace(kFieldLayerFile, 509), LastErrorPlace());
+        }
+        EXPECT_EQ(1, CountOf(FieldStringsOf(field)));
     }
-    EXPECT_EQ(1, CountOf(FieldStringsOf(field)));
 }
 
 TEST(FieldObject, CopiesHandTheFieldStringsOver)

@@ -28,6 +28,10 @@
 //     standalone CComObject<T> exactly as the class object does (constructor defaults, then
 //     FinalConstruct).
 //
+// Registered classes made during a Clone, CopyTo or Equals (the field strings made before a copy
+// or a compare, a group-tree node's child collection) come from class objects held for the
+// length of the outermost such call on the thread (CreationScope, ObjectCreation.h).
+//
 // A deep copy or a compare of an object graph that reaches itself would recurse without end: the
 // template keeps CopyTo and Equals of one object from running inside themselves on the same
 // thread and fails such a walk with kCyclicObjectGraph and error information; a graph nested
@@ -69,6 +73,7 @@ public:
         if (!ppVal)
             return E_POINTER;
         COM_BOUNDARY_TRY
+        CreationScope scope;
         CComPtr<I> clone;
         HRESULT hr = T::CreateCloneInstance(&clone);
         if (FAILED(hr))
@@ -86,6 +91,7 @@ public:
         COM_BOUNDARY_TRY
         if (IsSameObject(Main(), target))
             return S_OK;
+        CreationScope scope;
         CVisitGuard<CloneableCopyWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);
@@ -104,6 +110,7 @@ public:
             *pvbEquals = VARIANT_TRUE;
             return S_OK;
         }
+        CreationScope scope;
         CVisitGuard<CloneableCompareWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);

@@ -6,6 +6,8 @@
 //     was not registered);
 //   - SerializeXml(element, load, context): the save (load false) or load of its properties,
 //     raising failures as _com_error (WalkSerializeXml in PropertyWalk.h for a property table).
+// Registered classes made during a SaveXml or LoadXml come from class objects held for the length
+// of the outermost such call on the thread (CreationScope, ObjectCreation.h).
 // SaveXml and LoadXml answer a caught failure's HRESULT with its error object (or none) as the
 // thread's error information (PersistenceComBoundary).
 #pragma once
@@ -18,6 +20,7 @@
 
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
+#include "ObjectCreation.h"
 #include "Orvane.h"
 #include "atl/CComPtr.h"
 #include "atl/ComInterfaceMap.h"
@@ -102,6 +105,7 @@ private:
             if (FAILED(hr) && hr != E_NOINTERFACE)
                 return hr;
         }
+        CreationScope scope;
         return PersistenceComBoundary([&] { static_cast<T*>(this)->SerializeXml(element, load, context); });
     }
 };

@@ -149,7 +149,8 @@ private:
         if (m_imageByteArray)
             return S_OK;
         CComPtr<ICommonByteArray> made;
-        ThrowIfFailed(kLayerFile, kCreateByteArrayLine, made.CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_ALL),
+        ThrowIfFailed(kLayerFile, kCreateByteArrayLine,
+                      CreateRegistered(CLSID_CommonByteArray, IID_ICommonByteArray, made, nullptr, CLSCTX_ALL),
                       L"ByteArray");
         HGLOBAL block = nullptr;
         if (!m_imageData || FAILED(GetHGlobalFromStream(m_imageData, &block)))

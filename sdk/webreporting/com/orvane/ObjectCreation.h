@@ -10,15 +10,24 @@
 //                                 DECLARE_CREATION_DATA(Data) and takes it in FinalConstruct with
 //                                 TakeCreationData(); a C made any other way (its class object, the
 //                                 overload above) takes null there.
-//   HeldClassObject objects(clsid)  the class object of a registered class, got once through
-//                                 CoGetClassObject (in-process server) on the first Create and held
-//                                 until the holder goes. Where many instances are made in a row this
-//                                 spares a registry lookup for each. When the class object cannot be
-//                                 got, every Create fails with that HRESULT, as CoCreateInstance does.
-//   CreateRegistered(clsid, iid, holder, objects)
+//   HeldClassObject objects(clsid[, context])
+//                                 the class object of a registered class, got once through
+//                                 CoGetClassObject (in-process server unless a context is given) on
+//                                 the first Create and held until the holder goes. Where many
+//                                 instances are made in a row this spares a registry lookup for each.
+//                                 When the class object cannot be got, every Create fails with that
+//                                 HRESULT, as CoCreateInstance with the same context does.
+//   CreationScope scope;          on the stack of a walk (a copy, a compare, an XML save or load):
+//                                 while the outermost scope of the thread lives, CreateRegistered
+//                                 without a holder of its own takes the class objects that scope
+//                                 holds, one per class and context, got on first use; they go when
+//                                 it ends, so no class object outlives the walk. Inner scopes join
+//                                 the outermost one.
+//   CreateRegistered(clsid, iid, holder, objects[, context])
 //                                 a new instance of a registered class asked for iid: through the held
-//                                 class object when objects is given, else CoCreateInstance
-//                                 (in-process server). On failure the holder is null.
+//                                 class object when objects is given, else through the thread's
+//                                 creation scope when one is open, else CoCreateInstance (in-process
+//                                 server unless a context is given). On failure the holder is null.
 //
 // A getter of a held child made on first read goes through property_access::GetMadeOnFirstRead
 // (PropertyAccessors.h).
@@ -26,6 +35,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <optional>
 #include <type_traits>
 
 #include "atl/CComObject.h"
@@ -97,9 +108,17 @@ HRESULT CreateObject(CComPtr<I>& holder)
 
 class HeldClassObject {
 public:
-    explicit HeldClassObject(const CLSID& clsid) noexcept : m_clsid(clsid) {}
+    explicit HeldClassObject(const CLSID& clsid, DWORD context = CLSCTX_INPROC_SERVER) noexcept
+        : m_clsid(clsid), m_context(context)
+    {
+    }
     HeldClassObject(const HeldClassObject&) = delete;
     HeldClassObject& operator=(const HeldClassObject&) = delete;
+
+    bool Holds(const CLSID& clsid, DWORD context) const noexcept
+    {
+        return context == m_context && InlineIsEqualGUID(clsid, m_clsid);
+    }
 
     template <class I>
     HRESULT Create(REFIID iid, CComPtr<I>& holder)
@@ -107,7 +126,7 @@ public:
         holder.Release();
         if (!m_tried) {
             m_tried = true;
-            m_result = CoGetClassObject(m_clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+            m_result = CoGetClassObject(m_clsid, m_context, nullptr, IID_IClassFactory,
                                         reinterpret_cast<void**>(&m_classObject));
         }
         if (FAILED(m_result))
@@ -117,17 +136,62 @@ public:
 
 private:
     const CLSID m_clsid;
+    const DWORD m_context;
     bool m_tried = false;
     HRESULT m_result = S_OK;
     CComPtr<IClassFactory> m_classObject;
 };
 
+class CreationScope {
+public:
+    CreationScope() noexcept : m_outermost(!Outermost())
+    {
+        if (m_outermost)
+            Outermost() = this;
+    }
+    ~CreationScope()
+    {
+        if (m_outermost)
+            Outermost() = nullptr;
+    }
+    CreationScope(const CreationScope&) = delete;
+    CreationScope& operator=(const CreationScope&) = delete;
+
+    // The class object the thread's open scope holds for the class and context, null when no
+    // scope is open (or the scope holds as many classes as it can).
+    static HeldClassObject* Held(const CLSID& clsid, DWORD context) noexcept
+    {
+        CreationScope* scope = Outermost();
+        if (!scope)
+            return nullptr;
+        for (std::optional<HeldClassObject>& held : scope->m_held) {
+            if (!held)
+                return &held.emplace(clsid, context);
+            if (held->Holds(clsid, context))
+                return &*held;
+        }
+        return nullptr;
+    }
+
+private:
+    static CreationScope*& Outermost() noexcept
+    {
+        static thread_local CreationScope* outermost = nullptr;
+        return outermost;
+    }
+
+    const bool m_outermost;
+    std::array<std::optional<HeldClassObject>, 4> m_held;
+};
+
 template <class I>
-HRESULT CreateRegistered(const CLSID& clsid, REFIID iid, CComPtr<I>& holder, HeldClassObject* objects)
+HRESULT CreateRegistered(const CLSID& clsid, REFIID iid, CComPtr<I>& holder, HeldClassObject* objects,
+                         DWORD context = CLSCTX_INPROC_SERVER)
 {
+    if (!objects)
+        objects = CreationScope::Held(clsid, context);
     if (objects)
         return objects->Create(iid, holder);
     holder.Release();
-    return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, reinterpret_cast<void**>(&holder));
+    return CoCreateInstance(clsid, nullptr, context, iid, reinterpret_cast<void**>(&holder));
 }
-

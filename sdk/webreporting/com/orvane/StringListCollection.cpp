@@ -1,6 +1,7 @@
 #include "StringListCollection.h"
 
 #include "ErrorReporting.h"
+#include "ObjectCreation.h"
 #include "atl/CComBSTR.h"
 #include "components/ComponentClassIds.h"
 
@@ -8,7 +9,8 @@ CComPtr<IDdmStringCollection> BuildStringCollection(const _VXStringListNode* lis
                                                     long createLine, long addLine)
 {
     CComPtr<IDdmStringCollection> built;
-    CheckHResult(file, createLine, built.CoCreateInstance(CLSID_DdmStringCollection, nullptr, CLSCTX_ALL));
+    CheckHResult(file, createLine,
+                 CreateRegistered(CLSID_DdmStringCollection, IID_IDdmStringCollection, built, nullptr, CLSCTX_ALL));
     for (const _VXStringListNode* node = list; node; node = node->pNext) {
         CComBSTR copy;
         copy.Attach(node->pString ? SysAllocString(node->pString) : nullptr);

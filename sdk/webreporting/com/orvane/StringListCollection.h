@@ -9,7 +9,8 @@
 #include "atl/CComPtr.h"
 
 // A new collection with a copy of every string of the list in list order (a null string stays
-// null), handed out only when complete. A failed creation is raised at createLine of file, a
+// null), handed out only when complete; made through the thread's creation scope when a walk has
+// one open (ObjectCreation.h). A failed creation is raised at createLine of file, a
 // string that cannot be copied or added at addLine.
 CComPtr<IDdmStringCollection> BuildStringCollection(const _VXStringListNode* list, const wchar_t* file,
                                                     long createLine, long addLine);
