@@ -4,6 +4,7 @@
 
 #include "BstrFormatter.h"
 #include "ErrorReporting.h"
+#include "atl/CComBSTR.h"
 
 namespace _xml_util {
 
@@ -66,6 +67,15 @@ void RequireXmlText(IXMLDOMElement* element, const wchar_t* text)
             .AddString(code)
             .ToBstr();
     RaiseError(kUserDefaultLanguage, kNonXmlCharacter, message, kSourceFile, __LINE__, nullptr);
+}
+
+// A name (an element's or an attribute's tag) as the BSTR the DOM takes; raises E_OUTOFMEMORY.
+CComBSTR NameBstr(const wchar_t* name)
+{
+    CComBSTR bstr(name);
+    if (name && !bstr.m_str)
+        _com_issue_error(E_OUTOFMEMORY);
+    return bstr;
 }
 
 CComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* node)
@@ -189,7 +199,7 @@ CComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* node, const wchar_t* name)
 {
     CComPtr<IXMLDOMDocument> document = OwnerDocument(node);
     CComPtr<IXMLDOMElement> element;
-    CheckDom(document->createElement(_bstr_t(name), &element), document, IID_IXMLDOMDocument);
+    CheckDom(document->createElement(NameBstr(name), &element), document, IID_IXMLDOMDocument);
     return element;
 }
 
@@ -202,17 +212,23 @@ void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child)
 
 void AppendText(IXMLDOMElement* element, const wchar_t* text)
 {
+    AppendBstrText(element, _bstr_t(text ? text : L""));
+}
+
+void AppendBstrText(IXMLDOMElement* element, BSTR text)
+{
     CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
     RequireXmlText(element, text);
     CComPtr<IXMLDOMText> node;
-    CheckDom(document->createTextNode(_bstr_t(text ? text : L""), &node), document, IID_IXMLDOMDocument);
+    CheckDom(document->createTextNode(text ? text : static_cast<BSTR>(_bstr_t(L"")), &node), document,
+             IID_IXMLDOMDocument);
     AppendChild(element, node);
 }
 
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const VARIANT& value)
 {
     RequireNode(element);
-    CheckDom(element->setAttribute(_bstr_t(name), value), element, IID_IXMLDOMElement);
+    CheckDom(element->setAttribute(NameBstr(name), value), element, IID_IXMLDOMElement);
 }
 
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* text)

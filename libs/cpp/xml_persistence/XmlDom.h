@@ -39,6 +39,8 @@ inline constexpr HRESULT kNonXmlCharacter = static_cast<HRESULT>(0x8007000D);
 // return, U+FFFE, U+FFFF, a lone surrogate) raises kNonXmlCharacter with an error object that
 // names the element, since the document could not be read back.
 void AppendText(IXMLDOMElement* element, const wchar_t* text);
+// The same for a BSTR, without a copy of it (a null BSTR gives an empty text node).
+void AppendBstrText(IXMLDOMElement* element, BSTR text);
 
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const VARIANT& value);
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* text);

@@ -76,8 +76,13 @@ void SaveObjectToElement(IXMLDOMElement* element, ISPersistXml* object, IUnknown
 {
     if (!element || !object)
         return;
-    const _bstr_t typeName = XmlClassNameOf(object);
-    SetAttribute(element, XsiTypeName(), static_cast<const wchar_t*>(typeName));
+    _bstr_t typeName = XmlClassNameOf(object);
+    if (!static_cast<const wchar_t*>(typeName))
+        typeName = L"";
+    VARIANT borrowed;  // the name itself, not a copy
+    borrowed.vt = VT_BSTR;
+    borrowed.bstrVal = typeName;
+    SetAttribute(element, XsiTypeName(), borrowed);
 
     if (CComPtr<IXmlSaveContext> saveContext = QuerySaveContext(context)) {
         long id = 0;

@@ -137,6 +137,22 @@ _bstr_t DoubleText(double value)
     return _bstr_t(text.c_str());
 }
 
+// The decimal text of an integer, as the locale conversion writes it in every locale ("-" and
+// the digits, no grouping), without its cost; null when it cannot be allocated.
+BSTR IntegerText(long value)
+{
+    wchar_t digits[12];
+    wchar_t* first = digits + 12;
+    unsigned long magnitude = value < 0 ? 0ul - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        *--first = L'-';
+    return SysAllocStringLen(first, static_cast<UINT>(digits + 12 - first));
+}
+
 // The double of a text the save writes; false for other texts, which go through the locale
 // conversion (texts written before the save wrote these forms included).
 bool ParseDoubleText(const wchar_t* text, double* value)
@@ -161,6 +177,15 @@ void XmlValueText(const VARIANT* value, VARIANT* text)
     VariantClear(text);
     if (value->vt == VT_R8) {
         text->bstrVal = DoubleText(value->dblVal).Detach();
+        text->vt = VT_BSTR;
+        return;
+    }
+    if (value->vt == VT_I4 || value->vt == VT_I2 || value->vt == VT_I1) {
+        text->bstrVal = IntegerText(value->vt == VT_I4   ? value->lVal
+                                    : value->vt == VT_I2 ? value->iVal
+                                                         : static_cast<signed char>(value->cVal));
+        if (!text->bstrVal)
+            _com_issue_error(E_OUTOFMEMORY);
         text->vt = VT_BSTR;
         return;
     }
@@ -196,12 +221,12 @@ void SetElementValue(IXMLDOMElement* element, const VARIANT* value)
     if (value->vt == VT_BSTR) {
         if (!value->bstrVal)
             SetAttribute(element, XsiNilName(), static_cast<const wchar_t*>(TrueText()));
-        AppendText(element, value->bstrVal);
+        AppendBstrText(element, value->bstrVal);
         return;
     }
     _variant_t text;
     XmlValueText(value, &text.GetVARIANT());
-    AppendText(element, text.bstrVal);
+    AppendBstrText(element, text.bstrVal);
 }
 
 void GetElementValue(IXMLDOMElement* element, VARIANT* value)
