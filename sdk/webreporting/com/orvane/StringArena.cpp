@@ -127,9 +127,10 @@ StringArena::Block* StringArena::AddBlock(std::size_t size) {
     }
     m_blocks.push_back(Block{std::move(memory), cursor, static_cast<std::uint32_t>(size)});
     // The block that was last joins the index; the new one stays out of it.
-    const std::size_t previous = m_blocks.size() - 2;
-    if (m_blocks.size() > 1)
+    if (m_blocks.size() > 1) {
+        const std::size_t previous = m_blocks.size() - 2;
         SetRoom(previous, m_blocks[previous].remaining);
+    }
     return &m_blocks.back();
 }
 
