@@ -16,9 +16,9 @@
 
 namespace {
 
-// A read-only stream over one block; QueryInterface for anything but the stream interfaces goes
-// to the byte array it was torn off, which it keeps alive.
-class ByteArrayStream : public IStream {
+// A read-only stream over one block; QueryInterface for anything but the stream interfaces and the
+// block source goes to the byte array it was torn off, which it keeps alive.
+class ByteArrayStream : public IStream, public IByteBlockSource {
 public:
     ByteArrayStream(ByteBlock block, IUnknown* owner, ULONG position = 0) noexcept
         : m_block(std::move(block)), m_owner(owner), m_position(position) {}
@@ -33,8 +33,14 @@ public:
             AddRef();
             return S_OK;
         }
+        if (iid == IID_IByteBlockSource) {
+            *ppv = static_cast<IByteBlockSource*>(this);
+            AddRef();
+            return S_OK;
+        }
         return m_owner->QueryInterface(iid, ppv);
     }
+    ByteBlock STDMETHODCALLTYPE GetBlock() override { return m_block; }
     STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&m_refs); }
     STDMETHODIMP_(ULONG) Release() override
     {

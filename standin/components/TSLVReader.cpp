@@ -29,7 +29,7 @@ const BYTE* CTSLVReader::Take(ULONG n) noexcept
 {
     if (!m_inRecord || n > m_bodyEnd - m_pos)
         return nullptr;
-    const BYTE* p = m_data.data() + m_pos;
+    const BYTE* p = m_data + m_pos;
     m_pos += n;
     return p;
 }
@@ -62,17 +62,17 @@ STDMETHODIMP CTSLVReader::NextRecord(USHORT* pTag, VARIANT_BOOL* pvbAtEnd)
         m_pos = m_bodyEnd;
         m_inRecord = false;
     }
-    const ULONG left = static_cast<ULONG>(m_data.size()) - m_pos;
+    const ULONG left = m_size - m_pos;
     if (left == 0) {
         *pvbAtEnd = VARIANT_TRUE;
         return S_OK;
     }
     if (left < kHeaderSize) {
-        m_tag = left >= 2 ? ReadAt<USHORT>(m_data.data() + m_pos) : 0;
+        m_tag = left >= 2 ? ReadAt<USHORT>(m_data + m_pos) : 0;
         return Fail(kInvalidData, L"record header cut short");
     }
-    const USHORT tag = ReadAt<USHORT>(m_data.data() + m_pos);
-    const ULONG length = ReadAt<ULONG>(m_data.data() + m_pos + 2);
+    const USHORT tag = ReadAt<USHORT>(m_data + m_pos);
+    const ULONG length = ReadAt<ULONG>(m_data + m_pos + 2);
     m_tag = tag;
     if (length > left - kHeaderSize)
         return Fail(kInvalidData, L"record length runs past the end of the stream");
@@ -152,46 +152,68 @@ STDMETHODIMP CTSLVReader::ReadSize(LONG* pWidth, LONG* pHeight, VARIANT_BOOL* pv
     return ReadLongs(outs, 2, pvbAtEnd);
 }
 
-STDMETHODIMP CTSLVReader::Attach(IStream* pStream)
+void CTSLVReader::Clear() noexcept
 {
-    m_data.clear();
-    m_data.shrink_to_fit();
+    m_block.reset();
+    m_copy.reset();
+    m_data = nullptr;
+    m_size = 0;
     m_pos = m_bodyEnd = 0;
     m_tag = 0;
     m_inRecord = false;
+}
+
+STDMETHODIMP CTSLVReader::Attach(IStream* pStream)
+{
+    Clear();
     if (!pStream)
         return S_OK;
     COM_BOUNDARY_TRY
+    IByteBlockSource* source = nullptr;
+    if (FAILED(pStream->QueryInterface(IID_IByteBlockSource, reinterpret_cast<void**>(&source))))
+        return CopyStream(pStream);
+    ByteBlock block = source->GetBlock();
+    source->Release();
+    if (block->size() > kMaxStreamSize)
+        return Fail(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), L"stream larger than 2 GB");
+    m_block = std::move(block);
+    m_data = m_block->data();
+    m_size = static_cast<ULONG>(m_block->size());
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+HRESULT CTSLVReader::CopyStream(IStream* stream)
+{
     LARGE_INTEGER zero{};
-    HRESULT hr = pStream->Seek(zero, STREAM_SEEK_SET, nullptr);
+    HRESULT hr = stream->Seek(zero, STREAM_SEEK_SET, nullptr);
     if (FAILED(hr))
         return Fail(hr, L"stream cannot be positioned");
     STATSTG stat{};
-    hr = pStream->Stat(&stat, STATFLAG_NONAME);
+    hr = stream->Stat(&stat, STATFLAG_NONAME);
     if (FAILED(hr))
         return Fail(hr, L"stream size unknown");
     if (stat.cbSize.QuadPart > kMaxStreamSize)
         return Fail(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), L"stream larger than 2 GB");
-    std::vector<BYTE> data;
-    try {
-        data.resize(static_cast<size_t>(stat.cbSize.QuadPart));
-    } catch (const std::bad_alloc&) {
+    const ULONG size = static_cast<ULONG>(stat.cbSize.QuadPart);
+    // Every byte is overwritten by the stream's own: the copy is not zeroed first.
+    std::unique_ptr<BYTE[]> data(new (std::nothrow) BYTE[size ? size : 1]);
+    if (!data)
         return Fail(E_OUTOFMEMORY, L"no memory for the stream");
-    }
     ULONG done = 0;
-    const ULONG size = static_cast<ULONG>(data.size());
     while (done < size) {
         ULONG got = 0;
-        hr = pStream->Read(data.data() + done, size - done, &got);
+        hr = stream->Read(data.get() + done, size - done, &got);
         if (FAILED(hr))
             return Fail(hr, L"stream read failed");
         if (got == 0 || got > size - done)
             return Fail(STG_E_READFAULT, L"stream shorter than its size");
         done += got;
     }
-    m_data.swap(data);
+    m_copy = std::move(data);
+    m_data = m_copy.get();
+    m_size = size;
     return S_OK;
-    COM_BOUNDARY_CATCH
 }
 
 STDMETHODIMP CTSLVReader::ReadSubRecordTag(USHORT* pTag, ULONG* pValue)
@@ -218,7 +240,7 @@ STDMETHODIMP CTSLVReader::ReadString(ISequentialStream* pSink, VARIANT_BOOL* pvb
         *pvbAtEnd = VARIANT_TRUE;
         return S_OK;
     }
-    const ULONG count = ReadAt<ULONG>(m_data.data() + m_pos);
+    const ULONG count = ReadAt<ULONG>(m_data + m_pos);
     if (count > (left - 4) / 2) {
         *pvbAtEnd = VARIANT_TRUE;
         return S_OK;

@@ -1,8 +1,9 @@
 // The record reader: steps through the records of a page stream or group-tree stream and reads
 // typed values out of the current record's body.
 //
-// Attach copies the whole stream and keeps no reference to it. A record is a u16 tag, a u32
-// body length and the body; values are little-endian. Every bound is checked as n > end - pos in
+// Attach takes the whole stream and keeps no reference to it: the stream of a byte array of this
+// DLL is read in place (the reader shares its immutable block), any other stream is copied. A
+// record is a u16 tag, a u32 body length and the body; values are little-endian. Every bound is checked as n > end - pos in
 // unsigned 32-bit arithmetic, and nothing is allocated from a length or count before it has been
 // checked against the bytes really there. A value the record has no room for sets at-end, zeroes
 // the outputs and consumes nothing; a broken record header fails with ERROR_INVALID_DATA and the
@@ -14,8 +15,9 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
+#include "CommonByteArray.h"
 #include "ComponentClassIds.h"
 #include "Orvane.h"
 #include "atl/CComCoClass.h"
@@ -89,7 +91,16 @@ private:
         return S_OK;
     }
 
-    std::vector<BYTE> m_data;
+    // Empties the reader: no bytes, no record.
+    void Clear() noexcept;
+    // Copies the whole of a stream that is not a byte array's.
+    HRESULT CopyStream(IStream* stream);
+
+    // The bytes read: a byte array's block, shared, or a copy of any other stream.
+    ByteBlock m_block;
+    std::unique_ptr<BYTE[]> m_copy;
+    const BYTE* m_data = nullptr;
+    ULONG m_size = 0;
     ULONG m_pos = 0;      // next unread byte
     ULONG m_bodyEnd = 0;  // end of the current record's body
     USHORT m_tag = 0;     // tag of the current (or last) record

@@ -69,37 +69,73 @@ TEST_F(StringArenaTest, FirstFitRestartsAtTheFirstBlock) {
 }
 
 // Many blocks with gaps of every size: each request lands where a walk over all blocks in
-// creation order would put it (a model of the blocks' cursors and room decides).
+// creation order would put it (a model of the blocks' cursors and room decides). The strings alone,
+// then with records among them, whose padding can keep a block with room for the bare request from
+// serving it.
 TEST_F(StringArenaTest, FirstFitOverManyBlocksTakesTheEarliestBlockWithRoom) {
     struct ModelBlock {
         unsigned char* cursor;
         std::size_t remaining;
     };
-    std::vector<ModelBlock> model;
-    std::uint32_t seed = 12345;
-    auto next = [&seed](std::uint32_t below) {
+    struct Request {
+        std::size_t n;
+        std::size_t alignment;
+    };
+    struct Mix {
+        const char* name;
+        Request (*next)(std::uint32_t (*random)(std::uint32_t));
+    };
+    static std::uint32_t seed;
+    auto random = [](std::uint32_t below) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % below;
     };
-    for (int request = 0; request < 20000; ++request) {
-        const std::uint32_t kind = next(100);
-        const std::size_t n = kind < 90 ? next(64) : kind < 99 ? 1000 + next(8000) : 10240 + next(20000);
-        std::size_t expected = model.size();
-        for (std::size_t i = 0; i < model.size() && expected == model.size(); ++i)
-            if (model[i].remaining >= n)
-                expected = i;
-        unsigned char* p = Bytes(arena->Allocate(n));
-        ASSERT_NE(nullptr, p);
-        if (expected == model.size()) {
-            model.push_back({p, n < StringArena::kBlockSize ? StringArena::kBlockSize : 4 * n});
-        } else {
-            ASSERT_EQ(model[expected].cursor, p) << "request " << request << " of " << n << " bytes";
+    auto strings = [](std::uint32_t (*random)(std::uint32_t)) {
+        const std::uint32_t kind = random(100);
+        const std::size_t n = kind < 90 ? random(64) : kind < 99 ? 1000 + random(8000) : 10240 + random(20000);
+        return Request{n, 1};
+    };
+    const Mix mixes[] = {
+        {"strings", strings},
+        {"strings and records aligned to 2, 4 and 8",
+         [](std::uint32_t (*random)(std::uint32_t)) {
+             if (random(3) != 0)
+                 return Request{1 + random(60), std::size_t{2} << random(3)};
+             return Request{random(64), 1};
+         }},
+    };
+    for (const Mix& mix : mixes) {
+        SCOPED_TRACE(mix.name);
+        StringArenaRef arena = StringArenaRef::Create();
+        std::vector<ModelBlock> model;
+        seed = 12345;
+        for (int request = 0; request < 20000; ++request) {
+            // Every 50th request is large, so that blocks keep being made.
+            const Request r = request % 50 == 49 ? strings(random) : mix.next(random);
+            auto padding = [&r](const unsigned char* cursor) {
+                return (r.alignment - reinterpret_cast<std::uintptr_t>(cursor) % r.alignment) % r.alignment;
+            };
+            std::size_t expected = model.size();
+            for (std::size_t i = 0; i < model.size() && expected == model.size(); ++i)
+                if (model[i].remaining >= padding(model[i].cursor) + r.n)
+                    expected = i;
+            unsigned char* p = Bytes(r.alignment == 1 ? arena->Allocate(r.n) : arena->AllocateAligned(r.n, r.alignment));
+            ASSERT_NE(nullptr, p);
+            ASSERT_TRUE(IsAligned(p, r.alignment));
+            if (expected == model.size()) {
+                // A new block, its memory aligned as malloc aligns it (to 8): no padding.
+                const std::size_t sized = r.n + r.alignment - 1;
+                model.push_back({p, sized < StringArena::kBlockSize ? StringArena::kBlockSize : 4 * sized});
+            } else {
+                ASSERT_EQ(model[expected].cursor + padding(model[expected].cursor), p)
+                    << "request " << request << " of " << r.n << " bytes";
+            }
+            model[expected].remaining -= p + r.n - model[expected].cursor;
+            model[expected].cursor = p + r.n;
+            ASSERT_EQ(model.size(), arena->GetBlockCount());
         }
-        model[expected].cursor += n;
-        model[expected].remaining -= n;
-        ASSERT_EQ(model.size(), arena->GetBlockCount());
+        EXPECT_GT(model.size(), 50u);
     }
-    EXPECT_GT(model.size(), 100u);
 }
 
 TEST_F(StringArenaTest, ZeroBytesGiveTheCursorAndUseNothing) {

@@ -416,6 +416,33 @@ TEST(StreamReader, AttachReadsTheStreamFromItsStart)
     EXPECT_EQ(2u, BytesLeft(reader));
 }
 
+// A byte array's stream is read in place: from its start wherever the stream stands, and as the
+// bytes were at Attach, though the array then takes other bytes and the array and stream go.
+TEST(StreamReader, ReadsAByteArrayAsItWasAtAttach)
+{
+    CComPtr<ICommonByteArray> array = ByteArrayOf(OneRecord(2));
+    CComPtr<IStream> stream;
+    ASSERT_EQ(S_OK, array->QueryInterface(IID_IStream, reinterpret_cast<void**>(&stream)));
+    LARGE_INTEGER end{};
+    ASSERT_EQ(S_OK, stream->Seek(end, STREAM_SEEK_END, nullptr));
+    CComPtr<ITSLVReader> reader = NewReader();
+    ASSERT_EQ(S_OK, reader->Attach(stream));
+    CComVariant other = TestStreamWriter::ByteArrayVariant(OneRecord(9));
+    ASSERT_EQ(S_OK, array->LoadFromSafeArray(other.parray, VARIANT_FALSE));
+    stream.Release();
+    array.Release();
+    USHORT tag = 0;
+    VARIANT_BOOL atEnd = VARIANT_TRUE;
+    ASSERT_EQ(S_OK, reader->NextRecord(&tag, &atEnd));
+    EXPECT_EQ(7, tag);
+    BYTE body[2] = {};
+    EXPECT_EQ(S_OK, reader->ReadBytes(body, 2, &atEnd));
+    EXPECT_FALSE(atEnd);
+    EXPECT_EQ((StreamBytes{1, 2}), StreamBytes(body, body + 2));
+    EXPECT_EQ(S_OK, reader->NextRecord(&tag, &atEnd));
+    EXPECT_TRUE(atEnd);
+}
+
 TEST(StreamReader, ReadsAStreamTheWriterPutInAFile)
 {
     wchar_t folder[MAX_PATH], path[MAX_PATH];

@@ -63,10 +63,20 @@ void* StringArena::AllocateStreamString(std::size_t n) {
 void* StringArena::AllocateAligned(std::size_t n, std::size_t alignment) {
     if (!IsPowerOfTwo(alignment))
         return nullptr;
-    // The blocks in creation order, passing over those whose room is below n: none of them could
-    // serve the request.
-    for (std::size_t i = FirstWithRoom(0, n); i < m_blocks.size(); i = FirstWithRoom(i + 1, n)) {
-        if (unsigned char* p = Carve(i, n, alignment))
+    // The blocks before the last in creation order, passing over those whose room is below n:
+    // none of them could serve the request. Most requests find no such block (the root of the
+    // index says so at once) and go to the last block.
+    const std::size_t count = m_blocks.size();
+    if (count > 1 && m_room[1] >= n) {
+        for (std::size_t i = FirstWithRoom(0, n); i < count - 1; i = FirstWithRoom(i + 1, n)) {
+            if (unsigned char* p = Carve(m_blocks[i], n, alignment)) {
+                SetRoom(i, m_blocks[i].remaining);
+                return p;
+            }
+        }
+    }
+    if (count > 0) {
+        if (unsigned char* p = Carve(m_blocks.back(), n, alignment))
             return p;
     }
     // A new block's memory is aligned only as malloc aligns it; size it for the worst padding.
@@ -77,7 +87,7 @@ void* StringArena::AllocateAligned(std::size_t n, std::size_t alignment) {
     if (size == 0)
         return nullptr;
     Block* block = AddBlock(size);
-    return block ? Carve(m_blocks.size() - 1, n, alignment) : nullptr;
+    return block ? Carve(*block, n, alignment) : nullptr;
 }
 
 std::size_t StringArena::BlockSizeFor(std::size_t n) noexcept {
@@ -90,16 +100,13 @@ std::size_t StringArena::BlockSizeFor(std::size_t n) noexcept {
     return 4 * n;
 }
 
-unsigned char* StringArena::Carve(std::size_t index, std::size_t n, std::size_t alignment) noexcept {
-    Block& block = m_blocks[index];
-    const std::size_t padding =
-        (alignment - reinterpret_cast<std::uintptr_t>(block.cursor) % alignment) % alignment;
+unsigned char* StringArena::Carve(Block& block, std::size_t n, std::size_t alignment) noexcept {
+    const std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(block.cursor)) & (alignment - 1);
     if (block.remaining < padding || block.remaining - padding < n)
         return nullptr;
     unsigned char* p = block.cursor + padding;
     block.cursor = p + n;
     block.remaining -= static_cast<std::uint32_t>(padding + n);
-    SetRoom(index, block.remaining);
     return p;
 }
 
@@ -119,15 +126,24 @@ StringArena::Block* StringArena::AddBlock(std::size_t size) {
             SetRoom(i, m_blocks[i].remaining);
     }
     m_blocks.push_back(Block{std::move(memory), cursor, static_cast<std::uint32_t>(size)});
-    SetRoom(m_blocks.size() - 1, static_cast<std::uint32_t>(size));
+    // The block that was last joins the index; the new one stays out of it.
+    if (m_blocks.size() > 1) {
+        const std::size_t previous = m_blocks.size() - 2;
+        SetRoom(previous, m_blocks[previous].remaining);
+    }
     return &m_blocks.back();
 }
 
 void StringArena::SetRoom(std::size_t index, std::uint32_t remaining) noexcept {
     std::size_t i = m_leaves + index;
     m_room[i] = remaining;
-    for (i /= 2; i > 0; i /= 2)
-        m_room[i] = std::max(m_room[2 * i], m_room[2 * i + 1]);
+    // Up while the largest room below an entry changes.
+    for (i /= 2; i > 0; i /= 2) {
+        const std::uint32_t room = std::max(m_room[2 * i], m_room[2 * i + 1]);
+        if (m_room[i] == room)
+            break;
+        m_room[i] = room;
+    }
 }
 
 std::size_t StringArena::FirstWithRoom(std::size_t from, std::size_t n) const noexcept {

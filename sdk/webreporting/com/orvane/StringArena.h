@@ -82,20 +82,23 @@ private:
     // The size of a new block for a request of n bytes, or 0 when it would not fit the 32-bit
     // block size.
     static std::size_t BlockSizeFor(std::size_t n) noexcept;
-    // Serves n bytes at the alignment from the block at index, or answers null when it has no
-    // room; keeps the room index up to date.
-    unsigned char* Carve(std::size_t index, std::size_t n, std::size_t alignment) noexcept;
-    // Appends a new block of the given size; null when its memory cannot be had.
+    // Serves n bytes at the alignment (a power of two) from the block, or answers null when it
+    // has no room; the room index is the caller's.
+    static unsigned char* Carve(Block& block, std::size_t n, std::size_t alignment) noexcept;
+    // Appends a new block of the given size, the block that was last joining the room index; null
+    // when its memory cannot be had.
     Block* AddBlock(std::size_t size);
-    // The first block at or after index from whose remaining room is at least n; the block count
-    // when there is none.
+    // The first block at or after index from whose remaining room in the index is at least n
+    // (the last block's counts as 0); the block count when there is none.
     std::size_t FirstWithRoom(std::size_t from, std::size_t n) const noexcept;
     void SetRoom(std::size_t index, std::uint32_t remaining) noexcept;
 
     std::vector<Block> m_blocks;
-    // The first-fit walk without visiting every block: a tree of the blocks' remaining room, the
-    // leaves (from index m_leaves on) the blocks in creation order, each inner entry the largest
-    // room below it. Leaves beyond the last block hold 0.
+    // The first-fit walk without visiting every block: a tree of the remaining room of the blocks
+    // before the last, the leaves (from index m_leaves on) the blocks in creation order, each
+    // inner entry the largest room below it, so the root is the most any earlier block can serve.
+    // The last block, which serves most requests, is kept out of it, so that carving from it
+    // touches nothing else; its leaf and those beyond it hold 0.
     std::vector<std::uint32_t> m_room;
     std::size_t m_leaves = 0;
     std::vector<IUnknown*> m_keptAlive;

@@ -203,9 +203,10 @@ HRESULT CEPFFactory::ReadPageStream(IStream* stream)
     }
 }
 
-template <class Made, class Record, class... Args>
-bool CEPFFactory::ReadInto(std::vector<RecordPtr<Record>>* table, Args&&... args)
+template <class Made, class Table, class... Args>
+bool CEPFFactory::ReadInto(Table* table, Args&&... args)
 {
+    using Record = typename Table::value_type::element_type;
     auto record = m_pool.Make<std::conditional_t<std::is_void_v<Made>, Record, Made>>();
     if (!record->ReadFromStream(std::forward<Args>(args)...) || !table)
         return false;
@@ -269,7 +270,7 @@ bool CEPFFactory::ReadParagraphRecord(USHORT tag)
 {
     ParagraphList* container = m_paragraphContainer;
     if (tag == 30) {
-        auto paragraph = m_pool.Make<CEPFParagraph>(*this);
+        auto paragraph = m_pool.Make<CEPFParagraph>(*this, m_pool);
         if (!paragraph->ReadFromStream(m_reader) || !container)
             return false;
         container->push_back(std::move(paragraph));

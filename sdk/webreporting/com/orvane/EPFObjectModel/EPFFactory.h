@@ -120,8 +120,8 @@ private:
     bool HandlePageRecord(USHORT tag, After& after);
     // Reads a record (of class Made, or of the table's class) and appends it to table; false when
     // the read fails or there is no table (the record is then deleted).
-    template <class Made = void, class Record, class... Args>
-    bool ReadInto(std::vector<RecordPtr<Record>>* table, Args&&... args);
+    template <class Made = void, class Table, class... Args>
+    bool ReadInto(Table* table, Args&&... args);
     // Read, then report; with reportFirst, report, then read (nothing is read without a report).
     template <class Definition>
     bool ReadDefinition(bool reportFirst = false);

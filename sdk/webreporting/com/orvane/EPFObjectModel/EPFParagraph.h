@@ -17,7 +17,11 @@ class StringArenaRef;
 
 class CEPFParagraph {
 public:
-    explicit CEPFParagraph(const CEPFFactory& factory) noexcept : m_factory(factory) {}
+    // The lists of lines and tab stops take their storage from the request's pool.
+    CEPFParagraph(const CEPFFactory& factory, RecordPool& pool) noexcept
+        : lines(RecordList<CEPFTextLine>::allocator_type(pool)), m_factory(factory)
+    {
+    }
     virtual ~CEPFParagraph() = default;
     virtual bool ReadFromStream(ITSLVReader* reader);
     bool CreateComObject(const StringArenaRef& arena, IVMXRuntimeParagraph** out) const;
@@ -32,7 +36,7 @@ public:
     bool hasSignedFirstLineIndent = false;
     LONG signedFirstLineIndent = 0;
     bool rightToLeftReading = false;
-    std::vector<RecordPtr<CEPFTextLine>> lines;
+    RecordList<CEPFTextLine> lines;
     std::vector<RecordPtr<CEPFTabStop>> tabStops;
 
 private:
