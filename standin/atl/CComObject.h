@@ -1,5 +1,5 @@
 // A standalone object of class Base: its own reference count, and a lock on the module for as
-// long as it lives.
+// long as it lives. Its memory comes from the module's object pool (ObjectMemory.h).
 //
 //     CComObject<CFoo>* foo = nullptr;
 //     HRESULT hr = CComObject<CFoo>::CreateInstance(&foo);  // reference count 0
@@ -7,10 +7,12 @@
 #pragma once
 
 #include <climits>
+#include <cstddef>
 #include <memory>
 #include <new>
 
 #include "CComModule.h"
+#include "ObjectMemory.h"
 
 template <class Base>
 class CComObject : public Base {
@@ -25,6 +27,9 @@ public:
         this->FinalRelease();
         _pAtlModule->Unlock();
     }
+
+    static void* operator new(std::size_t size) { return object_memory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { object_memory::Free(block, size); }
 
     STDMETHOD_(ULONG, AddRef)() override { return this->InternalAddRef(); }
     STDMETHOD_(ULONG, Release)() override
