@@ -23,7 +23,7 @@ constexpr std::size_t kHeaderBytes = (sizeof(ChunkHeader) + kStep - 1) / kStep *
 // Everything is constant-initialized, so objects made while other modules' statics are set up
 // find the pool ready.
 struct Pool {
-    volatile LONG lock;
+    SRWLOCK lock;
     FreeBlock* lists[kLists];
     ChunkHeader* chunks;
     char* next;  // the unused rest of the newest chunk
@@ -31,16 +31,12 @@ struct Pool {
     std::size_t blocksInUse;
     std::size_t chunkCount;
 };
-Pool g_pool{};
+Pool g_pool{SRWLOCK_INIT};
 
 class Locked {
 public:
-    Locked() noexcept
-    {
-        while (InterlockedExchange(&g_pool.lock, 1) != 0)
-            SwitchToThread();
-    }
-    ~Locked() { InterlockedExchange(&g_pool.lock, 0); }
+    Locked() noexcept { AcquireSRWLockExclusive(&g_pool.lock); }
+    ~Locked() { ReleaseSRWLockExclusive(&g_pool.lock); }
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 };

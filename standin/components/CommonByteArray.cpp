@@ -33,7 +33,7 @@ public:
             AddRef();
             return S_OK;
         }
-        if (iid == IID_IByteBlockSource) {
+        if (iid == __uuidof(IByteBlockSource)) {
             *ppv = static_cast<IByteBlockSource*>(this);
             AddRef();
             return S_OK;

@@ -27,13 +27,13 @@ using ByteBlock = std::shared_ptr<const std::vector<BYTE>>;
 // this DLL, so that the reader reads the block in place instead of copying it. Its method hands out
 // a C++ object: the interface is for this DLL alone and is in no type library.
 // {79D075F6-36C5-4952-8803-E04C6E56B180}
-inline constexpr IID IID_IByteBlockSource = {
-    0x79d075f6, 0x36c5, 0x4952, {0x88, 0x03, 0xe0, 0x4c, 0x6e, 0x56, 0xb1, 0x80}};
-
-struct IByteBlockSource : public IUnknown {
+MIDL_INTERFACE("79D075F6-36C5-4952-8803-E04C6E56B180")
+IByteBlockSource : public IUnknown
+{
     // The whole block the stream reads, whatever the stream's position; it never changes.
     virtual ByteBlock STDMETHODCALLTYPE GetBlock() = 0;
 };
+__CRT_UUID_DECL(IByteBlockSource, 0x79d075f6, 0x36c5, 0x4952, 0x88, 0x03, 0xe0, 0x4c, 0x6e, 0x56, 0xb1, 0x80)
 
 class CCommonByteArrayInterfaces
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ComponentError.h"
+#include "atl/CComPtr.h"
 #include "atl/ComBoundary.h"
 
 namespace {
@@ -169,11 +170,10 @@ STDMETHODIMP CTSLVReader::Attach(IStream* pStream)
     if (!pStream)
         return S_OK;
     COM_BOUNDARY_TRY
-    IByteBlockSource* source = nullptr;
-    if (FAILED(pStream->QueryInterface(IID_IByteBlockSource, reinterpret_cast<void**>(&source))))
+    CComPtr<IByteBlockSource> source;
+    if (FAILED(source.QueryFrom(pStream)))
         return CopyStream(pStream);
     ByteBlock block = source->GetBlock();
-    source->Release();
     if (block->size() > kMaxStreamSize)
         return Fail(HRESULT_FROM_WIN32(ERROR_FILE_TOO_LARGE), L"stream larger than 2 GB");
     m_block = std::move(block);

@@ -3,9 +3,9 @@
 //
 // Attach takes the whole stream and keeps no reference to it: the stream of a byte array of this
 // DLL is read in place (the reader shares its immutable block), any other stream is copied. A
-// record is a u16 tag, a u32 body length and the body; values are little-endian. Every bound is checked as n > end - pos in
-// unsigned 32-bit arithmetic, and nothing is allocated from a length or count before it has been
-// checked against the bytes really there. A value the record has no room for sets at-end, zeroes
+// record is a u16 tag, a u32 body length and the body; values are little-endian. Every bound is
+// checked as n > end - pos in unsigned 32-bit arithmetic, and nothing is allocated from a length
+// or count before it has been checked against the bytes really there. A value the record has no room for sets at-end, zeroes
 // the outputs and consumes nothing; a broken record header fails with ERROR_INVALID_DATA and the
 // position stays, so a caller cannot step forward into garbage. Every failure sets error
 // information naming the byte offset and the record tag.

@@ -169,14 +169,6 @@ CComPtr<IXMLDOMElement> SavedRoot(IUnknown* object, const wchar_t* tag)
     return root;
 }
 
-// The object's XML form as text.
-CComBSTR SavedXml(IUnknown* object, const wchar_t* tag)
-{
-    CComBSTR xml;
-    Check(SavedRoot(object, tag)->get_xml(&xml), "get_xml");
-    return xml;
-}
-
 // The object of the ProgID loaded from its XML form under root, with the host's object factory.
 template <class I>
 CComPtr<I> LoadFromXml(IXMLDOMElement* root, const wchar_t* progId)

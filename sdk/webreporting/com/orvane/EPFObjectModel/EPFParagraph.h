@@ -19,7 +19,9 @@ class CEPFParagraph {
 public:
     // The lists of lines and tab stops take their storage from the request's pool.
     CEPFParagraph(const CEPFFactory& factory, RecordPool& pool) noexcept
-        : lines(RecordList<CEPFTextLine>::allocator_type(pool)), m_factory(factory)
+        : lines(RecordList<CEPFTextLine>::allocator_type(pool)),
+          tabStops(RecordList<CEPFTabStop>::allocator_type(pool)),
+          m_factory(factory)
     {
     }
     virtual ~CEPFParagraph() = default;
@@ -37,7 +39,7 @@ public:
     LONG signedFirstLineIndent = 0;
     bool rightToLeftReading = false;
     RecordList<CEPFTextLine> lines;
-    std::vector<RecordPtr<CEPFTabStop>> tabStops;
+    RecordList<CEPFTabStop> tabStops;
 
 private:
     const CEPFFactory& m_factory;
