@@ -10,6 +10,7 @@
 // and the peak working set of one import per record, measured in a child process of its own.
 //
 //     orvane_bench [--quick]        the table (--quick: the two smaller pages and trees only)
+//     orvane_bench --threads [records] [seconds]   imports per second by thread count (ThreadThroughput.h)
 //     orvane_bench --check          each page once, untimed: its string counts and its XML copy compared
 //     orvane_bench --peak=<page|tree> <stream file> <records>   (the child's part)
 #include <windows.h>
@@ -35,6 +36,7 @@
 #include "RegisteredClassFactory.h"
 #include "StreamRecords.h"
 #include "StringArena.h"
+#include "ThreadThroughput.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
@@ -569,6 +571,8 @@ void PrintTable(const std::vector<Row>& rows)
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wcscmp(argv[1], L"--threads") == 0)
+        return RunThreadThroughput(argc, argv);
     Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), "CoInitializeEx");
     if (argc == 4 && std::wcsncmp(argv[1], L"--peak=", 7) == 0)
         return PeakChild(argv[1] + 7, argv[2], std::wcstoul(argv[3], nullptr, 10));
