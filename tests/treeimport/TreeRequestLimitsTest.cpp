@@ -245,7 +245,6 @@ TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
         TreeNode(w, {L"X", {0}});
     });
     const CComVariant data = TestStreamWriter::ByteArrayVariant(stream);
-    CComPtr<IVMXETFFactory> factory = NewFactory();
     struct Case {
         const char* name;
         BlockedClass::Refused refused;
@@ -254,6 +253,9 @@ TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
     for (const Case& c : {Case{"no class object", BlockedClass::ClassObject, E_ACCESSDENIED},
                           Case{"no instances", BlockedClass::Instances, CLASS_E_CLASSNOTAVAILABLE}}) {
         SCOPED_TRACE(c.name);
+        // A factory keeps the class object it got until a request fails: each case starts with one
+        // that has none yet.
+        CComPtr<IVMXETFFactory> factory = NewFactory();
         {
             BlockedClass blocked(CLSID_GroupTreeNodes, c.refused, c.hr);
             ExpectRefused(factory, data, c.hr);
