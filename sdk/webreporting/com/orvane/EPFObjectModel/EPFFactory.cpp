@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "BuildFailure.h"
 #include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFFieldObject.h"
@@ -55,6 +56,7 @@ constexpr long kSetPrinterInfoLine = 2064;
 constexpr long kShowGroupTreeLine = 2072;
 constexpr long kAttachViewContextLine = 2074;
 constexpr long kSubreportBeforeHolderLine = 2090;
+constexpr long kSubreportPageMissingLine = 2092;
 constexpr long kSubreportPageTwiceLine = 2094;
 constexpr long kSubreportTooDeepLine = 2096;
 
@@ -555,17 +557,18 @@ void CEPFFactory::AttachCell(RecordPtr<CEPFReportObjectInstance> cell)
 HRESULT CEPFFactory::ConvertSharedFormats()
 {
     m_borders.reserve(m_adornments.size());
-    for (const auto& adornment : m_adornments) {
+    for (std::size_t i = 0; i < m_adornments.size(); ++i) {
         CComPtr<IVMXRuntimeBorder> border;
-        if (!adornment || !adornment->CreateComObject(&border) || !border)
-            return E_FAIL;
+        if (!m_adornments[i] || !m_adornments[i]->CreateComObject(&border) || !border)
+            RaiseBuildFailure(kFile, kConvertLine, L"The border of adornment record %lu", static_cast<unsigned long>(i));
         m_borders.push_back(border);
     }
     m_fontColors.reserve(m_fontColorRecords.size());
-    for (const auto& record : m_fontColorRecords) {
+    for (std::size_t i = 0; i < m_fontColorRecords.size(); ++i) {
         CComPtr<IVMXRuntimeFontColor> fontColor;
-        if (!record || !record->CreateComObject(&fontColor) || !fontColor)
-            return E_FAIL;
+        if (!m_fontColorRecords[i] || !m_fontColorRecords[i]->CreateComObject(&fontColor) || !fontColor)
+            RaiseBuildFailure(kFile, kConvertLine, L"The font colour of font-colour record %lu",
+                              static_cast<unsigned long>(i));
         // Text elements point at font colours without a reference: the arena, which every object
         // that holds such an element keeps alive, holds one.
         if (!m_arena->KeepAlive(fontColor))
@@ -585,8 +588,8 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
     m_builtPages[0] = true;
     m_subreportDepth = 0;
     CComPtr<IVMXPageObjectInstance> page;
-    if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
-        return E_FAIL;
+    if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page, 0))
+        RaiseBuildFailure(kFile, kBuildLine, L"The page record 0");
     const StringArenaRef arena = std::move(m_arena);  // the pages own it from now on
     if (m_printerInfo) {
         const CEPFPrinterInfo& info = *m_printerInfo;
@@ -611,8 +614,12 @@ bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectIns
     if (target <= holder)
         RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, kSubreportBeforeHolderLine, nullptr);
     CEPFPageObjectInstance* record = GetPageByIndex(target);
-    if (!record)
-        return false;
+    if (!record) {
+        wchar_t message[96];
+        _snwprintf(message, 96, L"A subreport names page record %ld, which the stream does not hold", target);
+        message[95] = L'\0';
+        RaiseError(1024, E_FAIL, message, kFile, kSubreportPageMissingLine, nullptr);
+    }
     if (m_builtPages[target])
         RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, kSubreportPageTwiceLine, nullptr);
     if (m_subreportDepth >= kMaxSubreportDepth)
@@ -623,7 +630,7 @@ bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectIns
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } depth(m_subreportDepth);
-    return record->CreateComObject(m_arena, m_fontColors, out);
+    return record->CreateComObject(m_arena, m_fontColors, out, target);
 }
 
 HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept

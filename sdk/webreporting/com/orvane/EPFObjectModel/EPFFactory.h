@@ -104,7 +104,7 @@ public:
     // The page of a subreport: the page record at target, built with the request's arena and font
     // colours. The target must lie after the page that holds the subreport (holder), no page record
     // is built twice in a request and subreports nest at most kMaxSubreportDepth levels; each of
-    // these raises E_FAIL. False when there is no such page record or its build fails.
+    // these raises E_FAIL, as does a target that names no page record. False when its build fails.
     bool BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out);
 
     static constexpr int kMaxSubreportDepth = 32;

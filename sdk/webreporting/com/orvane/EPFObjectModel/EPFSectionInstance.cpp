@@ -1,6 +1,7 @@
 #include "EPFSectionInstance.h"
 
 #include "CSectionInstance.h"
+#include "BuildFailure.h"
 #include "EPFFactory.h"
 #include "EPFReport.h"
 #include "EPFSectionObject.h"
@@ -12,6 +13,8 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSectionInstance";
+constexpr long kBuildNodeIDLine = 232;
+constexpr long kBuildObjectLine = 262;
 }
 
 RdmAreaSectionKind CEPFSectionInstance::KindFromCode(BYTE code) noexcept
@@ -77,7 +80,8 @@ bool CEPFSectionInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader
     return true;
 }
 
-bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out) const
+bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out, long page,
+                                          ULONG index) const
 {
     if (!out)
         return false;
@@ -96,7 +100,8 @@ bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSecti
     const wchar_t* dataContext = nullptr;
     if (totallerNodeID) {
         if (!totallerNodeID->CreateComObject(arena, &nodeID))
-            return false;
+            RaiseBuildFailure(kFile, kBuildNodeIDLine, L"The group-tree node id of section %lu of page record %ld", index,
+                              page);
         dataContext = totallerNodeID->FormatNodePath();
         groupName = totallerNodeID->groupName;
     }
@@ -113,13 +118,15 @@ bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSecti
     CheckHResult(kFile, 254, section->get_ReportObjectInstances(&objects));
     if (!objects)
         return false;
-    for (const auto& instance : objectInstances) {
+    for (std::size_t i = 0; i < objectInstances.size(); ++i) {
+        const auto& instance = objectInstances[i];
         CComPtr<IVMXReportObjectInstance> object;
-        if (!instance->CreateComObject(arena, &object))
-            return false;
-        CComQIPtr<IVMXReportObjectInstanceEx> ex(object);
+        CComQIPtr<IVMXReportObjectInstanceEx> ex;
+        if (instance->CreateComObject(arena, &object))
+            ex = object;
         if (!ex)
-            return false;
+            RaiseBuildFailure(kFile, kBuildObjectLine, L"The report object %lu (kind %d) in section %lu of page record %ld",
+                              static_cast<unsigned long>(i), static_cast<int>(instance->kind), index, page);
         CheckHResult(kFile, 267, ex->setGroupName(const_cast<LPWSTR>(groupName)));
         CheckHResult(kFile, 268, ex->setDataContext(const_cast<LPWSTR>(dataContext)));
         LPWSTR groupNamePath = nullptr;
