@@ -7,6 +7,13 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFPageObjectInstance";
+constexpr long kPageSizeLine = 75;
+constexpr long kMarginsLine = 79;
+constexpr long kPageNumberLine = 81;
+constexpr long kLastPageNumberLine = 83;
+constexpr long kFlagsLine = 88;
+constexpr long kUnusedIndexLine = 96;
+constexpr long kSecondSizeLine = 98;
 constexpr long kBuildSectionLine = 141;
 constexpr long kBuildLineLine = 160;
 constexpr long kBuildBoxLine = 179;
@@ -31,9 +38,11 @@ bool CEPFPageObjectInstance::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
     BYTE flags = 0;
-    if (!read.Size(pageWidth, pageHeight, 75) || !read.Rect(topMargin, bottomMargin, leftMargin, rightMargin, 79) ||
-        !read.Long(pageNumber, 81) || !read.Long(lastPageNumber, 83) || !read.Byte(flags, 88) ||
-        !read.Index(value, 96) || !read.Size(secondSize[0], secondSize[1], 98))
+    if (!read.Size(pageWidth, pageHeight, kPageSizeLine) ||
+        !read.Rect(topMargin, bottomMargin, leftMargin, rightMargin, kMarginsLine) ||
+        !read.Long(pageNumber, kPageNumberLine) || !read.Long(lastPageNumber, kLastPageNumberLine) ||
+        !read.Byte(flags, kFlagsLine) || !read.Index(value, kUnusedIndexLine) ||
+        !read.Size(secondSize[0], secondSize[1], kSecondSizeLine))
         return false;
     isLastPage = (flags & 1) != 0;
     isLastPageKnown = (flags & 2) != 0;
