@@ -410,10 +410,7 @@ TEST(PageImport, APartThatCannotBeBuiltIsNamedWithItsPlace)
     auto stream = [](const std::function<void(TestStreamWriter&)>& pages) {
         TestStreamWriter w;
         Report(w, {});
-        FontColor(w, {});
         ObjectFormat(w, {});
-        FieldFormat(w);
-        LineDefinition(w, {});
         BlobFieldDefinition(w, {});
         SubreportDefinition(w, {});
         pages(w);
@@ -422,13 +419,13 @@ TEST(PageImport, APartThatCannotBeBuiltIsNamedWithItsPlace)
     };
     auto blobField = [](std::uint16_t imageId) {
         ImageInstanceFields f;
-        f.common.definition = 1;
+        f.common.definition = 0;
         f.imageId = imageId;
         return f;
     };
     auto subreport = [](std::uint16_t pageIndex) {
         SubreportInstanceFields s;
-        s.common.definition = 2;
+        s.common.definition = 1;
         s.pageIndex = pageIndex;
         return s;
     };
@@ -446,7 +443,7 @@ TEST(PageImport, APartThatCannotBeBuiltIsNamedWithItsPlace)
              Section(w, {});
              BlobFieldInstance(w, blobField(5));  // its image is there
              ImageInstanceFields onSubreport = blobField(5);
-             onSubreport.common.definition = 2;
+             onSubreport.common.definition = 1;
              BlobFieldInstance(w, onSubreport);
          }),
          L"The report object 1 (kind 12) in section 1 of page record 0 cannot be built"},
