@@ -6,6 +6,9 @@
 // The records stay in the factory until the next request or the factory's end; the objects built
 // from them refer only to the request's arena, which every page of the request keeps alive and
 // which keeps the converted font colours alive.
+//
+// One factory serves one request at a time: a caller on another thread waits until the request in
+// progress has ended (StreamRequests), and then gets the same answer as a request alone.
 #pragma once
 
 #include <windows.h>

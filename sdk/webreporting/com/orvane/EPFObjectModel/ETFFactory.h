@@ -7,6 +7,9 @@
 // A hostile stream is bounded: a request pads child lists with at most kMaxPadding placeholders
 // in all, a node must name a free place, and the finished tree nests at most kMaxNestingDepth
 // levels below its root, so no walk over it runs out of stack.
+//
+// One factory serves one request at a time: a caller on another thread waits until the request in
+// progress has ended (StreamRequests), and then gets the same answer as a request alone.
 #pragma once
 
 #include <windows.h>
