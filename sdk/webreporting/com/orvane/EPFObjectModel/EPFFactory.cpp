@@ -42,7 +42,6 @@
 #include "ModelImport.h"
 #include "RecordReads.h"
 #include "StreamRequest.h"
-#include "components/ComponentClassIds.h"
 #include "zintra.h"
 
 namespace {
@@ -61,7 +60,6 @@ constexpr long kSubreportPageTwiceLine = 2094;
 constexpr long kSubreportTooDeepLine = 2096;
 
 const RequestPlaces kRequestPlaces = {kFile, 344, 346, 348, 360, 611, 614, 626, 367, 646, 647, L"page"};
-
 
 template <class I>
 HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** out) noexcept
