@@ -17,8 +17,9 @@ LONG CResComModule::Lock()
     // Once the first-lock work is done, a lock takes no module lock. The count rises before the
     // flag is read, and GetLockCount clears the flag before it reads the count again: so either
     // the free sees this lock's count and keeps the DLL, or this lock sees the flag cleared and
-    // waits for the free under the module lock, then loads the DLL again.
-    if (InterlockedCompareExchange(&m_firstLockDone, 0, 0))
+    // waits for the free under the module lock, then loads the DLL again. (The interlocked
+    // increment orders the read after it; the read itself needs no interlocked operation.)
+    if (m_firstLockDone)
         return count;
     ModuleLock lock(m_moduleLock);
     try {
