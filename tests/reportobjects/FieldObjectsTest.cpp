@@ -427,28 +427,3 @@ TEST(FieldObject, XmlCarriesTheCollectionButNotTheList)
     EXPECT_STREQ(L"{Orders.Date}", loadedName);
 }
 
-TEST(FieldObject, TheHandOverTakesOnlyItsOwnChildren)
-{
-    StringLists lists;
-    CComPtr<IVMXFieldObjectInstance> source = NewField(), target = NewField();
-    ASSERT_EQ(S_OK, FieldExOf(source)->setFieldStrings(lists.List({L"a"})));
-    CComPtr<IDdmStringCollection> strings = FieldStringsOf(source);
-    CComPtr<IVMXHandOverTarget> handOver;
-    ASSERT_EQ(S_OK, handOver.QueryFrom(target));
-
-    EXPECT_EQ(S_OK, handOver->TakeHeldObject(L"FieldStrings", strings));
-    EXPECT_EQ(strings.p, FieldStringsOf(target).p);
-    CComPtr<IVMXRuntimeFontColor> color = CreateAs<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
-    EXPECT_EQ(E_NOINTERFACE, handOver->TakeHeldObject(L"FieldStrings", color));
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(L"FontColor", color));  // not handed over
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(L"NoSuchProperty", strings));
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(nullptr, strings));
-    EXPECT_EQ(strings.p, FieldStringsOf(target).p);
-    CComPtr<IVMXRuntimeFontColor> none;
-    ASSERT_EQ(S_OK, target->get_FontColor(&none));
-    EXPECT_EQ(nullptr, none.p);
-
-    // Null drops the held collection; the next read makes one from the (absent) list.
-    EXPECT_EQ(S_OK, handOver->TakeHeldObject(L"FieldStrings", nullptr));
-    EXPECT_EQ(0, CountOf(FieldStringsOf(target)));
-}

@@ -3,6 +3,7 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "HandOver.h"
 #include "StringHelpers.h"
 #include "XmlValueElements.h"
 
@@ -34,6 +35,8 @@ HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaR
 
 STDMETHODIMP CGroupTreeNodeID::TakeGroupName(LPCWSTR name, void* arena)
 {
+    if (!InternalCallPermit::Grants(static_cast<IVMXGroupNameTarget*>(this)))
+        return E_ACCESSDENIED;
     return AdoptGroupName(name, StringArenaRef(static_cast<StringArena*>(arena)));
 }
 
@@ -98,8 +101,10 @@ HRESULT CGroupTreeNodeID::NameEntry::GetFrom(IVMXGroupTreeNodeID* other, Value& 
 HRESULT CGroupTreeNodeID::NameEntry::PutTo(IVMXGroupTreeNodeID* target, const Value& value) const
 {
     CComPtr<IVMXGroupNameTarget> own;
-    if (SUCCEEDED(own.QueryFrom(target)))
+    if (SUCCEEDED(own.QueryFrom(target))) {
+        InternalCallPermit permit(own.p);
         return own->TakeGroupName(value.text, value.arena.Get());
+    }
     CComBSTR copy(value.text);
     if (value.text && !copy)
         return E_OUTOFMEMORY;
@@ -113,10 +118,7 @@ bool CGroupTreeNodeID::NameEntry::Equal(const Value& mine, const Value& theirs) 
 
 void CGroupTreeNodeID::NameEntry::Save(IXMLDOMElement* element, IUnknown* context)
 {
-    CurrentString& name = id.m_groupName.Twin();
-    if (!name.SyncOwnedToCurrent())
-        throw _com_error(E_OUTOFMEMORY);
-    _xml_util::WriteStringElement(element, L"GroupName", name.OwnedSlot(), context);
+    SaveCurrentString(element, L"GroupName", id.m_groupName.Twin(), context);
 }
 
 void CGroupTreeNodeID::NameEntry::Load(IXMLDOMElement* element, IUnknown*)

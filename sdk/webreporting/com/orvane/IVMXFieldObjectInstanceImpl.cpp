@@ -1,14 +1,8 @@
 #include "IVMXFieldObjectInstanceImpl.h"
 
 #include "ErrorReporting.h"
-#include "StringListCollection.h"
 
 namespace field_object {
-
-CComPtr<IDdmStringCollection> BuildFieldStrings(const _VXStringListNode* list)
-{
-    return BuildStringCollection(list, kLayerFile, 509, 515);
-}
 
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text)
 {

@@ -50,10 +50,10 @@
 //            that was put: WalkVariantBoolFlag (VariantBoolFlag.h).
 //   String   an owned string (CComBSTR); copied from and compared with it.
 //   Twin     a twin string (CurrentString: the current pointer the getters answer and the owned
-//            copy); copied from and compared with the current value. The save first makes the owned
-//            twin a copy of the current value, the load makes the loaded owned twin current; both
-//            also for a twin that is not persisted (null tag). Without the accessor pair
-//            (w.Twin(nullptr, m_member)) it is neither copied nor compared, only kept in step.
+//            copy); copied (handed to the setter as a BSTR), compared and saved from the current
+//            value, which none of them changes. The load makes the loaded owned twin current; a
+//            twin that is not persisted (null tag) keeps its value as an owned copy. Without the
+//            accessor pair (w.Twin(nullptr, m_member)) it is neither copied, compared nor saved.
 //            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
 //   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
