@@ -73,7 +73,9 @@ StaThread::~StaThread()
 {
     if (m_thread) {
         PostThreadMessageW(m_threadId, WM_QUIT, 0, 0);
-        WaitForSingleObject(m_thread, INFINITE);
+        // The thread may release proxies to objects of the calling apartment as it ends.
+        DWORD index = 0;
+        CoWaitForMultipleHandles(0, INFINITE, 1, &m_thread, &index);
         CloseHandle(m_thread);
     }
     CloseHandle(m_ready);

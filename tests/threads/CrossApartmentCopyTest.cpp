@@ -1,0 +1,238 @@
+// Deep copies onto objects of another apartment: the target is made on a thread with a
+// single-threaded apartment of its own and reached through a proxy, which marshals each string by
+// its BSTR length and carries none of the server's internal interfaces. Imported objects hold
+// their strings in the import's arena, not as BSTRs. The target comes out equal to its source,
+// its texts intact.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "ApartmentThreads.h"
+#include "ComClient.h"
+#include "Orvane.h"
+#include "TestStreamWriter.h"
+#include "atl/CComBSTR.h"
+#include "atl/CComPtr.h"
+#include "atl/CComVariant.h"
+
+namespace {
+
+CComVariant SampleBytes(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const StreamBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return TestStreamWriter::ByteArrayVariant(bytes);
+}
+
+CComPtr<IVMXPageObjectInstance> ImportSamplePage()
+{
+    CComPtr<IVMXEPFFactory> factory = CreateAs<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    CComPtr<IVMXPageObjectInstance> page;
+    if (factory) {
+        EXPECT_EQ(S_OK, factory->GetPageObject(SampleBytes(ORVANE_SAMPLE_PAGE), &page));
+    }
+    return page;
+}
+
+CComPtr<IVMXGroupTree> ImportSampleTree()
+{
+    CComPtr<IVMXETFFactory> factory = CreateAs<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
+    CComPtr<IVMXGroupTree> tree;
+    if (factory) {
+        EXPECT_EQ(S_OK, factory->GetGroupTree(SampleBytes(ORVANE_SAMPLE_TREE), &tree));
+    }
+    return tree;
+}
+
+// The first report object of the page's sections (cells of cross-tabs included) that answers I.
+template <class I>
+CComPtr<I> FindObject(IVMXReportObjectInstances* objects)
+{
+    long count = 0;
+    if (!objects || FAILED(objects->get_Count(&count)))
+        return nullptr;
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXReportObjectInstance> object;
+        objects->get_Item(i, &object);
+        CComPtr<I> found;
+        if (SUCCEEDED(found.QueryFrom(object)))
+            return found;
+        CComPtr<IVMXCrossTabObjectInstance> grid;
+        if (SUCCEEDED(grid.QueryFrom(object))) {
+            CComPtr<IVMXReportObjectInstances> cells;
+            grid->get_InGridReportObjectInstances(&cells);
+            found = FindObject<I>(cells);
+            if (found)
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class I>
+CComPtr<I> FindObject(IVMXPageObjectInstance* page)
+{
+    CComPtr<IVMXSectionInstances> sections;
+    long count = 0;
+    if (FAILED(page->get_SectionInstances(&sections)) || FAILED(sections->get_Count(&count)))
+        return nullptr;
+    for (long i = 0; i < count; ++i) {
+        CComPtr<IVMXSectionInstance> section;
+        CComPtr<IVMXReportObjectInstances> objects;
+        sections->get_Item(i, &section);
+        if (!section || FAILED(section->get_ReportObjectInstances(&objects)))
+            continue;
+        if (CComPtr<I> found = FindObject<I>(objects))
+            return found;
+    }
+    return nullptr;
+}
+
+std::wstring TextOf(const CComBSTR& text)
+{
+    return text.m_str ? std::wstring(text.m_str, SysStringLen(text.m_str)) : L"<null>";
+}
+
+// A new object of the source's own class on the apartment thread, reached through a proxy.
+template <class I>
+CComPtr<I> TargetOfClass(StaThread& apartment, I* source)
+{
+    CComBSTR className;
+    EXPECT_EQ(S_OK, source->get_ClassName(&className));
+    CComPtr<I> target;
+    const std::wstring progId = TextOf(className) + L".1";
+    EXPECT_EQ(S_OK, apartment.Create(progId.c_str(), __uuidof(I), reinterpret_cast<void**>(&target))) << progId.c_str();
+    return target;
+}
+
+// A deep copy of source onto an object of its class in the other apartment: S_OK, and the source
+// finds the target equal.
+template <class I>
+void ExpectCopiedAcross(StaThread& apartment, I* source)
+{
+    ASSERT_TRUE(source);
+    CComPtr<I> target = TargetOfClass(apartment, source);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, source->Equals(target, &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+}
+
+// The texts of a report object, through its getters (a proxy's included).
+std::wstring Texts(IVMXReportObjectInstance* object)
+{
+    CComBSTR name, sheet, tip;
+    object->get_ReportObjectName(&name);
+    object->get_StyleSheetName(&sheet);
+    object->get_ToolTipText(&tip);
+    return TextOf(name) + L"|" + TextOf(sheet) + L"|" + TextOf(tip);
+}
+
+class CrossApartmentCopy : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        page = ImportSamplePage();
+        ASSERT_TRUE(page);
+    }
+
+    CComPtr<IVMXPageObjectInstance> page;
+    StaThread apartment;  // declared last: ends once every proxy to it is gone
+};
+
+TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
+{
+    // (The page itself is not marshalled by the platform's type-library marshaller: one of its
+    // methods takes a wide string pointer.)
+    ExpectCopiedAcross(apartment, ImportSampleTree().p);
+
+    CComPtr<IVMXCrossTabObjectInstance> grid = FindObject<IVMXCrossTabObjectInstance>(page);
+    ExpectCopiedAcross(apartment, grid.p);
+
+    // Every field class of the page, with its field strings handed over through the public
+    // interfaces, and its imported texts.
+    for (const wchar_t* kind : {L"field", L"numeric field"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(kind)));
+        CComPtr<IVMXFieldObjectInstance> field = std::wstring(kind) == L"field"
+                                                     ? FindObject<IVMXFieldObjectInstance>(page)
+                                                     : CComPtr<IVMXFieldObjectInstance>(
+                                                           FindObject<IVMXNumericFieldObjectInstance>(page).p);
+        if (!field)
+            continue;
+        CComPtr<IVMXFieldObjectInstance> target = TargetOfClass(apartment, field.p);
+        ASSERT_TRUE(target);
+        ASSERT_EQ(S_OK, field->CopyTo(target, VARIANT_TRUE));
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        EXPECT_EQ(S_OK, field->Equals(target, &equal));
+        EXPECT_EQ(VARIANT_TRUE, equal);
+        EXPECT_EQ(Texts(field), Texts(target));
+        CComBSTR mine, theirs;
+        field->get_FieldName(&mine);
+        target->get_FieldName(&theirs);
+        EXPECT_EQ(TextOf(mine), TextOf(theirs));
+    }
+
+    CComPtr<IVMXReportObjectInstance> object = FindObject<IVMXReportObjectInstance>(page);
+    ASSERT_TRUE(object);
+    CComPtr<IVMXReportObjectInstance> target = TargetOfClass(apartment, object.p);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(S_OK, object->CopyTo(target, VARIANT_TRUE));
+    EXPECT_EQ(Texts(object), Texts(target));
+}
+
+// A text set through the Ex interface points into another text (no BSTR starts there), and a
+// Flash object's parameter lists become string collections of the target's.
+TEST_F(CrossApartmentCopy, TextsSetByPointerAndParameterListsCopyOntoProxies)
+{
+    CComPtr<IVMXFlashObjectInstance> flash = CreateAs<IVMXFlashObjectInstance>(L"VelmoraDadided.FlashObjectInstance");
+    ASSERT_TRUE(flash);
+    CComPtr<IVMXReportObjectInstanceEx> ex;
+    ASSERT_EQ(S_OK, ex.QueryFrom(flash));
+    ASSERT_EQ(S_OK, flash->put_ToolTipText(CComBSTR(L"an ex text")));
+    LPWSTR tip = nullptr;
+    ASSERT_EQ(S_OK, ex->getToolTipText(&tip));
+    ASSERT_EQ(S_OK, ex->setToolTipText(tip + 3));
+    wchar_t location[] = L"  movie.swf";
+    wchar_t name[] = L"quality", value[] = L"high";
+    _VXStringListNode names = {nullptr, name}, values = {nullptr, value};
+    CComPtr<IVMXFlashObjectInstanceEx> flashEx;
+    ASSERT_EQ(S_OK, flashEx.QueryFrom(flash));
+    ASSERT_EQ(S_OK, flashEx->setSWFLocation(location + 2));
+    ASSERT_EQ(S_OK, flashEx->setParamNames(&names));
+    ASSERT_EQ(S_OK, flashEx->setParamValues(&values));
+
+    CComPtr<IVMXFlashObjectInstance> target = TargetOfClass(apartment, flash.p);
+    ASSERT_TRUE(target);
+    ASSERT_EQ(S_OK, flash->CopyTo(target, VARIANT_TRUE));
+    VARIANT_BOOL equal = VARIANT_FALSE;
+    EXPECT_EQ(S_OK, flash->Equals(target, &equal));
+    EXPECT_EQ(VARIANT_TRUE, equal);
+    CComBSTR copiedTip, copiedLocation;
+    target->get_ToolTipText(&copiedTip);
+    target->get_SWFLocation(&copiedLocation);
+    EXPECT_EQ(L"ex text", TextOf(copiedTip));
+    EXPECT_EQ(L"movie.swf", TextOf(copiedLocation));
+    CComPtr<IDdmStringCollection> copiedNames;
+    ASSERT_EQ(S_OK, target->get_ParamNames(&copiedNames));
+    CComBSTR first;
+    ASSERT_EQ(S_OK, copiedNames->get_Item(0, &first));
+    EXPECT_EQ(L"quality", TextOf(first));
+
+    // A second copy finds the target's collections equal already; other parameters cannot
+    // replace them through the public interfaces, and the copy says so.
+    EXPECT_EQ(S_OK, flash->CopyTo(target, VARIANT_TRUE));
+    wchar_t other[] = L"scale";
+    names.pString = other;
+    CComPtr<IVMXFlashObjectInstance> fresh = CreateAs<IVMXFlashObjectInstance>(L"VelmoraDadided.FlashObjectInstance");
+    CComPtr<IVMXFlashObjectInstanceEx> freshEx;
+    ASSERT_EQ(S_OK, freshEx.QueryFrom(fresh));
+    ASSERT_EQ(S_OK, freshEx->setParamNames(&names));
+    EXPECT_EQ(E_NOTIMPL, fresh->CopyTo(target, VARIANT_TRUE));
+}
+
+}  // namespace
