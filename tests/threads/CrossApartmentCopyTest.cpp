@@ -7,46 +7,16 @@
 
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "ApartmentThreads.h"
 #include "ComClient.h"
 #include "Orvane.h"
-#include "TestStreamWriter.h"
+#include "SampleImport.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
-#include "atl/CComVariant.h"
 
 namespace {
-
-CComVariant SampleBytes(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    const StreamBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return TestStreamWriter::ByteArrayVariant(bytes);
-}
-
-CComPtr<IVMXPageObjectInstance> ImportSamplePage()
-{
-    CComPtr<IVMXEPFFactory> factory = CreateAs<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
-    CComPtr<IVMXPageObjectInstance> page;
-    if (factory) {
-        EXPECT_EQ(S_OK, factory->GetPageObject(SampleBytes(ORVANE_SAMPLE_PAGE), &page));
-    }
-    return page;
-}
-
-CComPtr<IVMXGroupTree> ImportSampleTree()
-{
-    CComPtr<IVMXETFFactory> factory = CreateAs<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
-    CComPtr<IVMXGroupTree> tree;
-    if (factory) {
-        EXPECT_EQ(S_OK, factory->GetGroupTree(SampleBytes(ORVANE_SAMPLE_TREE), &tree));
-    }
-    return tree;
-}
 
 // The first report object of the page's sections (cells of cross-tabs included) that answers I.
 template <class I>
@@ -109,19 +79,26 @@ CComPtr<I> TargetOfClass(StaThread& apartment, I* source)
     return target;
 }
 
-// A deep copy of source onto an object of its class in the other apartment: S_OK, and the source
-// finds the target equal.
+// A deep copy of source onto a new object of its class in the other apartment: S_OK, and the
+// source finds the target equal. Gives the target (null when it could not be made).
 template <class I>
-void ExpectCopiedAcross(StaThread& apartment, I* source)
+CComPtr<I> CopiedAcrossAt(const char* file, int line, StaThread& apartment, I* source)
 {
-    ASSERT_TRUE(source);
+    SCOPED_TRACE(testing::Message() << "copied at " << file << ":" << line);
+    if (!source) {
+        ADD_FAILURE() << "no source";
+        return nullptr;
+    }
     CComPtr<I> target = TargetOfClass(apartment, source);
-    ASSERT_TRUE(target);
-    ASSERT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
+    if (!target)
+        return nullptr;
+    EXPECT_EQ(S_OK, source->CopyTo(target, VARIANT_TRUE));
     VARIANT_BOOL equal = VARIANT_FALSE;
     EXPECT_EQ(S_OK, source->Equals(target, &equal));
     EXPECT_EQ(VARIANT_TRUE, equal);
+    return target;
 }
+#define CopiedAcross(apartment, source) CopiedAcrossAt(__FILE__, __LINE__, (apartment), (source))
 
 // The texts of a report object, through its getters (a proxy's included).
 std::wstring Texts(IVMXReportObjectInstance* object)
@@ -149,10 +126,10 @@ TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
 {
     // (The page itself is not marshalled by the platform's type-library marshaller: one of its
     // methods takes a wide string pointer.)
-    ExpectCopiedAcross(apartment, ImportSampleTree().p);
+    CopiedAcross(apartment, ImportSampleTree().p);
 
     CComPtr<IVMXCrossTabObjectInstance> grid = FindObject<IVMXCrossTabObjectInstance>(page);
-    ExpectCopiedAcross(apartment, grid.p);
+    CopiedAcross(apartment, grid.p);
 
     // Every field class of the page, with its field strings handed over through the public
     // interfaces, and its imported texts.
@@ -164,12 +141,8 @@ TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
                                                            FindObject<IVMXNumericFieldObjectInstance>(page).p);
         if (!field)
             continue;
-        CComPtr<IVMXFieldObjectInstance> target = TargetOfClass(apartment, field.p);
+        CComPtr<IVMXFieldObjectInstance> target = CopiedAcross(apartment, field.p);
         ASSERT_TRUE(target);
-        ASSERT_EQ(S_OK, field->CopyTo(target, VARIANT_TRUE));
-        VARIANT_BOOL equal = VARIANT_FALSE;
-        EXPECT_EQ(S_OK, field->Equals(target, &equal));
-        EXPECT_EQ(VARIANT_TRUE, equal);
         EXPECT_EQ(Texts(field), Texts(target));
         CComBSTR mine, theirs;
         field->get_FieldName(&mine);
@@ -179,9 +152,8 @@ TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
 
     CComPtr<IVMXReportObjectInstance> object = FindObject<IVMXReportObjectInstance>(page);
     ASSERT_TRUE(object);
-    CComPtr<IVMXReportObjectInstance> target = TargetOfClass(apartment, object.p);
+    CComPtr<IVMXReportObjectInstance> target = CopiedAcross(apartment, object.p);
     ASSERT_TRUE(target);
-    ASSERT_EQ(S_OK, object->CopyTo(target, VARIANT_TRUE));
     EXPECT_EQ(Texts(object), Texts(target));
 }
 
@@ -206,12 +178,8 @@ TEST_F(CrossApartmentCopy, TextsSetByPointerAndParameterListsCopyOntoProxies)
     ASSERT_EQ(S_OK, flashEx->setParamNames(&names));
     ASSERT_EQ(S_OK, flashEx->setParamValues(&values));
 
-    CComPtr<IVMXFlashObjectInstance> target = TargetOfClass(apartment, flash.p);
+    CComPtr<IVMXFlashObjectInstance> target = CopiedAcross(apartment, flash.p);
     ASSERT_TRUE(target);
-    ASSERT_EQ(S_OK, flash->CopyTo(target, VARIANT_TRUE));
-    VARIANT_BOOL equal = VARIANT_FALSE;
-    EXPECT_EQ(S_OK, flash->Equals(target, &equal));
-    EXPECT_EQ(VARIANT_TRUE, equal);
     CComBSTR copiedTip, copiedLocation;
     target->get_ToolTipText(&copiedTip);
     target->get_SWFLocation(&copiedLocation);

@@ -7,26 +7,18 @@
 #include <windows.h>
 #include <msxml2.h>
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "ApartmentThreads.h"
 #include "ComClient.h"
 #include "Orvane.h"
-#include "TestStreamWriter.h"
+#include "SampleImport.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 
 namespace {
-
-StreamBytes ReadSample(const char* path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return StreamBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // A walk that writes what it reads as text; any failed call is written too, so a failure shows
 // up as a difference from the reference walk.
@@ -212,11 +204,17 @@ std::wstring Differs(const wchar_t* what, const std::wstring& actual, const std:
            L"\" where the reference has \"" + expected.substr(from, 80) + L"\"";
 }
 
+// Empty when a deep clone of object equals the reference, else what went wrong.
 template <class I>
-bool Equal(I* mine, I* theirs)
+std::wstring CloneDiffers(const wchar_t* what, I* object, I* reference)
 {
+    CComPtr<I> clone;
+    if (FAILED(object->Clone(VARIANT_TRUE, &clone)) || !clone)
+        return std::wstring(what) + L" failed";
     VARIANT_BOOL equal = VARIANT_FALSE;
-    return SUCCEEDED(mine->Equals(theirs, &equal)) && equal == VARIANT_TRUE;
+    if (FAILED(reference->Equals(clone, &equal)) || equal != VARIANT_TRUE)
+        return std::wstring(what) + L" differs";
+    return L"";
 }
 
 // One round of what a thread does with the shared objects, in an order that depends on the thread
@@ -231,22 +229,14 @@ struct Shared {
         switch (step % 6) {
         case 0:
             return Differs(L"a read of the page", PageText(page), pageText);
-        case 1: {
-            CComPtr<IVMXPageObjectInstance> clone;
-            if (FAILED(page->Clone(VARIANT_TRUE, &clone)) || !clone)
-                return L"the page's deep clone failed";
-            return Equal(referencePage.p, clone.p) ? L"" : L"the page's deep clone differs";
-        }
+        case 1:
+            return CloneDiffers(L"the page's deep clone", page.p, referencePage.p);
         case 2:
             return Differs(L"the page's XML", Saved(page), pageXml);
         case 3:
             return Differs(L"a read of the tree", TreeText(tree), treeText);
-        case 4: {
-            CComPtr<IVMXGroupTree> clone;
-            if (FAILED(tree->Clone(VARIANT_TRUE, &clone)) || !clone)
-                return L"the tree's deep clone failed";
-            return Equal(referenceTree.p, clone.p) ? L"" : L"the tree's deep clone differs";
-        }
+        case 4:
+            return CloneDiffers(L"the tree's deep clone", tree.p, referenceTree.p);
         default:
             return Differs(L"the tree's XML", Saved(tree), treeXml);
         }
@@ -255,25 +245,15 @@ struct Shared {
 
 TEST(SharedObjects, ThreadsReadCloneAndSaveOneImportedPageAndTreeAtOnce)
 {
-    const StreamBytes pageStream = ReadSample(ORVANE_SAMPLE_PAGE);
-    const StreamBytes treeStream = ReadSample(ORVANE_SAMPLE_TREE);
-    ASSERT_FALSE(pageStream.empty());
-    ASSERT_FALSE(treeStream.empty());
-
     // Everything lives in the multithreaded apartment: one thread imports and takes the reference
     // answers, then its threads share the objects.
     const std::vector<std::wstring> problems = RunInMta(1, [&](int) -> std::wstring {
         Shared shared;
-        CComPtr<IVMXEPFFactory> pages = CreateAs<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
-        CComPtr<IVMXETFFactory> trees = CreateAs<IVMXETFFactory>(L"VelmoraDadided.ETFFactory");
-        if (!pages || !trees)
-            return L"no factories";
-        const CComVariant pageBytes = TestStreamWriter::ByteArrayVariant(pageStream);
-        const CComVariant treeBytes = TestStreamWriter::ByteArrayVariant(treeStream);
-        if (FAILED(pages->GetPageObject(pageBytes, &shared.page)) ||
-            FAILED(pages->GetPageObject(pageBytes, &shared.referencePage)) ||
-            FAILED(trees->GetGroupTree(treeBytes, &shared.tree)) ||
-            FAILED(trees->GetGroupTree(treeBytes, &shared.referenceTree)))
+        shared.page = ImportSamplePage();
+        shared.referencePage = ImportSamplePage();
+        shared.tree = ImportSampleTree();
+        shared.referenceTree = ImportSampleTree();
+        if (!shared.page || !shared.referencePage || !shared.tree || !shared.referenceTree)
             return L"the import failed";
         // The reference answers, from the second import; the shared objects stay unread.
         shared.pageText = PageText(shared.referencePage);

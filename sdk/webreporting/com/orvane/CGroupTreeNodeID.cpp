@@ -35,7 +35,7 @@ HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaR
 
 STDMETHODIMP CGroupTreeNodeID::TakeGroupName(LPCWSTR name, void* arena)
 {
-    if (!InternalCallPermit::Grants(static_cast<IVMXGroupNameTarget*>(this)))
+    if (!InternalCallPermit::Take(static_cast<IVMXGroupNameTarget*>(this)))
         return E_ACCESSDENIED;
     return AdoptGroupName(name, StringArenaRef(static_cast<StringArena*>(arena)));
 }

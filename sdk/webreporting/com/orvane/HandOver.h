@@ -39,8 +39,15 @@ public:
     InternalCallPermit(const InternalCallPermit&) = delete;
     InternalCallPermit& operator=(const InternalCallPermit&) = delete;
 
-    // True when the call to target was granted on this thread.
-    static bool Grants(const void* target) noexcept { return target && Granted() == target; }
+    // True when the call to target was granted on this thread; the grant is used up, so the one
+    // call that the walk makes is all it allows.
+    static bool Take(const void* target) noexcept
+    {
+        if (!target || Granted() != target)
+            return false;
+        Granted() = nullptr;
+        return true;
+    }
 
 private:
     static const void*& Granted() noexcept
@@ -105,7 +112,7 @@ public:
     // E_ACCESSDENIED unless a copy of this server hands the child over (InternalCallPermit).
     STDMETHOD(TakeHeldObject)(LPCWSTR tag, IUnknown* object) override
     {
-        if (!InternalCallPermit::Grants(static_cast<IVMXHandOverTarget*>(this)))
+        if (!InternalCallPermit::Take(static_cast<IVMXHandOverTarget*>(this)))
             return E_ACCESSDENIED;
         if (!tag)
             return E_INVALIDARG;

@@ -14,7 +14,8 @@
 // IVMXFieldObjectInstanceEx are the caller's, who keeps them alive as long as the object lives.
 //
 // Clients cannot put FieldStrings (E_NOTIMPL); a copy hands the collection over to its target
-// through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none.
+// through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none (a
+// target in another apartment has its own collection given the strings).
 #pragma once
 
 #include <windows.h>
