@@ -124,8 +124,8 @@ protected:
 
 TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
 {
-    // (The page itself is not marshalled by the platform's type-library marshaller: one of its
-    // methods takes a wide string pointer.)
+    // (The page itself cannot be reached across apartments here: the platform's type-library
+    // marshaller refuses its interface, which has a method that takes a wide string pointer.)
     CopiedAcross(apartment, ImportSampleTree().p);
 
     CComPtr<IVMXCrossTabObjectInstance> grid = FindObject<IVMXCrossTabObjectInstance>(page);
