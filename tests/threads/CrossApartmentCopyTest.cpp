@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "ApartmentThreads.h"
 #include "ComClient.h"
@@ -18,48 +19,53 @@
 
 namespace {
 
-// The first report object of the page's sections (cells of cross-tabs included) that answers I.
-template <class I>
-CComPtr<I> FindObject(IVMXReportObjectInstances* objects)
+// Every report object of the collection, with the cells of its cross-tabs and the heads and grids
+// of its OLAP grids, in walk order.
+void CollectObjects(IVMXReportObjectInstances* objects, std::vector<CComPtr<IVMXReportObjectInstance>>& found)
 {
     long count = 0;
     if (!objects || FAILED(objects->get_Count(&count)))
-        return nullptr;
+        return;
     for (long i = 0; i < count; ++i) {
         CComPtr<IVMXReportObjectInstance> object;
-        objects->get_Item(i, &object);
-        CComPtr<I> found;
-        if (SUCCEEDED(found.QueryFrom(object)))
-            return found;
+        if (FAILED(objects->get_Item(i, &object)) || !object)
+            continue;
+        found.push_back(object);
         CComPtr<IVMXCrossTabObjectInstance> grid;
         if (SUCCEEDED(grid.QueryFrom(object))) {
             CComPtr<IVMXReportObjectInstances> cells;
             grid->get_InGridReportObjectInstances(&cells);
-            found = FindObject<I>(cells);
-            if (found)
-                return found;
+            CollectObjects(cells, found);
+        }
+        CComPtr<IVMXOlapObjectInstance> olap;
+        if (SUCCEEDED(olap.QueryFrom(object))) {
+            CComPtr<IVMXOlapSectHeadObjectInstance> head;
+            CComPtr<IVMXCrossTabObjectInstance> inner;
+            olap->get_SectionHeadingInstance(&head);
+            olap->get_GridObjectInstance(&inner);
+            if (head)
+                found.push_back(CComPtr<IVMXReportObjectInstance>(head.p));
+            if (inner)
+                found.push_back(CComPtr<IVMXReportObjectInstance>(inner.p));
         }
     }
-    return nullptr;
 }
 
-template <class I>
-CComPtr<I> FindObject(IVMXPageObjectInstance* page)
+std::vector<CComPtr<IVMXReportObjectInstance>> ObjectsOf(IVMXPageObjectInstance* page)
 {
+    std::vector<CComPtr<IVMXReportObjectInstance>> found;
     CComPtr<IVMXSectionInstances> sections;
     long count = 0;
     if (FAILED(page->get_SectionInstances(&sections)) || FAILED(sections->get_Count(&count)))
-        return nullptr;
+        return found;
     for (long i = 0; i < count; ++i) {
         CComPtr<IVMXSectionInstance> section;
         CComPtr<IVMXReportObjectInstances> objects;
         sections->get_Item(i, &section);
-        if (!section || FAILED(section->get_ReportObjectInstances(&objects)))
-            continue;
-        if (CComPtr<I> found = FindObject<I>(objects))
-            return found;
+        if (section && SUCCEEDED(section->get_ReportObjectInstances(&objects)))
+            CollectObjects(objects, found);
     }
-    return nullptr;
+    return found;
 }
 
 std::wstring TextOf(const CComBSTR& text)
@@ -128,33 +134,28 @@ TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
     // marshaller refuses its interface, which has a method that takes a wide string pointer.)
     CopiedAcross(apartment, ImportSampleTree().p);
 
-    CComPtr<IVMXCrossTabObjectInstance> grid = FindObject<IVMXCrossTabObjectInstance>(page);
-    CopiedAcross(apartment, grid.p);
-
-    // Every field class of the page, with its field strings handed over through the public
-    // interfaces, and its imported texts.
-    for (const wchar_t* kind : {L"field", L"numeric field"}) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(kind)));
-        CComPtr<IVMXFieldObjectInstance> field = std::wstring(kind) == L"field"
-                                                     ? FindObject<IVMXFieldObjectInstance>(page)
-                                                     : CComPtr<IVMXFieldObjectInstance>(
-                                                           FindObject<IVMXNumericFieldObjectInstance>(page).p);
-        if (!field)
+    // Every report object of the page that a client can make (the place-holder it cannot), with
+    // its imported texts; the field objects hand their field strings over through the public
+    // interfaces.
+    const std::vector<CComPtr<IVMXReportObjectInstance>> objects = ObjectsOf(page);
+    EXPECT_LT(20u, objects.size());
+    for (const CComPtr<IVMXReportObjectInstance>& object : objects) {
+        CComBSTR className;
+        ASSERT_EQ(S_OK, object->get_ClassName(&className));
+        SCOPED_TRACE(testing::PrintToString(TextOf(className)));
+        if (TextOf(className).find(L"PlaceHolder") != std::wstring::npos)
             continue;
-        CComPtr<IVMXFieldObjectInstance> target = CopiedAcross(apartment, field.p);
+        CComPtr<IVMXReportObjectInstance> target = CopiedAcross(apartment, object.p);
         ASSERT_TRUE(target);
-        EXPECT_EQ(Texts(field), Texts(target));
-        CComBSTR mine, theirs;
-        field->get_FieldName(&mine);
-        target->get_FieldName(&theirs);
-        EXPECT_EQ(TextOf(mine), TextOf(theirs));
+        EXPECT_EQ(Texts(object), Texts(target));
+        CComPtr<IVMXFieldObjectInstance> field, copied;
+        if (SUCCEEDED(field.QueryFrom(object)) && SUCCEEDED(copied.QueryFrom(target))) {
+            CComBSTR mine, theirs;
+            field->get_FieldName(&mine);
+            copied->get_FieldName(&theirs);
+            EXPECT_EQ(TextOf(mine), TextOf(theirs));
+        }
     }
-
-    CComPtr<IVMXReportObjectInstance> object = FindObject<IVMXReportObjectInstance>(page);
-    ASSERT_TRUE(object);
-    CComPtr<IVMXReportObjectInstance> target = CopiedAcross(apartment, object.p);
-    ASSERT_TRUE(target);
-    EXPECT_EQ(Texts(object), Texts(target));
 }
 
 // A text set through the Ex interface points into another text (no BSTR starts there), and a
