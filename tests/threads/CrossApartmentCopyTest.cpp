@@ -132,7 +132,20 @@ TEST_F(CrossApartmentCopy, ImportedObjectsCopyOntoProxiesWithTheirTextsIntact)
 {
     // (The page itself cannot be reached across apartments here: the platform's type-library
     // marshaller refuses its interface, which has a method that takes a wide string pointer.)
-    CopiedAcross(apartment, ImportSampleTree().p);
+    CComPtr<IVMXGroupTree> tree = ImportSampleTree();
+    CopiedAcross(apartment, tree.p);
+
+    // A node id's name is set from outside only by the server's own copy, which does not cross
+    // apartments: an unnamed node id copies, a named one is refused by the target's setter.
+    CComPtr<IVMXGroupTreeNodeID> unnamed = CreateAs<IVMXGroupTreeNodeID>(L"VelmoraDadided.GroupTreeNodeID");
+    CopiedAcross(apartment, unnamed.p);
+    CComPtr<IVMXGroupTreeNode> root;
+    CComPtr<IVMXGroupTreeNodeID> named;
+    ASSERT_EQ(S_OK, tree->get_TreeRoot(&root));
+    ASSERT_EQ(S_OK, root->GetGroupInfo(&named));
+    CComPtr<IVMXGroupTreeNodeID> refusing = TargetOfClass(apartment, named.p);
+    ASSERT_TRUE(refusing);
+    EXPECT_EQ(E_NOTIMPL, named->CopyTo(refusing, VARIANT_TRUE));
 
     // Every report object of the page that a client can make (the place-holder it cannot), with
     // its imported texts; the field objects hand their field strings over through the public

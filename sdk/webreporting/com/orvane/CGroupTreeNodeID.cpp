@@ -105,6 +105,11 @@ HRESULT CGroupTreeNodeID::NameEntry::PutTo(IVMXGroupTreeNodeID* target, const Va
         InternalCallPermit permit(own.p);
         return own->TakeGroupName(value.text, value.arena.Get());
     }
+    // Another object: through its setter, unless it has the name already (a node id of this class
+    // in another apartment, reached through a proxy, has no other way in and refuses the setter).
+    CComBSTR theirs;
+    if (SUCCEEDED(target->get_GroupName(&theirs)) && CompareStrings(value.text, theirs.m_str))
+        return S_OK;
     CComBSTR copy(value.text);
     if (value.text && !copy)
         return E_OUTOFMEMORY;

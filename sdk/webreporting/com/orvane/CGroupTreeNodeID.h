@@ -115,8 +115,9 @@ public:
 private:
     // A copy cannot go through put_GroupName of this class (E_NOTIMPL): a node id of this class
     // adopts the name through IVMXGroupNameTarget, another object is given a copy of its own
-    // through put_GroupName (a node id of this class in another apartment, reached through a
-    // proxy, answers E_NOTIMPL there: its name cannot be set from outside).
+    // through put_GroupName unless it has the name already (a node id of this class in another
+    // apartment, reached through a proxy, answers E_NOTIMPL there: its name cannot be set from
+    // outside).
     // Compared through get_GroupName; saved from the current name, loaded into the owned twin,
     // which then becomes current ("GroupName").
     struct NameEntry {
