@@ -1,6 +1,7 @@
 #include "XmlDom.h"
 
 #include <cwchar>
+#include <string>
 
 #include "BstrFormatter.h"
 #include "ErrorReporting.h"
@@ -80,6 +81,40 @@ void RequireXmlText(IXMLDOMElement* element, BSTR text)
     const _bstr_t reason =
         BstrFormatter(L"its text holds the character U+%1, which XML cannot hold").AddString(code).ToBstr();
     RaiseUnsavableElement(element, kNonXmlCharacter, reason);
+}
+
+bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
+
+// The parser makes a line feed of every carriage return it reads (and of a carriage return and
+// line feed), and a new text node holds line feeds for them already. Set as the node's value, a
+// carriage return stays in the node and is written as the character reference &#13;, which reads
+// back as itself. The parser reads a reference apart from the text around it, and unless it
+// preserves white space it drops such a piece of white space at the start or end of an element:
+// so only the carriage returns between the first and last character that is not white space are
+// kept; those before and after become line feeds, as they always did. The value for the node, or
+// empty when the new node holds the text as it should.
+std::wstring KeepInnerCarriageReturns(BSTR text)
+{
+    if (!text)
+        return std::wstring();
+    const UINT length = SysStringLen(text);
+    UINT first = 0;
+    while (first < length && IsXmlSpace(text[first]))
+        ++first;
+    UINT end = length;
+    while (end > first && IsXmlSpace(text[end - 1]))
+        --end;
+    if (!std::wmemchr(text + first, L'\r', end - first))
+        return std::wstring();
+    std::wstring value;
+    value.reserve(length);
+    for (UINT i = 0; i < length; ++i) {
+        if (text[i] != L'\r' || (i >= first && i < end))
+            value += text[i];
+        else if (i + 1 == length || text[i + 1] != L'\n')
+            value += L'\n';
+    }
+    return value;
 }
 
 // A name (an element's or an attribute's tag) as the BSTR the DOM takes; raises E_OUTOFMEMORY.
@@ -235,14 +270,16 @@ void AppendBstrText(IXMLDOMElement* element, BSTR text)
     CComPtr<IXMLDOMText> node;
     CheckDom(document->createTextNode(text ? text : static_cast<BSTR>(_bstr_t(L"")), &node), document,
              IID_IXMLDOMDocument);
-    // The parser makes a line feed of every carriage return it reads, and the text node made
-    // above holds line feeds for them already. Set as the node's value, a carriage return stays
-    // in the node and is written as the character reference &#13;, which reads back as itself.
-    if (text && std::wmemchr(text, L'\r', SysStringLen(text))) {
+    const std::wstring kept = KeepInnerCarriageReturns(text);
+    if (!kept.empty()) {
         VARIANT value;
         value.vt = VT_BSTR;
-        value.bstrVal = text;
-        CheckDom(node->put_nodeValue(value), node, IID_IXMLDOMText);
+        value.bstrVal = SysAllocStringLen(kept.data(), static_cast<UINT>(kept.size()));
+        if (!value.bstrVal)
+            _com_issue_error(E_OUTOFMEMORY);
+        const HRESULT hr = node->put_nodeValue(value);
+        VariantClear(&value);
+        CheckDom(hr, node, IID_IXMLDOMText);
     }
     AppendChild(element, node);
 }

@@ -41,7 +41,8 @@ inline constexpr HRESULT kNonXmlCharacter = static_cast<HRESULT>(0x8007000D);
 // character that XML 1.0 cannot hold (U+0000 or another control character other than tab, line
 // feed and carriage return, U+FFFE, U+FFFF, a lone surrogate) raises kNonXmlCharacter with an
 // error object that names the element, since the document could not be read back. A carriage
-// return is written as the character reference &#13;, so it reads back as a carriage return.
+// return between the text's first and last character that is not white space is written as the
+// character reference &#13;, so it reads back as a carriage return (see the definition).
 void AppendText(IXMLDOMElement* element, const wchar_t* text);
 // The same for a BSTR, without a copy of it (a null BSTR gives an empty text node); every
 // character within the BSTR's length counts, an embedded U+0000 included.
