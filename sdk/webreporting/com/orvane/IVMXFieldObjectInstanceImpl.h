@@ -40,8 +40,7 @@ inline constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxf
 // The field rule of the object text. Raises std::bad_alloc when the text cannot grow.
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text);
 
-// A copy of the value (read through a reference) into *target; on failure *target holds VT_ERROR
-// with the failure's code.
+// A copy of the value (read through a reference) into *target; on failure *target keeps its value.
 HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept;
 
 }  // namespace field_object

@@ -60,7 +60,7 @@ public:
             _xml_util::WriteLongElement(element_, tag, static_cast<long>(member));
     }
 
-    // A value without a tag word is written as a null text (left out when the context skips nulls).
+    // A value without a tag word is written as its decimal number, which the load reads back.
     template <class M, class... Accessors>
     void Enum(const wchar_t* tag, M& member, const _xml_util::CEnumXmlTag& map, Accessors...)
     {
