@@ -344,9 +344,10 @@ private:
 Progress g_progress;
 
 // The streams of a run. A stream that is not timed is measured in its child processes only (the
-// largest page: its import alone is more than this process can hold beside its clone); C and the
-// XML copy only where a load takes a few seconds at most (a load costs about a millisecond a
-// record).
+// largest page: its import and its clone would take more than a gigabyte of this 32-bit process).
+// C and the XML copy check up to 20,000 records and 100,000 nodes: under Wine the XML parser ends
+// the process with an access violation when it parses the text of a 100,000-record page, and a
+// load costs a third to half a millisecond a record.
 struct StreamPlan {
     bool page;
     std::size_t target;
@@ -383,6 +384,7 @@ double MeasureSeconds(double r)
 // from rough costs a record under Wine.
 void PlanRun(const std::vector<StreamPlan>& plan)
 {
+    g_progress.Plan("the run", "warming up", 5);
     for (const StreamPlan& s : plan) {
         const double n = static_cast<double>(s.target);
         const std::string name = s.Name();
@@ -394,11 +396,11 @@ void PlanRun(const std::vector<StreamPlan>& plan)
             if (s.page)
                 step("A1 read phase", MeasureSeconds(0.3e-6 * n));
             if (s.page && s.xml)
-                step("XML copy check", 1.5e-3 * n);
+                step("XML copy check", 0.7e-3 * n);
             step("B scan", MeasureSeconds(0.1e-6 * n));
             step("F floor", MeasureSeconds(0.02e-6 * n));
             if (s.xml)
-                step("C XML load", 0.1e-3 * n + MeasureSeconds((s.page ? 1.2e-3 : 0.7e-3) * n));
+                step("C XML load", 0.1e-3 * n + MeasureSeconds(0.5e-3 * n));
             step("D copy", MeasureSeconds(0.005e-6 * n));
         }
         step("first request (child process)", 2 + 3e-6 * n);
@@ -407,6 +409,28 @@ void PlanRun(const std::vector<StreamPlan>& plan)
     for (const StreamPlan& s : plan)
         if (s.page && s.timed)
             g_progress.Plan(s.Name(), "task-allocator blocks of one import", 3e-6 * static_cast<double>(s.target));
+}
+
+// Imports and scans of a small page, untimed, for a few seconds before the first measurement: a
+// run begins while the Wine background services that its script starts are still starting, and
+// without this the first stream measured came out up to twice as slow a record in some runs (its
+// scan up to ten times), the next ones not.
+void WarmUp()
+{
+    g_progress.Next("warming up");
+    std::size_t records = 0, scanned = 0;
+    const CComVariant data = ByteVariant(PageStream(1000, &records));
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    CComPtr<ITSLVReader> reader;
+    Check(CoCreateInstance(CLSID_TSLVReader, nullptr, CLSCTX_INPROC_SERVER, IID_ITSLVReader,
+                           reinterpret_cast<void**>(&reader)),
+          "record reader");
+    std::vector<BYTE> body;
+    for (const double start = Now(); Now() - start < 5;) {
+        CComPtr<IVMXPageObjectInstance> page;
+        Check(factory->GetPageObject(data, &page), "GetPageObject");
+        Scan(reader, data, body, &scanned);
+    }
 }
 
 // ---- the table's rows -----------------------------------------------------------------------
@@ -887,6 +911,7 @@ int wmain(int argc, wchar_t** argv)
     const std::vector<StreamPlan> plan = RunPlan(quick);
     PlanRun(plan);
     const double start = Now();
+    WarmUp();
     std::vector<Row> rows;
     for (const StreamPlan& stream : plan)
         rows.push_back(stream.page ? BenchPage(stream) : BenchTree(stream));
