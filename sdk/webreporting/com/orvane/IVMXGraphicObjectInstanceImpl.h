@@ -138,7 +138,8 @@ private:
 
     HRESULT BuildWhenStreamHeld() { return m_imageData ? BuildImageByteArray() : S_OK; }
 
-    // Builds the byte array from ImageData when none is held and holds it once it is loaded.
+    // Builds the byte array from ImageData when none is held and holds it once it is loaded
+    // (published: PublishMade).
     // Raises a failed creation of the byte array, a failed read of the stream's size and a size
     // beyond the block (HRESULT_FROM_WIN32(ERROR_INVALID_DATA)); answers
     // E_NOTIMPL for no stream or one not on global memory, E_UNEXPECTED for a block that cannot
@@ -175,7 +176,7 @@ private:
         if (FAILED(hr))
             return hr;  // the holder destroys the array the byte array did not take
         bytes.Detach();
-        m_imageByteArray = made;
+        property_access::PublishMade(m_imageByteArray, made);  // one byte array for threads that build at once
         return S_OK;
     }
 
