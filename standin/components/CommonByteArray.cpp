@@ -167,6 +167,59 @@ HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
     return hr;
 }
 
+// The DISPID of LoadFromSafeArray in the type library.
+constexpr DISPID kLoadFromSafeArrayId = 3;
+
+// The byte array whose LoadFromSafeArray the dispatch layer of this thread is calling, if any.
+thread_local const CCommonByteArray* t_dispatchedLoad = nullptr;
+
+class DispatchedLoad {
+public:
+    explicit DispatchedLoad(const CCommonByteArray* target) noexcept : outer_(t_dispatchedLoad)
+    {
+        t_dispatchedLoad = target;
+    }
+    ~DispatchedLoad() { t_dispatchedLoad = outer_; }
+    DispatchedLoad(const DispatchedLoad&) = delete;
+    DispatchedLoad& operator=(const DispatchedLoad&) = delete;
+
+private:
+    const CCommonByteArray* outer_;
+};
+
+bool IsBlank(wchar_t c) noexcept
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+}
+
+bool IsBase64Digit(wchar_t c) noexcept
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'+' ||
+           c == L'/';
+}
+
+// Whether text is whole groups of four base64 characters, blanks left out, with "=" padding only
+// as the last one or two characters of the last group. The platform's decoder makes up the bytes
+// of a cut group.
+bool IsWellFormedBase64(const wchar_t* text, DWORD length) noexcept
+{
+    DWORD digits = 0, padding = 0;
+    for (DWORD i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (IsBlank(c))
+            continue;
+        if (c == L'=') {
+            ++padding;
+            continue;
+        }
+        if (padding || !IsBase64Digit(c))
+            return false;  // a digit after padding, or no base64 character at all
+        ++digits;
+    }
+    const DWORD total = digits + padding;
+    return total % 4 == 0 && padding <= 2 && (padding == 0 || digits % 4 == 4 - padding);
+}
+
 }  // namespace
 
 HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
@@ -198,6 +251,13 @@ HRESULT CCommonByteArray::CreateSharing(const ByteBlock& block, ICommonByteArray
     *out = static_cast<ICommonByteArray*>(created);
     (*out)->AddRef();
     return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                      VARIANT* result, EXCEPINFO* exception, UINT* argError)
+{
+    const DispatchedLoad load(id == kLoadFromSafeArrayId ? this : nullptr);
+    return CCommonByteArrayInterfaces::Invoke(id, iid, lcid, flags, params, result, exception, argError);
 }
 
 STDMETHODIMP CCommonByteArray::Clone(VARIANT_BOOL, ICommonByteArray** ppVal)
@@ -296,7 +356,8 @@ STDMETHODIMP CCommonByteArray::LoadFromSafeArray(SAFEARRAY* Bytes, VARIANT_BOOL 
     if (FAILED(hr))
         return Fail(hr, L"not a one-dimensional array of bytes");
     m_block = std::move(bytes);
-    if (TakeOwnership)
+    // Only a caller through the vtable hands its array over.
+    if (TakeOwnership && t_dispatchedLoad != this)
         SafeArrayDestroy(Bytes);
     return S_OK;
     COM_BOUNDARY_CATCH
@@ -371,6 +432,8 @@ STDMETHODIMP CCommonByteArray::LoadXml(IUnknown* node, IUnknown*)
         return hr;
     auto bytes = std::make_shared<std::vector<BYTE>>();
     const DWORD length = text.Length();
+    if (!IsWellFormedBase64(text, length))
+        return Fail(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), L"the element holds no valid base64 text");
     if (length) {
         DWORD size = 0;
         if (!CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, nullptr, &size, nullptr, nullptr))

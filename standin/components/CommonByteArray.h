@@ -2,10 +2,13 @@
 // handed out for it.
 //
 // LoadFromSafeArray replaces this object's block (clones and streams keep the one they have).
+// With TakeOwnership a C++ caller hands its array over; through IDispatch the array belongs to
+// the caller's VARIANT, which the dispatch layer frees after the call, so there it is only read.
 // Each QueryInterface for IStream makes a new read-only stream over the current block, positioned
 // at 0, that keeps the block alive; the stream answers every other interface as the byte array
 // does, so COM identity holds. The XML form (inside the element that the holder names) is the
-// version attribute and the bytes as base64 text.
+// version attribute and the bytes as base64 text; a load takes only well-formed base64 (groups of
+// four characters once blanks are left out, padding only at the end of the last group).
 #pragma once
 
 #include <windows.h>
@@ -62,6 +65,10 @@ public:
 
     // A new byte array sharing block, with one reference.
     static HRESULT CreateSharing(const ByteBlock& block, ICommonByteArray** out);
+
+    // IDispatch: marks a call of LoadFromSafeArray as one through the dispatch layer.
+    STDMETHOD(Invoke)(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                      EXCEPINFO* exception, UINT* argError) override;
 
     // ICommonByteArray
     STDMETHOD(Clone)(VARIANT_BOOL DeepClone, ICommonByteArray** ppVal) override;

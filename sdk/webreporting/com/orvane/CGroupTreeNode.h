@@ -177,5 +177,5 @@ private:
     long m_numberOfChildren = 0;
     long m_levelInHierarchy = 0;
     CComPtr<IVMXGroupTreeNodes> m_subGroupNodes;
-    CComVariant m_groupPath;
+    CHeldVariant m_groupPath;
 };

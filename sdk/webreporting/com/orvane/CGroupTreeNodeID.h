@@ -133,7 +133,7 @@ private:
 
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
-    CComVariant m_groupPath;
+    CHeldVariant m_groupPath;
     ArenaGroupName m_groupName;
     const wchar_t* m_groupNamePath = nullptr;
     StringArenaRef m_groupNamePathArena;

@@ -99,5 +99,11 @@ HRESULT CRuntimeParagraphTextElement::CopyVariantOut(const CComVariant& member, 
 
 HRESULT CRuntimeParagraphTextElement::PutVariant(CComVariant& member, const VARIANT& value) noexcept
 {
-    return CopyVariantByValue(&member, value);
+    CComVariant copy;
+    const HRESULT hr = CopyVariantByValue(&copy, value);
+    if (FAILED(hr))
+        return hr;
+    ReleaseFlat(member);
+    copy.Detach(&member);
+    return S_OK;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "FlatRelease.h"
 #include "VariantUtil.h"
 #include "atl/CComVariant.h"
 
@@ -37,14 +38,14 @@ inline bool IsReadable(const VARIANT& value) noexcept
 // Stores a copy; a failing copy leaves VT_ERROR with its code, which is returned. A script passes
 // its variables by reference: the value referred to is copied, never the reference, which would
 // point into the caller's variable after the call. A value that cannot be read as it claims
-// (IsReadable) is refused with E_INVALIDARG and the stored value kept.
+// (IsReadable) is refused with E_INVALIDARG and the stored value kept. The old value's objects are
+// released flat.
 inline HRESULT Put(CComVariant& stored, const VARIANT& value) noexcept
 {
     if (!IsReadable(value))
         return E_INVALIDARG;
-    HRESULT hr = VariantClear(&stored);
-    if (SUCCEEDED(hr))
-        hr = CopyVariantByValue(&stored, value);
+    ReleaseFlat(stored);
+    HRESULT hr = CopyVariantByValue(&stored, value);
     if (FAILED(hr)) {
         stored.vt = VT_ERROR;
         stored.scode = hr;

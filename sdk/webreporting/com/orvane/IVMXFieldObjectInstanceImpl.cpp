@@ -37,7 +37,7 @@ HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept
     CComVariant copy;
     if (SUCCEEDED(hr))
         hr = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
-    target.Clear();
+    ReleaseFlat(target);
     if (FAILED(hr)) {
         target.vt = VT_ERROR;
         target.scode = hr;

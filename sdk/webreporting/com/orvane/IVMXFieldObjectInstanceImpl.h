@@ -22,6 +22,7 @@
 
 #include "EnumTagMaps.h"
 #include "FieldDescription.h"
+#include "FlatRelease.h"
 #include "HandOver.h"
 #include "IVMXReportObjectInstanceImpl.h"
 #include "ObjectTextCache.h"
@@ -223,7 +224,7 @@ private:
     BYTE m_rightAlignFixedRight = 0;
     BYTE m_allowClipping = 0;
     BYTE m_fieldHasRawValue = 0;
-    CComVariant m_rawData;
+    CHeldVariant m_rawData;
     _VXStringListNode* m_fieldStringList = nullptr;  // not owned
     CComPtr<IDdmStringCollection> m_fieldStrings;
     CComPtr<IVMXRuntimeFontColor> m_fontColor;
