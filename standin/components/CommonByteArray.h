@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "ComponentClassIds.h"
+#include "ComponentObject.h"
+#include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -38,10 +40,12 @@ IByteBlockSource : public IUnknown
 };
 __CRT_UUID_DECL(IByteBlockSource, 0x79d075f6, 0x36c5, 0x4952, 0x88, 0x03, 0xe0, 0x4c, 0x6e, 0x56, 0xb1, 0x80)
 
+class CCommonByteArray;
+
 class CCommonByteArrayInterfaces
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public IDispatchImpl<ICommonByteArray, &IID_ICommonByteArray, &LIBID_VelmoraDadidedLib, 13, 0>,
-      public ISPersistXml,
+      public ISXmlSerializableImpl<CCommonByteArray, &ComponentXmlTypeName<CCommonByteArray>>,
       public ISupportErrorInfoImpl<&IID_ICommonByteArray> {
 public:
     BEGIN_COM_MAP(CCommonByteArrayInterfaces)
@@ -57,8 +61,8 @@ class CCommonByteArray : public CCommonByteArrayInterfaces,
 public:
     DECLARE_NO_REGISTRY()
 
-    // The class name of the XML form and of ClassName.
-    static constexpr const wchar_t* kClassName = L"VxComponents.CommonByteArray";
+    // The class name of the XML form and of ClassName is "VxComponents.CommonByteArray".
+    static constexpr const wchar_t kComponentName[] = L"CommonByteArray";
 
     // The table's interfaces, and for IStream a new stream over the current block.
     HRESULT _InternalQueryInterface(REFIID iid, void** ppv);
@@ -79,12 +83,8 @@ public:
     STDMETHOD(SaveToSafeArray)(SAFEARRAY** ppsaBytes) override;
     STDMETHOD(LoadFromSafeArray)(SAFEARRAY* Bytes, VARIANT_BOOL TakeOwnership) override;
 
-    // ISPersistXml
-    STDMETHOD(GetInterfaceIds)(ULONG* count, IID** ids) override;
-    STDMETHOD(GetXmlClassName)(BSTR* name) override;
-    STDMETHOD(SaveXml)(IUnknown* node, BOOL flag, IUnknown* saveContext) override;
-    STDMETHOD(LoadXml)(IUnknown* node, IUnknown* loadContext) override;
-    STDMETHOD(GetXmlVersion)(long* version) override;
+    // The version attribute and the bytes as base64 text, or the bytes read back.
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override;
 
 private:
     // Sets error information for the byte array; gives hr.
