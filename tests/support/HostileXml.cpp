@@ -341,21 +341,27 @@ CComPtr<IXMLDOMElement> Mutate(const Seed& seed, const std::vector<PersistableCl
     }
     case Mutation::AncestorId: {
         // One of the object elements above it (each has an xsi:type) and it carry the same id:
-        // the element refers to an object whose own load has not finished.
-        std::vector<CComPtr<IXMLDOMElement>> ancestors;
+        // the element refers to an object whose own load has not finished. An even choice takes
+        // one of the class of the element itself where there is one, which the element's holder
+        // takes as it would take the element's own object.
+        CComVariant ownType;
+        target->getAttribute(CComBSTR(L"xsi:type"), &ownType);
+        std::vector<CComPtr<IXMLDOMElement>> ancestors, sameClass;
         for (CComPtr<IXMLDOMNode> up = Parent(target); up; up = Parent(up)) {
             CComPtr<IXMLDOMElement> element;
             CComVariant type;
-            if (SUCCEEDED(up->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))) &&
-                element->getAttribute(CComBSTR(L"xsi:type"), &type) == S_OK)
-                ancestors.push_back(element);
+            if (FAILED(up->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))) ||
+                element->getAttribute(CComBSTR(L"xsi:type"), &type) != S_OK)
+                continue;
+            ancestors.push_back(element);
+            if (ownType.vt == VT_BSTR && type.vt == VT_BSTR && std::wcscmp(ownType.bstrVal, type.bstrVal) == 0)
+                sameClass.push_back(element);
         }
-        if (ancestors.empty() && !isRoot)
-            ancestors.push_back(root);  // the root's type is the seed's class
-        if (ancestors.empty())
+        const std::vector<CComPtr<IXMLDOMElement>>& from = choice % 2 == 0 && !sameClass.empty() ? sameClass : ancestors;
+        if (from.empty())
             break;
         const CComVariant id(static_cast<long>(1 + choice % 9));
-        Check(ancestors[choice % ancestors.size()]->setAttribute(CComBSTR(L"id"), id));
+        Check(from[(choice / 2) % from.size()]->setAttribute(CComBSTR(L"id"), id));
         Check(target->setAttribute(CComBSTR(L"id"), id));
         break;
     }
