@@ -427,18 +427,18 @@ TEST(GraphicObjects, HostileXmlLeavesNoImageBehind)
         SCOPED_TRACE(testing::PrintToString(std::wstring(progId)));
         CComPtr<IVMXGraphicObjectInstance> source = NewGraphic(progId);
         source->put_ImageData(StreamOn({1, 2, 3}));
-        source->put_ImageFormat(vxImageFormatSWF);  // no tag word: saved as nil
+        source->put_ImageFormat(vxImageFormatSWF);  // no tag word: saved as its number
 
         // Invalid base64 fails the load.
         CComPtr<IXMLDOMElement> element = SavedAndParsed(source, L"Object");
         ASSERT_TRUE(element);
-        EXPECT_EQ(L"true", AttributeOf(Child(element, L"ImageFormat"), L"xsi:nil"));
+        EXPECT_EQ(L"5", TextOf(Child(element, L"ImageFormat")));
         ASSERT_EQ(S_OK, Child(element, L"ImageByteArray")->put_text(CComBSTR(L"not*base64!")));
         CComPtr<IVMXGraphicObjectInstance> loaded = NewGraphic(progId);
         EXPECT_TRUE(FAILED(PersistOf(loaded)->LoadXml(element, RegisteredLoadContext())));
         long format = 0;
         loaded->get_ImageFormat(&format);
-        EXPECT_EQ(vxImageFormatDIB, format);  // the nil format kept the default
+        EXPECT_EQ(vxImageFormatSWF, format);  // read before the image
 
         // An object of another class in the element is not held as the byte array; the load
         // drops the byte array the object held before.
@@ -518,15 +518,15 @@ TEST(GraphicObjects, OnlyAGroupGridDrillsDown)
         EXPECT_EQ(E_POINTER, object->CanBeDrillDown(nullptr));
         EXPECT_EQ(E_POINTER, object->get_AnalysisGridType(nullptr));
 
-        // A type without a tag word saves as nil and leaves the loading object's type as it was.
+        // A type without a tag word saves as its number and loads back as itself.
         ASSERT_EQ(S_OK, object->put_AnalysisGridType(4));
         CComPtr<IXMLDOMElement> element = SavedAndParsed(object, L"Object");
-        EXPECT_EQ(L"true", AttributeOf(Child(element, L"AnalysisGridType"), L"xsi:nil"));
+        EXPECT_EQ(L"4", TextOf(Child(element, L"AnalysisGridType")));
         CComPtr<IVMXAnalysisObjectInstance> loaded = CreateAs<IVMXAnalysisObjectInstance>(progId);
         loaded->put_AnalysisGridType(2);
         ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
         long type = 0;
         loaded->get_AnalysisGridType(&type);
-        EXPECT_EQ(2, type);
+        EXPECT_EQ(4, type);
     }
 }

@@ -107,18 +107,16 @@ void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept
         Drain(queue);
 }
 
-void ReleaseFlat(VARIANT& value) noexcept
+HRESULT ReleaseFlat(VARIANT& value) noexcept
 {
     std::vector<VARIANT> own;
     const bool outermost = !t_pending;
     std::vector<VARIANT>& queue = outermost ? own : *t_pending;
-    if (!HoldsObjects(value) || !MakeRoom(queue, 1)) {
-        VariantClear(&value);
-        VariantInit(&value);
-        return;
-    }
+    if (!HoldsObjects(value) || !MakeRoom(queue, 1))
+        return VariantClear(&value);
     queue.push_back(value);
     VariantInit(&value);
     if (outermost)
         Drain(queue);
+    return S_OK;
 }

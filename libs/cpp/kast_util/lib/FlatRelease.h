@@ -24,8 +24,9 @@
 
 // Releases and removes every item; items ends empty.
 void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept;
-// Clears value (VT_EMPTY after it), releasing the objects it holds flat.
-void ReleaseFlat(VARIANT& value) noexcept;
+// Clears value (VT_EMPTY after it), releasing the objects it holds flat; a value that cannot be
+// cleared (a locked array) stays as it was, and the failure is returned.
+HRESULT ReleaseFlat(VARIANT& value) noexcept;
 
 // A VARIANT member of an object whose objects are released flat when it is destroyed. Whoever
 // gives it a new value drops the old one through ReleaseFlat first.

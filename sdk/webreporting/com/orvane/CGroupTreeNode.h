@@ -19,6 +19,7 @@
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
+#include "FlatRelease.h"
 #include "GroupPathVariant.h"
 #include "ISXmlSerializableImpl.h"
 #include "ObjectCreation.h"

@@ -99,11 +99,5 @@ HRESULT CRuntimeParagraphTextElement::CopyVariantOut(const CComVariant& member, 
 
 HRESULT CRuntimeParagraphTextElement::PutVariant(CComVariant& member, const VARIANT& value) noexcept
 {
-    CComVariant copy;
-    const HRESULT hr = CopyVariantByValue(&copy, value);
-    if (FAILED(hr))
-        return hr;
-    ReleaseFlat(member);
-    copy.Detach(&member);
-    return S_OK;
+    return CopyVariantByValue(&member, value);
 }

@@ -140,10 +140,10 @@ private:
 
     HRESULT BuildWhenStreamHeld() { return m_imageData ? BuildImageByteArray() : S_OK; }
 
-    // Builds the byte array from ImageData when none is held and holds it once it is loaded.
-    // Raises a failed creation of the byte array, and a failed size, seek or read of the stream
-    // with the stream's own failure; answers E_NOTIMPL for no stream, E_OUTOFMEMORY for an array
-    // that cannot be made, and the load's failure.
+    // Builds the byte array from ImageData when none is held and holds it once it is loaded
+    // (published: PublishMade). Raises a failed creation of the byte array, and a failed size,
+    // seek or read of the stream with the stream's own failure; answers E_NOTIMPL for no stream,
+    // E_OUTOFMEMORY for an array that cannot be made, and the load's failure.
     HRESULT BuildImageByteArray()
     {
         if (m_imageByteArray)
@@ -161,7 +161,7 @@ private:
         if (FAILED(hr))
             return hr;  // the holder destroys the array the byte array did not take
         bytes.Detach();
-        m_imageByteArray = made;
+        property_access::PublishMade(m_imageByteArray, made);  // one byte array for threads that build at once
         return S_OK;
     }
 

@@ -55,7 +55,9 @@ bool CEPFFontColor::CreateComObject(IVMXRuntimeFontColor** out) const
     fontValues.size.int64 = static_cast<LONGLONG>(static_cast<ULONG>(size));
     fontValues.weight = static_cast<short>(weight & 0xFFFF);
     fontValues.charset = charset;
-    fontValues.bold = weight >= 700;
+    // Bold follows the weight the font keeps (the low 16 bits, signed), as the font's Weight setter
+    // derives it, so a copy of the font, which passes Weight through that setter, stays equal.
+    fontValues.bold = fontValues.weight >= 700;
     fontValues.italic = (styleBits & 0x2) != 0;
     fontValues.underline = (styleBits & 0x4) != 0;
     fontValues.strikethrough = (styleBits & 0x8) != 0;
