@@ -124,8 +124,9 @@ CComPtr<IUnknown> CreateParent(const FirstReadCase& c)
     CComPtr<IUnknown> parent;
     EXPECT_EQ(S_OK, CLSIDFromProgID(c.parent, &clsid));
     EXPECT_EQ(S_OK, parent.CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER));
-    if (parent && c.prepare)
+    if (parent && c.prepare) {
         EXPECT_EQ(S_OK, c.prepare(parent));
+    }
     return parent;
 }
 
