@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cwchar>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -13,43 +15,25 @@ namespace {
 
 // The switch's entries, changed under the exclusive lock and read under the shared one. The
 // count lets a creation with an empty switch (every run but a test's) pass without the lock.
-SRWLOCK switchLock = SRWLOCK_INIT;
+std::shared_mutex switchLock;
 std::vector<std::wstring> switchEntries;
 std::atomic<std::size_t> switchEntryCount{0};
 
-class SharedSwitch {
-public:
-    SharedSwitch() noexcept { AcquireSRWLockShared(&switchLock); }
-    ~SharedSwitch() { ReleaseSRWLockShared(&switchLock); }
-    SharedSwitch(const SharedSwitch&) = delete;
-    SharedSwitch& operator=(const SharedSwitch&) = delete;
-};
+void CountEntries() noexcept { switchEntryCount.store(switchEntries.size(), std::memory_order_release); }
 
-// Held while the entries change; publishes their count on release.
-class ExclusiveSwitch {
-public:
-    ExclusiveSwitch() noexcept { AcquireSRWLockExclusive(&switchLock); }
-    ~ExclusiveSwitch()
-    {
-        switchEntryCount.store(switchEntries.size(), std::memory_order_release);
-        ReleaseSRWLockExclusive(&switchLock);
+// Writes the entries back into the variable, for the processes this one starts: a
+// CoGetClassObject with more than the in-process context that the DLL refuses goes on to a
+// surrogate process (dllhost), which loads the DLL with this environment.
+void WriteBackEntries()
+{
+    std::wstring list;
+    for (const std::wstring& entry : switchEntries) {
+        if (&entry != &switchEntries.front())
+            list += L';';
+        list += entry;
     }
-    // Writes the entries back into the variable, for the processes this one starts: a
-    // CoGetClassObject with more than the in-process context that the DLL refuses goes on to a
-    // surrogate process (dllhost), which loads the DLL with this environment.
-    void Publish() const
-    {
-        std::wstring list;
-        for (const std::wstring& entry : switchEntries) {
-            if (&entry != &switchEntries.front())
-                list += L';';
-            list += entry;
-        }
-        SetEnvironmentVariableW(kCreationSwitchVariable, switchEntries.empty() ? nullptr : list.c_str());
-    }
-    ExclusiveSwitch(const ExclusiveSwitch&) = delete;
-    ExclusiveSwitch& operator=(const ExclusiveSwitch&) = delete;
-};
+    SetEnvironmentVariableW(kCreationSwitchVariable, switchEntries.empty() ? nullptr : list.c_str());
+}
 
 // entry is className, followed by suffix when one is given.
 bool EntryNames(const std::wstring& entry, const wchar_t* className, const wchar_t* suffix) noexcept
@@ -72,7 +56,7 @@ void ReadCreationSwitch() noexcept
         if (length == 0 || length >= size)
             return;
         list.resize(length);
-        ExclusiveSwitch held;
+        const std::unique_lock<std::shared_mutex> held(switchLock);
         std::size_t start = 0;
         while (start <= list.size()) {
             std::size_t end = list.find(L';', start);
@@ -81,6 +65,7 @@ void ReadCreationSwitch() noexcept
             switchEntries.push_back(list.substr(start, end - start));
             start = end + 1;
         }
+        CountEntries();
     } catch (...) {
     }
 }
@@ -90,10 +75,13 @@ bool CreationRefused(const wchar_t* className, CreationStage stage) noexcept
     if (switchEntryCount.load(std::memory_order_acquire) == 0 || !className)
         return false;
     const wchar_t* suffix = stage == CreationStage::ClassObject ? kCreationSwitchFactorySuffix : nullptr;
-    SharedSwitch held;
-    for (const std::wstring& entry : switchEntries) {
-        if (EntryNames(entry, className, suffix))
-            return true;
+    try {
+        const std::shared_lock<std::shared_mutex> held(switchLock);
+        for (const std::wstring& entry : switchEntries) {
+            if (EntryNames(entry, className, suffix))
+                return true;
+        }
+    } catch (...) {
     }
     return false;
 }
@@ -103,7 +91,7 @@ extern "C" HRESULT WINAPI RefuseComponentCreation(const wchar_t* entry, BOOL ref
     if (!entry)
         return E_POINTER;
     try {
-        ExclusiveSwitch held;
+        const std::unique_lock<std::shared_mutex> held(switchLock);
         if (refuse) {
             switchEntries.emplace_back(entry);
         } else {
@@ -112,7 +100,8 @@ extern "C" HRESULT WINAPI RefuseComponentCreation(const wchar_t* entry, BOOL ref
                 return S_FALSE;
             switchEntries.erase(found);
         }
-        held.Publish();
+        CountEntries();
+        WriteBackEntries();
         return S_OK;
     } catch (...) {
     }
