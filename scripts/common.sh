@@ -14,7 +14,24 @@ install_packages() {
     bash "$ROOT/scripts/setup.sh"
 }
 
+# A build tree copied along with its checkout (cp -a) still names the old checkout in its CMake
+# cache, which CMake refuses. Its cache and the build system made from it go (the objects with
+# them: their dependency lists name the old sources too), so the build configures afresh here;
+# the Wine prefix and the built programs stay.
+forget_foreign_cache() {
+    local cache="$BUILD_DIR/CMakeCache.txt" home
+    [ -f "$cache" ] || return 0
+    home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
+    if [ -n "$home" ] && [ "$(cd "$home" 2>/dev/null && pwd -P)" = "$(cd "$ROOT" && pwd -P)" ]; then
+        return 0
+    fi
+    echo "The build tree was configured for ${home:-another checkout}: configuring it afresh for $ROOT" >&2
+    rm -f "$cache"
+    find "$BUILD_DIR" -path "$WINEPREFIX" -prune -o -name CMakeFiles -type d -prune -exec rm -rf {} +
+}
+
 build_all() {
+    forget_foreign_cache
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" \
           -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD_DIR" -j "$(nproc)"

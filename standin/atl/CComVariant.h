@@ -29,6 +29,8 @@ public:
         lVal = value;
     }
     CComVariant(int value) noexcept : CComVariant(static_cast<long>(value)) {}
+    CComVariant(BYTE value) noexcept : CComVariant() { vt = VT_UI1; bVal = value; }
+    CComVariant(short value) noexcept : CComVariant() { vt = VT_I2; iVal = value; }
     CComVariant(double value) noexcept
     {
         VariantInit(this);

@@ -277,29 +277,26 @@ TEST(RuntimeBorder, XmlFormAndRoundTrip)
 
 TEST(RuntimeBorder, XmlOfUnnamedLineStylesAndMissingElements)
 {
-    // A style without a tag word is saved as a nil element and leaves the loading border's style.
+    // A style without a tag word is saved as its number, also when the context skips nulls, and
+    // loads back as itself.
     CComPtr<IVMXRuntimeBorder> source = NewBorder();
     source->put_LeftLineStyle(static_cast<RdmLineStyle>(9));
-    CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Border", nullptr);
-    ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(element, TRUE, nullptr));
-    CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Border");
-    EXPECT_EQ(L"true", AttributeOf(Child(parsed, L"LeftLineStyle"), L"xsi:nil"));
-    CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
-    loaded->put_LeftLineStyle(static_cast<RdmLineStyle>(3));
-    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
-    RdmLineStyle style;
-    loaded->get_LeftLineStyle(&style);
-    EXPECT_EQ(3, style);
-
-    // A save context that skips nulls leaves the element out.
     CComPtr<HostSaveContext> skipNulls;
     skipNulls.Attach(HostSaveContext::Create(XmlSaveSkipNulls));
-    CComPtr<IXMLDOMElement> skipped = AppendElement(NewRoot(), L"Border", nullptr);
-    ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(skipped, TRUE, static_cast<IXmlSaveContext*>(skipNulls)));
-    EXPECT_EQ((std::vector<std::wstring>{L"OverriddenInfo", L"RightLineStyle", L"TopLineStyle", L"BottomLineStyle",
-                                         L"BackgroundColor", L"BorderColor", L"HasDropShadow",
-                                         L"EnableTightHorizontal"}),
-              ChildTags(skipped));
+    IUnknown* const skippingNulls = static_cast<IXmlSaveContext*>(skipNulls);
+    for (IUnknown* context : {static_cast<IUnknown*>(nullptr), skippingNulls}) {
+        CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Border", nullptr);
+        ASSERT_EQ(S_OK, PersistOf(source)->SaveXml(element, TRUE, context));
+        CComPtr<IXMLDOMElement> parsed = Child(Reparse(element), L"Border");
+        EXPECT_EQ(L"9", TextOf(Child(parsed, L"LeftLineStyle")));
+        CComPtr<IVMXRuntimeBorder> loaded = NewBorder();
+        loaded->put_LeftLineStyle(static_cast<RdmLineStyle>(3));
+        ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
+        RdmLineStyle style;
+        loaded->get_LeftLineStyle(&style);
+        EXPECT_EQ(9, style);
+        EXPECT_EQ(VARIANT_TRUE, EqualsOf(source.p, loaded.p));
+    }
 
     // Absent elements: numbers 0 and flags false, whatever the defaults; styles kept.
     CComPtr<IVMXRuntimeBorder> bare = NewBorder();

@@ -142,8 +142,8 @@ TEST(PersistXml, SaveWritesTheTableInOrderAndLoadGivesAnEqualObject)
     EXPECT_EQ(kNodeType, AttributeOf(Child(reread, L"Partner"), L"xsi:type"));
     EXPECT_EQ(L"2", AttributeOf(Child(reread, L"Partner"), L"version"));
     EXPECT_FALSE(HasChildNodes(Child(reread, L"Leaves")));  // never read: saved as held, null
-    // Saving made the current value an owned copy, and left the pointer where it was.
-    EXPECT_STREQ(L"by pointer", raw.CaptionString().Owned());
+    // The save wrote the current value and left the object as it was.
+    EXPECT_EQ(nullptr, raw.CaptionString().Owned());
     EXPECT_EQ(exText, raw.CaptionString().Current());
 
     CComPtr<ITestNode> loaded = Wrap<ITestNode>(RawNode());

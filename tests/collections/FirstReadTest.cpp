@@ -1,12 +1,17 @@
 // The children their parents make on first read, one table over every such getter: the first read
-// makes the child, a second read hands out the same object; where the making goes through an
-// outside component that can be made to refuse, a refused making answers its failure with error
+// makes the child, a second read hands out the same object, and threads of the multithreaded
+// apartment that read a new parent at once all get that one object; where the making goes through
+// an outside component that can be made to refuse, a refused making answers its failure with error
 // information and leaves null in the out-value, and a later read makes the child after all.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <oleauto.h>
 
+#include <string>
+#include <vector>
+
+#include "ApartmentThreads.h"
 #include "Orvane.h"
 #include "RefusedComponent.h"
 #include "atl/CComPtr.h"
@@ -159,6 +164,40 @@ TEST_F(FirstRead, TheFirstReadMakesTheChildAndLaterReadsHandOutTheSameOne)
         ASSERT_TRUE(first);
         CComPtr<IUnknown> second = ReadChild(c, parent, S_OK);
         EXPECT_TRUE(first.IsEqualObject(second));
+    }
+}
+
+TEST_F(FirstRead, ThreadsThatReadANewParentAtOnceGetOneChild)
+{
+    constexpr int kThreads = 8;
+    constexpr int kParents = 20;
+    for (const FirstReadCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.property << " of " << testing::PrintToString(std::wstring(c.parent)));
+        // The parents are made in the multithreaded apartment, where the threads share them.
+        const std::vector<std::wstring> problems = RunInMta(1, [&](int) -> std::wstring {
+            for (int round = 0; round < kParents; ++round) {
+                CComPtr<IUnknown> parent = CreateParent(c);
+                if (!parent)
+                    return L"no parent";
+                CComPtr<IUnknown> children[kThreads];
+                std::vector<std::wstring> failed = RunInMta(kThreads, [&](int index) -> std::wstring {
+                    const HRESULT hr = c.read(parent, &children[index]);
+                    return SUCCEEDED(hr) && children[index] ? L"" : L"a read failed";
+                });
+                if (!failed.empty())
+                    return failed.front();
+                for (const CComPtr<IUnknown>& child : children) {
+                    if (!child.IsEqualObject(children[0]))
+                        return L"threads got different children";
+                }
+                CComPtr<IUnknown> later;
+                if (FAILED(c.read(parent, &later)) || !later.IsEqualObject(children[0]))
+                    return L"a later read gets another child";
+            }
+            return L"";
+        });
+        for (const std::wstring& problem : problems)
+            ADD_FAILURE() << testing::PrintToString(problem);
     }
 }
 

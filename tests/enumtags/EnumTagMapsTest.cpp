@@ -68,7 +68,8 @@ TEST(EnumTagMaps, EveryMapHasItsRowsAndFallback)
     EXPECT_EQ(114u, distinct.size());
 }
 
-// Rows in the middle of the maps the serializers use, and values that have no row.
+// Rows in the middle of the maps the serializers use, and values that have no row: written as
+// their decimal numbers, which TagToValue reads back.
 TEST(EnumTagMaps, ValueToTag)
 {
     struct Case {
@@ -79,15 +80,15 @@ TEST(EnumTagMaps, ValueToTag)
         {CFieldValueTypeEnumTagMap::Instance(), 6, L"xsd:decimal"},
         {CFieldValueTypeEnumTagMap::Instance(), 16, L"decimal"},
         {CFieldValueTypeEnumTagMap::Instance(), 18, L"int64u"},
-        {CFieldValueTypeEnumTagMap::Instance(), 19, L"<null>"},
+        {CFieldValueTypeEnumTagMap::Instance(), 19, L"19"},
         {CFieldValueTypeEnumTagMap::Instance(), 20, L"bitmap"},
         {CFieldValueTypeEnumTagMap::Instance(), 255, L"unknown"},
         {CAreaSectionKindEnumTagMap::Instance(), 5, L"GroupFooter"},
-        {CAreaSectionKindEnumTagMap::Instance(), 6, L"<null>"},
+        {CAreaSectionKindEnumTagMap::Instance(), 6, L"6"},
         {CAreaSectionKindEnumTagMap::Instance(), 7, L"PageFooter"},
-        {CImageFormatEnumTagMap::Instance(), 5, L"<null>"},
-        {CImageFormatEnumTagMap::Instance(), 0, L"<null>"},
-        {CReportObjectInstanceTypeEnumTagMap::Instance(), 0, L"<null>"},
+        {CImageFormatEnumTagMap::Instance(), 5, L"5"},
+        {CImageFormatEnumTagMap::Instance(), 0, L"0"},
+        {CReportObjectInstanceTypeEnumTagMap::Instance(), 0, L"0"},
         {CReportObjectInstanceTypeEnumTagMap::Instance(), 14, L"PlaceHolderObjectInstance"},
         {CReportObjectInstanceTypeEnumTagMap::Instance(), 17, L"OlapSectionHeadInstance"},
         {CGridLineTypeEnumTagMap::Instance(), -1, L"GridLineTypeUndefined"},
@@ -98,23 +99,27 @@ TEST(EnumTagMaps, ValueToTag)
         {CLineSpacingTypeEnumTagMap::Instance(), 1, L"Exact"},
         {CTextRotationAngleEnumTagMap::Instance(), 1, L"Rotate90"},
         {CPieSizeEnumTagMap::Instance(), 32, L"Average"},
-        {CPieSizeEnumTagMap::Instance(), 8, L"<null>"},
+        {CPieSizeEnumTagMap::Instance(), 8, L"8"},
         {CMarkerShapeEnumTagMap::Instance(), 4, L"Circle"},
         {CPaperSizeEnumTagMap::Instance(), 41, L"PaperFanfoldLegalGerman"},
-        {CPaperSizeEnumTagMap::Instance(), 42, L"<null>"},
+        {CPaperSizeEnumTagMap::Instance(), 42, L"42"},
+        {CPaperSizeEnumTagMap::Instance(), -2147483647 - 1, L"-2147483648"},
         {CDateConditionEnumTagMap::Instance(), 8, L"by Second"},
-        // Fallback tags: of a value that is not a row, and of one that is.
+        // Fallback tags: of the fallback value that is not a row, and of one that is; other values
+        // without a row as their numbers.
         {CDirectoryItemTypeEnumTagMap::Instance(), 0, L"Unknown"},
         {CDirectoryItemTypeEnumTagMap::Instance(), 19, L"AllFolders"},
-        {CParameterFieldUsageEnumTagMap::Instance(), 3, L"Unknown"},
-        {CChartStyleTypeEnumTagMap::Instance(), 17, L"Unknown"},
-        {CChartStyleTypeEnumTagMap::Instance(), 49, L"Unknown"},
-        {CChartStyleTypeEnumTagMap::Instance(), 101, L"Unknown"},
+        {CParameterFieldUsageEnumTagMap::Instance(), 3, L"3"},
+        {CChartStyleTypeEnumTagMap::Instance(), 17, L"17"},
+        {CChartStyleTypeEnumTagMap::Instance(), 49, L"49"},
+        {CChartStyleTypeEnumTagMap::Instance(), 100, L"Unknown"},
+        {CChartStyleTypeEnumTagMap::Instance(), 101, L"101"},
         {CChartStyleTypeEnumTagMap::Instance(), 50, L"UserDefined"},
-        {CDadideDtyleEnumTagMap::Instance(), 10, L"None"},
+        {CDadideDtyleEnumTagMap::Instance(), 10, L"10"},
         {CDadideDtyleEnumTagMap::Instance(), 256, L"WithChart"},
-        {CRptrReportFlagEnumTagMap::Instance(), 2, L"False"},
-        {CReportKindEnumTagMap::Instance(), -1, L"ColumnarReport"},
+        {CRptrReportFlagEnumTagMap::Instance(), 2, L"2"},
+        {CReportKindEnumTagMap::Instance(), -1, L"-1"},
+        {CReportKindEnumTagMap::Instance(), 0, L"ColumnarReport"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.tag, TagOf(c.map, c.value)) << c.value;
@@ -149,6 +154,19 @@ TEST(EnumTagMaps, TagToValue)
         {CRptrReportFlagEnumTagMap::Instance(), L"true", 0},
         {CReportKindEnumTagMap::Instance(), L"LabelReport", 1},
         {CReportKindEnumTagMap::Instance(), nullptr, 0},
+        // A decimal number, as a value without a row is written, is that value; any other form of
+        // a number is a word the map does not hold.
+        {CImageFormatEnumTagMap::Instance(), L"5", 5},
+        {CImageFormatEnumTagMap::Instance(), L"-2147483648", -2147483647 - 1},
+        {CImageFormatEnumTagMap::Instance(), L"2147483647", 2147483647},
+        {CImageFormatEnumTagMap::Instance(), L"2147483648", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"-2147483649", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"99999999999999999999", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"+5", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"5 ", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"-", kCurrent},
+        {CImageFormatEnumTagMap::Instance(), L"0x5", kCurrent},
+        {CChartStyleTypeEnumTagMap::Instance(), L"17", 17},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, TagToValue(c.map, c.tag, kCurrent)) << Show(c.tag);
@@ -240,11 +258,13 @@ TEST(EnumTagMaps, LaterRowReplacesEarlierAndWordsMatchInValueOrder)
     // A fallback value without a fallback tag does not count.
     EXPECT_EQ(kCurrent, TagToValue(map, L"Nothing", kCurrent));
     EXPECT_EQ(0, TagsToFlags(map, L"Nothing"));
-    EXPECT_EQ(L"<null>", TagOf(map, 2));
+    EXPECT_EQ(L"2", TagOf(map, 2));
+    EXPECT_EQ(L"42", TagOf(map, 42));
 
     const TestMap withFallback(42, L"Other");
     EXPECT_EQ(42, TagToValue(withFallback, L"Nothing", kCurrent));
-    EXPECT_EQ(L"Other", TagOf(withFallback, 2));
+    EXPECT_EQ(L"2", TagOf(withFallback, 2));
+    EXPECT_EQ(L"Other", TagOf(withFallback, 42));
     EXPECT_EQ(L"Other", FlagsOf(withFallback, 2));
 }
 

@@ -205,12 +205,13 @@ TEST(IndentAndSpacingFormat, CloneCopyAndCompare)
         EXPECT_EQ(VARIANT_FALSE, EqualsOf(source.p, other.p)) << which;
     }
 
-    // LineSpacing compares as a double: a NaN equals nothing (not even another NaN), 0.0 equals -0.0.
+    // LineSpacing compares as a double: a NaN equals a NaN only (so a copy equals its source), 0.0
+    // equals -0.0.
     struct {
         double mine, theirs;
         VARIANT_BOOL equal;
     } const spacings[] = {
-        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), VARIANT_FALSE},
+        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(), VARIANT_TRUE},
         {std::numeric_limits<double>::quiet_NaN(), 1.0, VARIANT_FALSE},
         {0.0, -0.0, VARIANT_TRUE},
         {1.0, 1.0 + 1e-15, VARIANT_FALSE},

@@ -212,65 +212,86 @@ TEST(HostileTree, AChildOfAnotherClassFailsTheLoad)
 }
 
 // Every setter that keeps a VARIANT by value refuses a by-reference VARIANT whose pointer is null
-// (the copy would read through it) and reads a good reference through.
-TEST(HostileTree, VariantSettersRefuseNullReferences)
+// (the copy would read through it) and reads a good reference through; a refused or failed copy
+// (a type that does not exist, a reference to a reference) keeps the value the setter held.
+TEST(HostileTree, VariantSettersRefuseNullReferencesAndKeepTheirValue)
 {
     CComPtr<IVMXGroupTreeNode> node = NewNode();
     CComPtr<IVMXGroupTreeNodeID> id = NewNodeID();
     CComPtr<IVMXRuntimeParagraphTextElement> text =
         CreateRegistered<IVMXRuntimeParagraphTextElement>(L"VelmoraDadided.RuntimeParagraphTextElement");
-    ASSERT_TRUE(node && id && text);
+    CComPtr<IVMXFieldObjectInstance> field =
+        CreateRegistered<IVMXFieldObjectInstance>(L"VelmoraDadided.FieldObjectInstance");
+    ASSERT_TRUE(node && id && text && field);
     struct Setter {
         const char* name;
         std::function<HRESULT(const VARIANT&)> put;
         std::function<CComVariant()> get;
     };
     const Setter setters[] = {
-        {"node GroupPath", [&](const VARIANT& v) { return node->put_GroupPath(v); }, nullptr},
-        {"node id GroupPath", [&](const VARIANT& v) { return id->put_GroupPath(v); }, nullptr},
+        {"node GroupPath", [&](const VARIANT& v) { return node->put_GroupPath(v); },
+         [&] { CComVariant v; node->get_GroupPath(&v); return v; }},
+        {"node id GroupPath", [&](const VARIANT& v) { return id->put_GroupPath(v); },
+         [&] { CComVariant v; id->get_GroupPath(&v); return v; }},
         {"NeedsToJoinTheNext", [&](const VARIANT& v) { return text->put_NeedsToJoinTheNext(v); },
          [&] { CComVariant v; text->get_NeedsToJoinTheNext(&v); return v; }},
         {"IsWhiteSpace", [&](const VARIANT& v) { return text->put_IsWhiteSpace(v); },
          [&] { CComVariant v; text->get_IsWhiteSpace(&v); return v; }},
+        {"RawData", [&](const VARIANT& v) { return field->put_RawData(v); },
+         [&] { CComVariant v; field->get_RawData(&v); return v; }},
     };
     VARIANT innerNull;
     innerNull.vt = VT_BYREF | VT_I4;
     innerNull.plVal = nullptr;
     const VARTYPE nullTypes[] = {VT_BYREF | VT_BOOL, VT_BYREF | VT_I4, VT_BYREF | VT_BSTR, VT_BYREF | VT_VARIANT,
                                  VT_BYREF | VT_ARRAY | VT_I4};
+    long number = 7;
+    VARIANT byRef;
+    byRef.vt = VT_BYREF | VT_I4;
+    byRef.plVal = &number;
+    VARIANT referenceToReference;
+    referenceToReference.vt = VT_BYREF | VT_VARIANT;
+    referenceToReference.pvarVal = &byRef;
+    VARIANT twoSteps;
+    twoSteps.vt = VT_BYREF | VT_VARIANT;
+    twoSteps.pvarVal = &referenceToReference;
+    VARIANT noSuchType;
+    noSuchType.vt = 0x7F;
+    noSuchType.lVal = 1;
     for (const Setter& s : setters) {
         SCOPED_TRACE(s.name);
         VARIANT before;
         before.vt = VT_BOOL;
         before.boolVal = VARIANT_TRUE;
         ASSERT_EQ(S_OK, s.put(before));
+        auto expectKept = [&](const char* what) {
+            const CComVariant kept = s.get();
+            EXPECT_EQ(VT_BOOL, kept.vt) << what;
+            EXPECT_EQ(VARIANT_TRUE, kept.boolVal) << what;
+        };
         for (VARTYPE type : nullTypes) {
             VARIANT v;
             v.vt = type;
             v.byref = nullptr;
             EXPECT_EQ(E_INVALIDARG, s.put(v)) << type;
+            expectKept("a null reference");
         }
         VARIANT outer;
         outer.vt = VT_BYREF | VT_VARIANT;
         outer.pvarVal = &innerNull;
         EXPECT_EQ(E_INVALIDARG, s.put(outer));
-        if (s.get) {
-            const CComVariant kept = s.get();
-            EXPECT_EQ(VT_BOOL, kept.vt);
-            EXPECT_EQ(VARIANT_TRUE, kept.boolVal);
-        }
+        expectKept("a reference to a null reference");
+        EXPECT_TRUE(FAILED(s.put(twoSteps)));
+        expectKept("a reference to a reference of a VARIANT");
+        EXPECT_TRUE(FAILED(s.put(noSuchType)));
+        expectKept("a type that does not exist");
 
-        long number = 7;
-        VARIANT byRef;
-        byRef.vt = VT_BYREF | VT_I4;
-        byRef.plVal = &number;
+        number = 7;
         EXPECT_EQ(S_OK, s.put(byRef));
         number = 8;  // the setter kept the value, not the reference
-        if (s.get) {
-            const CComVariant kept = s.get();
-            EXPECT_EQ(VT_I4, kept.vt);
-            EXPECT_EQ(7, kept.lVal);
-        }
+        const CComVariant kept = s.get();
+        EXPECT_EQ(VT_I4, kept.vt);
+        EXPECT_EQ(7, kept.lVal);
     }
 }
 

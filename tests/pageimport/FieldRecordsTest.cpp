@@ -29,23 +29,29 @@ CComPtr<IVMXReportObjectInstance> ObjectAt(IVMXPageObjectInstance* page, long in
     return objects ? ItemOf<IVMXReportObjectInstance>(objects.p, index) : nullptr;
 }
 
-// The VARIANT the raw value of its type must arrive as.
+// The VARIANT the raw value of its type must arrive as, built by hand: the class's constructors
+// are not to decide the types the test expects.
 CComVariant ExpectedValue(const FieldValue& v)
 {
     CComVariant value;
+    VARIANT& raw = value;
     switch (v.type) {
-    case 0: value = static_cast<long>(static_cast<signed char>(v.integer)); break;
-    case 1: value = static_cast<BYTE>(v.integer); break;
-    case 2: value = static_cast<short>(v.integer); break;
-    case 3: value.vt = VT_UI2; value.uiVal = static_cast<USHORT>(v.integer); break;
-    case 4: case 5: case 8: value = static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.integer))); break;
-    case 6: case 7: value = v.number; break;
+    case 0: raw.vt = VT_I4; raw.lVal = static_cast<signed char>(v.integer); break;
+    case 1: raw.vt = VT_UI1; raw.bVal = static_cast<BYTE>(v.integer); break;
+    case 2: raw.vt = VT_I2; raw.iVal = static_cast<SHORT>(v.integer); break;
+    case 3: raw.vt = VT_UI2; raw.uiVal = static_cast<USHORT>(v.integer); break;
+    case 4: case 5: case 8:
+        raw.vt = VT_I4;
+        raw.lVal = static_cast<LONG>(static_cast<std::uint32_t>(v.integer));
+        break;
+    case 6: case 7: raw.vt = VT_R8; raw.dblVal = v.number; break;
     default:
         if (v.type >= 11 && v.type <= 13) {
-            value = v.text.c_str();
+            raw.vt = VT_BSTR;
+            raw.bstrVal = SysAllocStringLen(v.text.data(), static_cast<UINT>(v.text.size()));
         } else {
-            value.vt = VT_DATE;
-            value.date = v.number;
+            raw.vt = VT_DATE;
+            raw.date = v.number;
         }
     }
     return value;
@@ -175,11 +181,15 @@ TEST(FieldRecords, BuildTheFieldsTheStreamDescribes)
 TEST(FieldRecords, ImportedFieldsCloneCompareSaveAndLoad)
 {
     FieldPage p = FullFieldPage();
-    // The XML form of a value loads an empty string as no value and a carriage return as none:
-    // such values stay out here.
+    // The XML form of a value loads an empty string as no value: such values stay out here. A
+    // carriage return comes back as itself ("memo\r\ntext").
     for (FieldCase& c : p.fields)
-        if (c.instance.value && c.instance.value->type >= 11 && c.instance.value->type <= 13)
+        if (c.instance.value && c.instance.value->type >= 11 && c.instance.value->type <= 13 &&
+            c.instance.value->text.empty())
             c.instance.value->text = L"text";
+    // A weight beyond 16 bits: the font keeps the low 16 (-32,068 here), and Bold follows them as
+    // it follows the Weight a copy sets.
+    p.fontColors[1].weight = 0x8000 + 700;
     CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), WriteFieldPage(p));
     ASSERT_TRUE(page);
     // Walked first, as a viewer would.

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "RefusedComponent.h"
@@ -401,6 +403,83 @@ TEST(PageImport, SubreportPagesAreBuiltOnceAfterTheirHolderAndNestAtMost32Deep)
     CComPtr<IVMXReportObjectInstances> innermost;
     ASSERT_EQ(S_OK, SectionAt(page, 0)->get_ReportObjectInstances(&innermost));
     EXPECT_EQ(0, CountOf(innermost.p));
+}
+
+TEST(PageImport, APartThatCannotBeBuiltIsNamedWithItsPlace)
+{
+    // Each stream: the shared records, then its pages; image id 77 names no image.
+    auto stream = [](const std::function<void(TestStreamWriter&)>& pages) {
+        TestStreamWriter w;
+        Report(w, {});
+        ObjectFormat(w, {});
+        BlobFieldDefinition(w, {});
+        SubreportDefinition(w, {});
+        pages(w);
+        End(w);
+        return w.Bytes();
+    };
+    auto blobField = [](std::uint16_t imageId) {
+        ImageInstanceFields f;
+        f.common.definition = 0;
+        f.imageId = imageId;
+        return f;
+    };
+    auto subreport = [](std::uint16_t pageIndex) {
+        SubreportInstanceFields s;
+        s.common.definition = 1;
+        s.pageIndex = pageIndex;
+        return s;
+    };
+    const struct {
+        const char* what;
+        StreamBytes stream;
+        const wchar_t* message;
+    } cases[] = {
+        {"a blob field on a subreport definition",
+         stream([&](TestStreamWriter& w) {
+             Image(w, page_tags::kDibImage, {5, {1, 2, 3}});
+             Page(w, {});
+             Section(w, {});
+             SectionEnd(w);
+             Section(w, {});
+             BlobFieldInstance(w, blobField(5));  // its image is there
+             ImageInstanceFields onSubreport = blobField(5);
+             onSubreport.common.definition = 1;
+             BlobFieldInstance(w, onSubreport);
+         }),
+         L"The report object 1 (kind 12) in section 1 of page record 0 cannot be built"},
+        {"a blob field without its image",
+         stream([&](TestStreamWriter& w) {
+             Page(w, {});
+             Section(w, {});
+             BlobFieldInstance(w, blobField(77));
+         }),
+         L"The report object 0 (kind 12) in section 0 of page record 0 cannot be built"},
+        {"a subreport naming a page the stream does not hold",
+         stream([&](TestStreamWriter& w) {
+             Page(w, {});
+             Section(w, {});
+             SubreportInstance(w, subreport(4));
+         }),
+         L"A subreport names page record 5, which the stream does not hold"},
+        {"a subreport page holding a blob field without its image",
+         stream([&](TestStreamWriter& w) {
+             Page(w, {});
+             Section(w, {});
+             SubreportInstance(w, subreport(0));
+             SectionEnd(w);
+             Page(w, {});
+             Section(w, {});
+             BlobFieldInstance(w, blobField(77));
+         }),
+         L"The report object 0 (kind 12) in section 0 of page record 1 cannot be built"},
+    };
+    for (const auto& c : cases) {
+        HRESULT hr = E_UNEXPECTED;
+        EXPECT_FALSE(ImportPage(NewPageFactory(), c.stream, &hr)) << c.what;
+        EXPECT_EQ(E_FAIL, hr) << c.what;
+        EXPECT_EQ(c.message, ThreadErrorDescription()) << c.what;
+    }
 }
 
 TEST(PageImport, OnDemandIndexesStartAgainWithEachRequestAndNamesFollowTheLocale)

@@ -61,6 +61,10 @@ TEST_F(SharedFormats, FontColoursTakeTheRecordsValuesAsTheyAre)
         {L"Verdana", 120000, 0x2, 700, L"Verdana", VARIANT_TRUE, VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE},
         {nullptr, 95000, 0x4 | 0x8, 699, L"", VARIANT_FALSE, VARIANT_FALSE, VARIANT_TRUE, VARIANT_TRUE},
         {L"", -1, 0x1, 0x10002BC, L"", VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE},
+        // Bold follows the low 16 bits the font keeps as its Weight, a signed value.
+        {L"", 0, 0, 0x102BB, L"", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE},
+        {L"", 0, 0, 0x8000 + 700, L"", VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE},
+        {L"", 0, 0, 0x7FFF, L"", VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE},
     };
     for (const auto& c : cases) {
         CEPFFontColor record;

@@ -81,13 +81,13 @@ TEST(RuntimeTabStop, XmlFormAndLoad)
     EXPECT_EQ(L"Default", TextOf(Child(parsed, L"Alignment")));
     EXPECT_EQ(L"0", TextOf(Child(parsed, L"XOffset")));
 
-    // Every alignment travels as its word and comes back; a value without a word is written as
-    // an empty element, and loading it keeps the current value.
+    // Every alignment travels as its word and comes back; a value without a word travels as its
+    // number.
     const struct {
         long value;
         const wchar_t* word;
     } words[] = {{0, L"Default"},          {1, L"Left"},  {2, L"HorizontalCenter"}, {3, L"Right"},
-                 {4, L"Justified"},        {5, L"Decimal"}, {7, L""}};
+                 {4, L"Justified"},        {5, L"Decimal"}, {7, L"7"}};
     for (const auto& w : words) {
         Write(stop, w.value, 720);
         parsed = SavedAndParsed(stop, L"TabStop");
@@ -97,7 +97,7 @@ TEST(RuntimeTabStop, XmlFormAndLoad)
         CComPtr<IVMXTabStop> loaded = NewTabStop();
         loaded->put_Alignment(static_cast<RdmAlignment>(3));
         ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(parsed, nullptr));
-        ExpectTabStop(w.value == 7 ? 3 : w.value, 720, loaded);
+        ExpectTabStop(w.value, 720, loaded);
     }
 
     // Absent elements: XOffset 0, the alignment kept; an unknown word keeps it too.

@@ -499,10 +499,10 @@ TEST(ClassTable, OddValuesInXml)
     // An unknown line-style or grid-line word keeps the loading object's value; a nil string loads
     // as null; an absent number loads as 0 and an absent flag as false, whatever the default.
     CComPtr<IDispatch> line = CreateAs<IDispatch>(L"VelmoraDadided.GridLineInstance");
-    PutProperty(line, L"LineStyle", CComVariant(7L));  // no word: saved as a nil text
+    PutProperty(line, L"LineStyle", CComVariant(7L));  // no word: saved as its number
     PutProperty(line, L"ObjectName", CComVariant(L"n"));
     CComPtr<IXMLDOMElement> element = Child(Reparse(Saved(line)), L"Object");
-    EXPECT_EQ(L"true", AttributeOf(Child(element, L"LineStyle"), L"xsi:nil"));
+    EXPECT_EQ(L"7", TextOf(Child(element, L"LineStyle")));
 
     CComPtr<IDispatch> loaded = CreateAs<IDispatch>(L"VelmoraDadided.GridLineInstance");
     PutProperty(loaded, L"LineStyle", CComVariant(3L));

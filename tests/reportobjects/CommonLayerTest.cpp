@@ -172,6 +172,36 @@ TEST(CommonLayer, TwinStringsOfDispatchAndEx)
     }
 }
 
+// A save only reads the object: a current text that points into the owned string stays valid
+// through any number of saves, and the owned string is the one it was.
+TEST(CommonLayer, ASaveLeavesATextThatPointsIntoTheOwnedOne)
+{
+    for (const ReportObjectCase& c : ReportObjectCases()) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.progId)));
+        CComPtr<IVMXReportObjectInstance> object = CreateReportObject(c);
+        CComPtr<IVMXReportObjectInstanceEx> ex = ExOf(object);
+        ASSERT_EQ(S_OK, object->put_ToolTipText(CComBSTR(L"tool tip")));
+        LPWSTR owned = nullptr;
+        ASSERT_EQ(S_OK, ex->getToolTipText(&owned));
+        ASSERT_EQ(S_OK, ex->setToolTipText(owned + 2));
+        for (int save = 0; save < 2; ++save) {
+            EXPECT_EQ(L"ol tip", TextOf(Child(SavedAndParsed(object, L"Object"), L"ToolTipText")));
+            LPWSTR current = nullptr;
+            ex->getToolTipText(&current);
+            EXPECT_EQ(owned + 2, current);
+            CComBSTR copy;
+            object->get_ToolTipText(&copy);
+            EXPECT_STREQ(L"ol tip", copy);
+        }
+        // The owned string handed back is still the object's own: it becomes current as it is.
+        ASSERT_EQ(S_OK, object->put_ToolTipText(owned));
+        LPWSTR current = nullptr;
+        ex->getToolTipText(&current);
+        EXPECT_EQ(owned, current);
+        EXPECT_STREQ(L"tool tip", current);
+    }
+}
+
 TEST(CommonLayer, OverrideBitsAndHyperLink)
 {
     struct Case {

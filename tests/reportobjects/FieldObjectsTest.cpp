@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -307,11 +308,34 @@ TEST(FieldObject, RawValuesOfEveryTypeByValueAndByReference)
     CComVariant decimal;
     decimal.vt = VT_DECIMAL;
     VarDecFromR8(1.25, &decimal.decVal);
-    CComVariant unsignedLong;
-    unsignedLong.vt = VT_UI4;
-    unsignedLong.ulVal = 4000000UL;
+    auto made = [](VARTYPE type, auto set) {
+        CComVariant value;  // built by hand, whatever types the class's constructors know
+        value.vt = type;
+        set(static_cast<VARIANT&>(value));
+        return value;
+    };
+    const CComVariant unsignedLong = made(VT_UI4, [](VARIANT& v) { v.ulVal = 4000000UL; });
+    const CComVariant largeUnsigned = made(VT_UI4, [](VARIANT& v) { v.ulVal = 3000000000UL; });
+    const CComVariant largestUnsigned = made(VT_UI4, [](VARIANT& v) { v.ulVal = 0xFFFFFFFFUL; });
+    const CComVariant shortValue = made(VT_I2, [](VARIANT& v) { v.iVal = -7; });
+    const CComVariant byteValue = made(VT_UI1, [](VARIANT& v) { v.bVal = 200; });
+    const CComVariant floatValue = made(VT_R4, [](VARIANT& v) { v.fltVal = 0.1f; });
+    const CComVariant largeFloat = made(VT_R4, [](VARIANT& v) { v.fltVal = 3.4028235e38f; });
+    const CComVariant floatNan = made(VT_R4, [](VARIANT& v) { v.fltVal = std::numeric_limits<float>::quiet_NaN(); });
+    const CComVariant nan = made(VT_R8, [](VARIANT& v) { v.dblVal = std::numeric_limits<double>::quiet_NaN(); });
+    const CComVariant longLong = made(VT_I8, [](VARIANT& v) { v.llVal = 0x123456789LL; });
+    SYSTEMTIME when = {2014, 6, 0, 9, 8, 5, 3, 0};
+    DATE whole = 0;
+    SystemTimeToVariantTime(&when, &whole);
+    const CComVariant milliseconds = made(VT_DATE, [&](VARIANT& v) { v.date = whole + 250 / 86400000.0; });
+    const CComVariant lateDate = made(VT_DATE, [](VARIANT& v) { v.date = 2958466.0; });  // 10000-1-1
+    const CComVariant carriageReturns(L"one\rtwo\r\nthree");
+    CComVariant embeddedNul;
+    embeddedNul.vt = VT_BSTR;
+    embeddedNul.bstrVal = SysAllocStringLen(L"cut\0here", 8);
     CComPtr<IUnknown> font = CreateByProgId(L"VelmoraDadided.RuntimeFont");
-    // Arrays never compare equal and cannot be saved; an object compares by its identity, so the
+    // Arrays, 64-bit integers and VT_ERROR compare by value but cannot be saved, nor a text XML
+    // cannot hold or a date without calendar fields; an object compares by its identity, so the
     // one a load makes differs from the one saved.
     struct Case {
         const char* name;
@@ -323,21 +347,31 @@ TEST(FieldObject, RawValuesOfEveryTypeByValueAndByReference)
     } cases[] = {
         {"empty", CComVariant(), true},
         {"null", null, true},
-        {"short", CComVariant(static_cast<short>(-7)), true},
+        {"short", shortValue, true, true, true, VT_I4},  // every integer is saved as an "Integer"
         {"long", CComVariant(2147483647L), true},
-        {"float", CComVariant(1.5f), true},
+        {"float", floatValue, true, true, true, VT_R8},  // a "Double" that compares at single precision
+        {"largest float", largeFloat, true, true, true, VT_R8},
+        {"float NaN", floatNan, true, true, true, VT_R8},
         {"double", CComVariant(-2.25), true},
+        {"double NaN", nan, true},
         {"currency", currency, true},
         {"date", date, true},
+        {"date with milliseconds", milliseconds, true},
+        {"date after the year 9999", lateDate, false},
         {"string", CComVariant(L"text <&>"), true},
+        {"string with carriage returns", carriageReturns, true},
+        {"string with U+0000", embeddedNul, false},
         {"null string", nullString, true},
         {"error", error, false},
         {"bool", CComVariant(true), true},
         {"decimal", decimal, true},
-        {"byte", CComVariant(static_cast<BYTE>(200)), true},
-        {"unsigned long", unsignedLong, true, true, true, VT_I4},  // saved as an "Integer"
+        {"byte", byteValue, true, true, true, VT_I4},
+        {"unsigned long", unsignedLong, true, true, true, VT_I4},
+        {"unsigned long above the signed range", largeUnsigned, true},
+        {"largest unsigned long", largestUnsigned, true},
+        {"64-bit integer", longLong, false},
         {"object", CComVariant(font), true, true, false},
-        {"array", arrayValue, false, false},
+        {"array", arrayValue, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,6 +399,8 @@ TEST(FieldObject, RawValuesOfEveryTypeByValueAndByReference)
             const HRESULT saved = PersistOf(field)->SaveXml(element, TRUE, nullptr);
             if (!c.savable) {
                 EXPECT_TRUE(FAILED(saved)) << std::hex << saved;
+                EXPECT_NE(std::wstring::npos, ThreadErrorDescription().find(L"The element RawData cannot be saved"))
+                    << ThreadErrorDescription();
                 continue;
             }
             ASSERT_EQ(S_OK, saved);
@@ -379,18 +415,19 @@ TEST(FieldObject, RawValuesOfEveryTypeByValueAndByReference)
         }
     }
 
-    // A reference to nothing is refused, and the field holds the failure.
+    // A reference to nothing is refused, and the field keeps its value.
     for (VARTYPE type : {static_cast<VARTYPE>(VT_BYREF | VT_I4), static_cast<VARTYPE>(VT_BYREF | VT_BSTR),
                          static_cast<VARTYPE>(VT_BYREF | VT_VARIANT)}) {
         VARIANT nothing;
         nothing.vt = type;
         nothing.byref = nullptr;
         CComPtr<IVMXFieldObjectInstance> field = NewField();
+        ASSERT_EQ(S_OK, field->put_RawData(CComVariant(L"kept")));
         EXPECT_EQ(E_INVALIDARG, field->put_RawData(nothing));
         CComVariant read;
         ASSERT_EQ(S_OK, field->get_RawData(&read));
-        EXPECT_EQ(VT_ERROR, read.vt);
-        EXPECT_EQ(E_INVALIDARG, read.scode);
+        EXPECT_EQ(VT_BSTR, read.vt);
+        EXPECT_STREQ(L"kept", read.bstrVal);
     }
     EXPECT_EQ(E_POINTER, NewField()->get_RawData(nullptr));
 }
@@ -399,9 +436,9 @@ TEST(FieldObject, XmlCarriesTheCollectionButNotTheList)
 {
     StringLists lists;
     CComPtr<IVMXFieldObjectInstance> field = NewField();
-    wchar_t name[] = L"{Orders.Date}";
+    wchar_t name[] = L"{Orders.\rDate}";  // a carriage return comes back as itself
     ASSERT_EQ(S_OK, FieldExOf(field)->setFieldName(name));
-    ASSERT_EQ(S_OK, FieldExOf(field)->setFieldStrings(lists.List({L"1 Jan", L"2 Jan"})));
+    ASSERT_EQ(S_OK, FieldExOf(field)->setFieldStrings(lists.List({L"1\rJan", L"2\r\nJan"})));
     ASSERT_EQ(S_OK, field->put_FontColor(CreateAs<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor")));
     CComPtr<IVMXFieldFormat> format = CreateAs<IVMXFieldFormat>(L"VxComponents.FieldFormat");
     ASSERT_TRUE(format);
@@ -410,46 +447,27 @@ TEST(FieldObject, XmlCarriesTheCollectionButNotTheList)
 
     CComPtr<IXMLDOMElement> element = SavedAndParsed(field, L"Object");
     ASSERT_TRUE(element);
-    EXPECT_EQ(L"{Orders.Date}", TextOf(Child(element, L"FieldName")));
-    EXPECT_EQ(L"true", AttributeOf(Child(element, L"FieldType"), L"xsi:nil"));
+    EXPECT_EQ(L"{Orders.\rDate}", TextOf(Child(element, L"FieldName")));
+    EXPECT_EQ(L"42", TextOf(Child(element, L"FieldType")));
     CComPtr<IVMXFieldObjectInstance> loaded = NewField();
     ASSERT_EQ(S_OK, loaded->put_FieldType(vxRuntimeFieldKindSummaryField));
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
-    EXPECT_EQ(2, CountOf(FieldStringsOf(loaded)));
+    CComPtr<IDdmStringCollection> loadedStrings = FieldStringsOf(loaded);
+    EXPECT_EQ(2, CountOf(loadedStrings));
+    for (long i = 0; i < 2; ++i) {
+        CComBSTR text;
+        EXPECT_EQ(S_OK, loadedStrings->get_Item(i, &text));
+        EXPECT_STREQ(i ? L"2\r\nJan" : L"1\rJan", text.m_str);
+    }
     CComPtr<IVMXFieldFormat> loadedFormat;
     ASSERT_EQ(S_OK, loaded->get_FieldFormat(&loadedFormat));
     EXPECT_TRUE(loadedFormat);
     EXPECT_EQ(L"", TextOfObject(loaded));  // the list is not saved
     VxRuntimeFieldKindEnum kind{};
     loaded->get_FieldType(&kind);
-    EXPECT_EQ(vxRuntimeFieldKindSummaryField, kind);  // an unknown word keeps the value
+    EXPECT_EQ(42, kind);  // a value without a word travels as its number
     LPWSTR loadedName = nullptr;
     ASSERT_EQ(S_OK, FieldExOf(loaded)->getFieldName(&loadedName));
-    EXPECT_STREQ(L"{Orders.Date}", loadedName);
+    EXPECT_STREQ(L"{Orders.\rDate}", loadedName);
 }
 
-TEST(FieldObject, TheHandOverTakesOnlyItsOwnChildren)
-{
-    StringLists lists;
-    CComPtr<IVMXFieldObjectInstance> source = NewField(), target = NewField();
-    ASSERT_EQ(S_OK, FieldExOf(source)->setFieldStrings(lists.List({L"a"})));
-    CComPtr<IDdmStringCollection> strings = FieldStringsOf(source);
-    CComPtr<IVMXHandOverTarget> handOver;
-    ASSERT_EQ(S_OK, handOver.QueryFrom(target));
-
-    EXPECT_EQ(S_OK, handOver->TakeHeldObject(L"FieldStrings", strings));
-    EXPECT_EQ(strings.p, FieldStringsOf(target).p);
-    CComPtr<IVMXRuntimeFontColor> color = CreateAs<IVMXRuntimeFontColor>(L"VelmoraDadided.RuntimeFontColor");
-    EXPECT_EQ(E_NOINTERFACE, handOver->TakeHeldObject(L"FieldStrings", color));
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(L"FontColor", color));  // not handed over
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(L"NoSuchProperty", strings));
-    EXPECT_EQ(E_INVALIDARG, handOver->TakeHeldObject(nullptr, strings));
-    EXPECT_EQ(strings.p, FieldStringsOf(target).p);
-    CComPtr<IVMXRuntimeFontColor> none;
-    ASSERT_EQ(S_OK, target->get_FontColor(&none));
-    EXPECT_EQ(nullptr, none.p);
-
-    // Null drops the held collection; the next read makes one from the (absent) list.
-    EXPECT_EQ(S_OK, handOver->TakeHeldObject(L"FieldStrings", nullptr));
-    EXPECT_EQ(0, CountOf(FieldStringsOf(target)));
-}

@@ -166,16 +166,14 @@ TEST(FlashObject, ParametersInXml)
     CComPtr<IVMXFlashObjectInstance> loaded = NewFlash();
     ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
     EXPECT_EQ(kNames, StringsOf(Read(loaded, &IVMXFlashObjectInstance::get_ParamNames)));
-    EXPECT_EQ(VARIANT_FALSE, EqualsOf(loaded, flash));  // the formats differ
     VARIANT_BOOL embedded = VARIANT_TRUE;
     loaded->get_IsEmbedded(&embedded);
     EXPECT_EQ(VARIANT_FALSE, embedded);  // not saved
+    // 5 has no tag word: it travels as its number.
+    EXPECT_EQ(L"5", TextOf(Child(element, L"ImageFormat")));
     long format = 0;
     loaded->get_ImageFormat(&format);
-    EXPECT_EQ(vxImageFormatDIB, format);  // 5 has no tag word
-
-    // The same format on both sides: the loaded object equals the source both ways.
-    flash->put_ImageFormat(vxImageFormatDIB);
+    EXPECT_EQ(vxImageFormatSWF, format);
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, flash));
     EXPECT_EQ(VARIANT_TRUE, EqualsOf(flash, loaded));
 }

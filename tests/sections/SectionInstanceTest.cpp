@@ -343,8 +343,9 @@ TEST(SectionInstance, XmlFormAndRoundTrip)
 
 TEST(SectionInstance, LoadMakesTheOwnedCopiesCurrent)
 {
-    // A save copies even the unsaved GroupNamePath into the section's own string; a load then
-    // points every name at the section's own strings, so they no longer follow the caller's text.
+    // A load keeps even the unsaved GroupNamePath, as the section's own string, and points every
+    // name at the section's own strings, so they no longer follow the caller's text. The save
+    // before it leaves the section as it was.
     auto section = NewSection();
     auto ex = As<IVMXSectionInstanceEx>(section.p);
     wchar_t path[] = L"Path";
@@ -353,6 +354,9 @@ TEST(SectionInstance, LoadMakesTheOwnedCopiesCurrent)
     ASSERT_EQ(S_OK, As<ISPersistXml>(section.p)->SaveXml(root, TRUE, nullptr));
     EXPECT_FALSE(Child(root, L"GroupNamePath"));
     EXPECT_FALSE(Child(root, L"Highlight"));
+    LPWSTR current = nullptr;
+    ASSERT_EQ(S_OK, ex->getGroupNamePath(&current));
+    EXPECT_EQ(path, current);
     ASSERT_EQ(S_OK, As<ISPersistXml>(section.p)->LoadXml(root, LoadContext()));
     path[0] = L'Q';
     EXPECT_EQ(L"Path", GroupNamePath(section));

@@ -13,6 +13,7 @@
 #include "TreeImportClient.h"
 #include "VisitGuard.h"
 #include "XmlTestDocument.h"
+#include "components/ComponentClassIds.h"
 #include "atl/CComVariant.h"
 
 using namespace stream_records;
@@ -245,7 +246,6 @@ TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
         TreeNode(w, {L"X", {0}});
     });
     const CComVariant data = TestStreamWriter::ByteArrayVariant(stream);
-    CComPtr<IVMXETFFactory> factory = NewFactory();
     struct Case {
         const char* name;
         BlockedClass::Refused refused;
@@ -254,6 +254,9 @@ TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
     for (const Case& c : {Case{"no class object", BlockedClass::ClassObject, E_ACCESSDENIED},
                           Case{"no instances", BlockedClass::Instances, CLASS_E_CLASSNOTAVAILABLE}}) {
         SCOPED_TRACE(c.name);
+        // A factory keeps the class object it got until a request fails: each case starts with one
+        // that has none yet.
+        CComPtr<IVMXETFFactory> factory = NewFactory();
         {
             BlockedClass blocked(CLSID_GroupTreeNodes, c.refused, c.hr);
             ExpectRefused(factory, data, c.hr);
@@ -267,4 +270,159 @@ TEST(GroupTreeRequest, AChildCollectionThatCannotBeMadeFailsTheRequest)
         CComPtr<IVMXGroupTree> tree = Import(factory, stream);
         EXPECT_EQ(L"Velmora Report Group Root{X}", Shape(RootOf(tree)));
     }
+}
+
+namespace {
+
+// In place of the registered record reader for the life of the object: each reader it makes reads
+// through a real one, but its failingLong-th ReadLong (counted from 1) fails with hr.
+class ReaderFailingOneLong {
+public:
+    ReaderFailingOneLong(int failingLong, HRESULT hr) : factory_(failingLong, hr)
+    {
+        EXPECT_EQ(S_OK, CoGetClassObject(CLSID_TSLVReader, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                         reinterpret_cast<void**>(&factory_.real)));
+        EXPECT_EQ(S_OK, CoRegisterClassObject(CLSID_TSLVReader, &factory_, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
+                                              &cookie_));
+    }
+    ~ReaderFailingOneLong()
+    {
+        if (cookie_)
+            CoRevokeClassObject(cookie_);
+    }
+    ReaderFailingOneLong(const ReaderFailingOneLong&) = delete;
+    ReaderFailingOneLong& operator=(const ReaderFailingOneLong&) = delete;
+
+private:
+    class Reader final : public ITSLVReader {
+    public:
+        Reader(CComPtr<ITSLVReader> real, int failingLong, HRESULT hr) : real_(real), left_(failingLong), hr_(hr) {}
+        STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override
+        {
+            if (!ppv)
+                return E_POINTER;
+            *ppv = nullptr;
+            if (iid != IID_IUnknown && iid != IID_ITSLVReader)
+                return E_NOINTERFACE;
+            *ppv = static_cast<ITSLVReader*>(this);
+            AddRef();
+            return S_OK;
+        }
+        STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+        STDMETHODIMP_(ULONG) Release() override
+        {
+            const LONG left = InterlockedDecrement(&refs_);
+            if (left == 0)
+                delete this;
+            return static_cast<ULONG>(left);
+        }
+        STDMETHODIMP ReadLong(LONG* value, VARIANT_BOOL* atEnd) override
+        {
+            if (--left_ == 0)
+                return hr_;
+            return real_->ReadLong(value, atEnd);
+        }
+        STDMETHODIMP GetBytesLeft(ULONG* left) override { return real_->GetBytesLeft(left); }
+        STDMETHODIMP NextRecord(USHORT* tag, VARIANT_BOOL* atEnd) override { return real_->NextRecord(tag, atEnd); }
+        STDMETHODIMP Skip(ULONG cb) override { return real_->Skip(cb); }
+        STDMETHODIMP ReadBytes(BYTE* buffer, ULONG cb, VARIANT_BOOL* atEnd) override
+        {
+            return real_->ReadBytes(buffer, cb, atEnd);
+        }
+        STDMETHODIMP ReadDateTime(DATE* v, VARIANT_BOOL* atEnd) override { return real_->ReadDateTime(v, atEnd); }
+        STDMETHODIMP ReadTime(DATE* v, VARIANT_BOOL* atEnd) override { return real_->ReadTime(v, atEnd); }
+        STDMETHODIMP ReadMeasure(LONG* v, VARIANT_BOOL* atEnd) override { return real_->ReadMeasure(v, atEnd); }
+        STDMETHODIMP ReadPoint(LONG* x, LONG* y, VARIANT_BOOL* atEnd) override { return real_->ReadPoint(x, y, atEnd); }
+        STDMETHODIMP ReadRect(LONG* a, LONG* b, LONG* c, LONG* d, VARIANT_BOOL* atEnd) override
+        {
+            return real_->ReadRect(a, b, c, d, atEnd);
+        }
+        STDMETHODIMP ReadSize(LONG* w, LONG* h, VARIANT_BOOL* atEnd) override { return real_->ReadSize(w, h, atEnd); }
+        STDMETHODIMP ReadEnum(LONG* v, VARIANT_BOOL* atEnd) override { return real_->ReadEnum(v, atEnd); }
+        STDMETHODIMP ReadDouble(double* v, VARIANT_BOOL* atEnd) override { return real_->ReadDouble(v, atEnd); }
+        STDMETHODIMP ReadByte(BYTE* v, VARIANT_BOOL* atEnd) override { return real_->ReadByte(v, atEnd); }
+        STDMETHODIMP ReadInt32(LONG* v, VARIANT_BOOL* atEnd) override { return real_->ReadInt32(v, atEnd); }
+        STDMETHODIMP ReadUInt32(ULONG* v, VARIANT_BOOL* atEnd) override { return real_->ReadUInt32(v, atEnd); }
+        STDMETHODIMP ReadInt16(SHORT* v, VARIANT_BOOL* atEnd) override { return real_->ReadInt16(v, atEnd); }
+        STDMETHODIMP ReadUInt16(USHORT* v, VARIANT_BOOL* atEnd) override { return real_->ReadUInt16(v, atEnd); }
+        STDMETHODIMP ReadDate(DATE* v, VARIANT_BOOL* atEnd) override { return real_->ReadDate(v, atEnd); }
+        STDMETHODIMP ReadUInt8(BYTE* v, VARIANT_BOOL* atEnd) override { return real_->ReadUInt8(v, atEnd); }
+        STDMETHODIMP ReadInt8(signed char* v, VARIANT_BOOL* atEnd) override { return real_->ReadInt8(v, atEnd); }
+        STDMETHODIMP ReadIndex(USHORT* v, VARIANT_BOOL* atEnd) override { return real_->ReadIndex(v, atEnd); }
+        STDMETHODIMP Attach(IStream* stream) override { return real_->Attach(stream); }
+        STDMETHODIMP ReadSubRecordTag(USHORT* tag, ULONG* value) override
+        {
+            return real_->ReadSubRecordTag(tag, value);
+        }
+        STDMETHODIMP ReadString(ISequentialStream* sink, VARIANT_BOOL* atEnd) override
+        {
+            return real_->ReadString(sink, atEnd);
+        }
+
+    private:
+        LONG refs_ = 1;
+        CComPtr<ITSLVReader> real_;
+        int left_;
+        HRESULT hr_;
+    };
+
+    // Lives as long as its registration: the references COM takes are not counted.
+    class Factory : public IClassFactory {
+    public:
+        Factory(int failingLong, HRESULT hr) : failingLong_(failingLong), hr_(hr) {}
+        STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override
+        {
+            if (!ppv)
+                return E_POINTER;
+            *ppv = nullptr;
+            if (iid != IID_IUnknown && iid != IID_IClassFactory)
+                return E_NOINTERFACE;
+            *ppv = static_cast<IClassFactory*>(this);
+            return S_OK;
+        }
+        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+        STDMETHODIMP_(ULONG) Release() override { return 1; }
+        STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** ppv) override
+        {
+            if (!ppv)
+                return E_POINTER;
+            *ppv = nullptr;
+            CComPtr<ITSLVReader> made;
+            if (outer || !real)
+                return CLASS_E_NOAGGREGATION;
+            const HRESULT hr = real->CreateInstance(nullptr, IID_ITSLVReader, reinterpret_cast<void**>(&made));
+            if (FAILED(hr))
+                return hr;
+            Reader* reader = new Reader(made, failingLong_, hr_);
+            const HRESULT answer = reader->QueryInterface(iid, ppv);
+            reader->Release();
+            return answer;
+        }
+        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+
+        CComPtr<IClassFactory> real;
+
+    private:
+        int failingLong_;
+        HRESULT hr_;
+    };
+
+    Factory factory_;
+    DWORD cookie_ = 0;
+};
+
+}  // namespace
+
+TEST(GroupTreeRequest, AReaderThatFailsOnAPathEntryFailsTheRequestWithItsOwnError)
+{
+    const HRESULT refused = HRESULT_FROM_WIN32(ERROR_CRC);
+    const StreamBytes stream = TreeStream([](TestStreamWriter& w) {
+        TreeHeader(w, {1});
+        TreeNode(w, {L"X", {0}});
+    });
+    // The header's root children count is the first long read, the node's path entry the second.
+    ReaderFailingOneLong failing(2, refused);
+    HRESULT hr = S_OK;
+    EXPECT_FALSE(Import(NewFactory(), stream, &hr));
+    EXPECT_EQ(refused, hr);
 }

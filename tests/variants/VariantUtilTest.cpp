@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Orvane.h"
 #include "ResourceDllManager.h"
@@ -141,6 +142,12 @@ TEST(CompareVariants, ValuesAcrossTypes)
         {"I4 5 and R8 5.0", I4(5), R8(5.0), true},
         {"UI1 200 and I2 200", UI1(200), I2(200), true},
         {"R4 0.5 and R8 0.5", R4(0.5f), R8(0.5), true},
+        // A VT_R4 and a VT_R8 compare at single precision, a VT_R4 and an integer as doubles.
+        {"R4 0.1 and R8 0.1", R4(0.1f), R8(0.1), true},
+        {"R4 0.1 and R8 of 0.1f", R4(0.1f), R8(static_cast<double>(0.1f)), true},
+        {"R4 0.1 and R8 0.1000001", R4(0.1f), R8(0.1000001), false},
+        {"R4 16777216 and I4 16777217", R4(16777216.0f), I4(16777217), false},
+        {"R8 0.1 and R8 of 0.1f", R8(0.1), R8(static_cast<double>(0.1f)), false},
         {"I4 5 and R8 5.5", I4(5), R8(5.5), false},
         {"I2 1 and BOOL true", I2(1), Bool(true), false},
         {"BOOL -1 and I4 -1", Bool(true), I4(-1), false},
@@ -152,12 +159,17 @@ TEST(CompareVariants, ValuesAcrossTypes)
         {"EMPTY and I4 0", Make(VT_EMPTY), I4(0), false},
         {"BOOL true and BOOL true", Bool(true), Bool(true), true},
         {"BOOL true and BOOL false", Bool(true), Bool(false), false},
-        {"R8 NaN and R8 NaN", R8(nan), R8(nan), false},
+        {"R8 NaN and R8 NaN", R8(nan), R8(nan), true},
+        {"R4 NaN and R8 NaN", R4(std::nanf("")), R8(nan), true},
+        {"DATE NaN and DATE NaN", Date(nan), Date(nan), true},
         {"R8 NaN and I4 0", R8(nan), I4(0), false},
+        {"R8 NaN and R8 0", R8(nan), R8(0), false},
         {"CY and CY", Cy(12345), Cy(12345), true},
         {"CY and other CY", Cy(12345), Cy(12346), false},
         {"DATE and DATE", Date(45000.25), Date(45000.25), true},
-        {"I8 and I8", I8(5), I8(5), false},
+        {"I8 and I8", I8(5), I8(5), true},
+        {"I8 and other I8", I8(5), I8(0x100000005LL), false},
+        {"I8 and I4", I8(5), I4(5), false},
         {"BSTR null and empty", Str(nullptr), Str(empty.GetBSTR()), false},
         {"BSTR null and null", Str(nullptr), Str(nullptr), true},
         {"BSTR copies", Str(abc1.GetBSTR()), Str(abc2.GetBSTR()), true},
@@ -175,6 +187,93 @@ TEST(CompareVariants, ValuesAcrossTypes)
         EXPECT_EQ(c.equal, CompareVariants(c.a, c.b)) << c.what;
         EXPECT_EQ(c.equal, CompareVariants(c.b, c.a)) << c.what << ", swapped";
     }
+}
+
+// An array VARIANT that owns its array: elements of the type from raw bytes, with the given
+// bounds (one dimension per entry).
+class Array {
+public:
+    Array(VARTYPE type, std::vector<SAFEARRAYBOUND> bounds, const void* elements = nullptr)
+    {
+        VariantInit(&value_);
+        SAFEARRAY* array = SafeArrayCreate(type, static_cast<UINT>(bounds.size()), bounds.data());
+        EXPECT_TRUE(array);
+        ULONG count = 1;
+        for (const SAFEARRAYBOUND& b : bounds)
+            count *= b.cElements;
+        if (elements && count)
+            std::memcpy(array->pvData, elements, count * array->cbElements);  // plain values only
+        value_.vt = VT_ARRAY | type;
+        value_.parray = array;
+    }
+    ~Array() { VariantClear(&value_); }
+    VARIANT& operator*() { return value_; }
+    SAFEARRAY* operator->() { return value_.parray; }
+
+private:
+    VARIANT value_;
+};
+
+TEST(CompareVariants, ArraysByShapeAndElements)
+{
+    const LONG twelve[] = {1, 2}, thirteen[] = {1, 3}, four[] = {1, 2, 3, 4};
+    const SHORT shorts[] = {1, 2};
+    const double nans[] = {std::nan(""), 0.5};
+    Array a(VT_I4, {{2, 0}}, twelve), same(VT_I4, {{2, 0}}, twelve), other(VT_I4, {{2, 0}}, thirteen);
+    Array longer(VT_I4, {{4, 0}}, four), shifted(VT_I4, {{2, 1}}, twelve), asShorts(VT_I2, {{2, 0}}, shorts);
+    Array square(VT_I4, {{2, 0}, {2, 0}}, four), squareToo(VT_I4, {{2, 0}, {2, 0}}, four);
+    Array flat(VT_I4, {{4, 0}}, four);
+    Array withNan(VT_R8, {{2, 0}}, nans), withNanToo(VT_R8, {{2, 0}}, nans);
+    Array empty(VT_I4, {{0, 0}}), emptyToo(VT_I4, {{0, 0}});
+
+    // Arrays of strings and of VARIANTs hold their own values.
+    Array texts(VT_BSTR, {{2, 0}}), textsToo(VT_BSTR, {{2, 0}}), otherTexts(VT_BSTR, {{2, 0}});
+    Array variants(VT_VARIANT, {{2, 0}}), variantsToo(VT_VARIANT, {{2, 0}}), otherVariants(VT_VARIANT, {{2, 0}});
+    for (long i = 0; i < 2; ++i) {
+        _bstr_t word(i ? L"b" : L"a");
+        EXPECT_EQ(S_OK, SafeArrayPutElement(texts.operator->(), &i, word.GetBSTR()));
+        EXPECT_EQ(S_OK, SafeArrayPutElement(textsToo.operator->(), &i, word.GetBSTR()));
+        _bstr_t otherWord(i ? L"B" : L"a");
+        EXPECT_EQ(S_OK, SafeArrayPutElement(otherTexts.operator->(), &i, otherWord.GetBSTR()));
+        VARIANT item = i ? Str(word.GetBSTR()) : R8(2.5);
+        EXPECT_EQ(S_OK, SafeArrayPutElement(variants.operator->(), &i, &item));
+        VARIANT sameItem = i ? Str(word.GetBSTR()) : I4(2);  // 2 and 2.5 differ
+        VARIANT equalItem = i ? Str(word.GetBSTR()) : R4(2.5f);
+        EXPECT_EQ(S_OK, SafeArrayPutElement(otherVariants.operator->(), &i, &sameItem));
+        EXPECT_EQ(S_OK, SafeArrayPutElement(variantsToo.operator->(), &i, &equalItem));
+    }
+    VARIANT nullArray = Make(VT_ARRAY | VT_I4), nullArrayToo = Make(VT_ARRAY | VT_I4);
+    SAFEARRAY* byRefTarget = (*a).parray;
+    VARIANT byRef = ByRef(VT_ARRAY | VT_I4, &byRefTarget);
+
+    const struct {
+        const char* what;
+        VARIANT a, b;
+        bool equal;
+    } cases[] = {
+        {"the same elements", *a, *same, true},
+        {"another element", *a, *other, false},
+        {"another length", *a, *longer, false},
+        {"another lower bound", *a, *shifted, false},
+        {"another element type", *a, *asShorts, false},
+        {"two dimensions", *square, *squareToo, true},
+        {"two dimensions and one", *square, *flat, false},
+        {"NaN elements", *withNan, *withNanToo, true},
+        {"no elements", *empty, *emptyToo, true},
+        {"strings", *texts, *textsToo, true},
+        {"strings in another case", *texts, *otherTexts, false},
+        {"VARIANTs compared as VARIANTs", *variants, *variantsToo, true},
+        {"VARIANTs of other values", *variants, *otherVariants, false},
+        {"two null arrays", nullArray, nullArrayToo, true},
+        {"a null array and one", nullArray, *empty, false},
+        {"by reference", byRef, *same, true},
+        {"an array and its element type", *a, I4(1), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.equal, CompareVariants(c.a, c.b)) << c.what;
+        EXPECT_EQ(c.equal, CompareVariants(c.b, c.a)) << c.what << ", swapped";
+    }
+    EXPECT_EQ(0u, a->cLocks) << "a compare does not lock the arrays";
 }
 
 TEST(CompareVariants, ObjectsWithoutIVMXObjectByIdentity)
@@ -415,6 +514,57 @@ std::wstring Text(const VARIANT& value, LCID locale, int size = 64, int dateKind
     wcscpy(buffer, L"<as it was>");
     const HRESULT hr = VariantToText(&value, buffer, size, locale, dateKind);
     return FAILED(hr) ? L"<failed>" : buffer;
+}
+
+// The fields of a date to the millisecond, in the fixed pattern, and back to the same date; the
+// time of day of a date before 1899-12-30 counts away from its day, as the platform counts it.
+TEST(VariantConversions, DatesToTheMillisecondAndBack)
+{
+    auto onGrid = [](int year, int month, int day, int hour, int minute, int second, int milliseconds) {
+        SYSTEMTIME time = {static_cast<WORD>(year), static_cast<WORD>(month), 0, static_cast<WORD>(day),
+                           static_cast<WORD>(hour), static_cast<WORD>(minute), static_cast<WORD>(second), 0};
+        DATE date = 0;
+        EXPECT_TRUE(SystemTimeToVariantTime(&time, &date));
+        const double part = milliseconds / 86400000.0;
+        return date < 0 ? date - part : date + part;
+    };
+    const struct {
+        const char* what;
+        DATE date;
+        const wchar_t* text;  // null: no calendar fields
+        bool onGrid = true;   // a date of whole milliseconds, which reads back exactly
+    } cases[] = {
+        {"whole seconds", onGrid(2014, 6, 9, 8, 5, 3, 0), L"2014-6-9T8:5:3.0"},
+        {"milliseconds", onGrid(2014, 6, 9, 8, 5, 3, 250), L"2014-6-9T8:5:3.250"},
+        {"the last millisecond of a day", onGrid(2024, 2, 29, 23, 59, 59, 999), L"2024-2-29T23:59:59.999"},
+        {"before 1899-12-30", onGrid(1899, 12, 29, 6, 0, 0, 500), L"1899-12-29T6:0:0.500"},
+        {"the first day", onGrid(100, 1, 1, 0, 0, 0, 1), L"100-1-1T0:0:0.1"},
+        {"the last day", onGrid(9999, 12, 31, 23, 59, 59, 999), L"9999-12-31T23:59:59.999"},
+        {"less than half a millisecond before a day", 45351.0 - 0.4 / 86400000.0, L"2024-2-29T0:0:0.0", false},
+        {"after the year 9999", 2958465.9999999999, nullptr},
+        {"before the year 100", -657435.0, nullptr},
+        {"not a number", std::nan(""), nullptr},
+        {"infinite", HUGE_VAL, nullptr},
+    };
+    for (const auto& c : cases) {
+        SYSTEMTIME time = {};
+        time.wYear = 7;
+        const bool converted = DateToSystemTime(c.date, &time);
+        EXPECT_EQ(c.text != nullptr, converted) << c.what;
+        if (!c.text) {
+            EXPECT_EQ(7, time.wYear) << c.what << ": the result is left unwritten";
+            continue;
+        }
+        wchar_t text[64];
+        ASSERT_EQ(S_OK, FormatSystemTime(0, &time, VariantDateAndTime, text, 64));
+        EXPECT_STREQ(c.text, text) << c.what;
+        DATE back = 0;
+        ASSERT_EQ(S_OK, TextToDate(0, text, &back)) << c.what;
+        if (c.onGrid)
+            EXPECT_EQ(c.date, back) << c.what;
+        else
+            EXPECT_NEAR(c.date, back, 0.5 / 86400000.0) << c.what;
+    }
 }
 
 TEST(VariantConversions, VariantToText)

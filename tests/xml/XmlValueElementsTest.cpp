@@ -11,6 +11,7 @@
 #include "XmlSaveContext.h"
 #include "XmlTestDocument.h"
 #include "XmlValueElements.h"
+#include "atl/CComBSTR.h"
 
 using namespace _xml_util;
 
@@ -395,11 +396,42 @@ TEST(XmlTypedValues, TextsXmlCannotHoldFailTheSave)
             EXPECT_NE(description.find(L"Note"), std::wstring::npos) << description;
         }
     }
+    // A BSTR counts every character within its length: U+0000 inside it is one XML cannot hold.
+    for (const std::wstring& text : {std::wstring(L"a\0b", 3), std::wstring(L"\0", 1), std::wstring(L"ab\0", 3)}) {
+        CComBSTR value(text.data(), static_cast<UINT>(text.size()));
+        CComPtr<IXMLDOMElement> root = NewRoot();
+        _com_error raised(S_OK);
+        try {
+            WriteStringElement(root, L"Note", &value.m_str, nullptr);
+        } catch (const _com_error& e) {
+            raised = e;
+        }
+        EXPECT_EQ(raised.Error(), kNonXmlCharacter) << text.size();
+        const std::wstring description = raised.Description().length() ? std::wstring(raised.Description()) : L"";
+        EXPECT_NE(description.find(L"U+0000"), std::wstring::npos) << description;
+    }
 
-    const std::wstring good = L"tab\t line\n pair \xD83D\xDE00 private \xE000 last \xFFFD";
-    CComPtr<IXMLDOMElement> root = NewRoot();
-    WriteTextElement(root, L"Note", good.c_str(), nullptr);
-    _bstr_t back;
-    ReadBstrElement(Reparse(root), L"Note", back);
-    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(back)), good);
+    // A carriage return within the text is written as a character reference, which the parser
+    // does not turn into a line feed.
+    auto readBack = [](const std::wstring& text) {
+        CComPtr<IXMLDOMElement> root = NewRoot();
+        WriteTextElement(root, L"Note", text.c_str(), nullptr);
+        _bstr_t back;
+        ReadBstrElement(Reparse(root), L"Note", back);
+        return std::wstring(back.length() ? static_cast<const wchar_t*>(back) : L"");
+    };
+    const std::wstring good =
+        L"tab\t line\n pair \xD83D\xDE00 private \xE000 last \xFFFD cr\r crlf\r\n lf\n\r end";
+    EXPECT_EQ(readBack(good), good);
+    // Carriage returns in the white space at either end read back as the line feeds they always
+    // did (a parser that does not preserve white space drops a reference there).
+    const struct {
+        const wchar_t* text;
+        const wchar_t* asLineFeeds;
+    } ends[] = {
+        {L"\rfirst", L"\nfirst"},     {L"last\r", L"last\n"},        {L"crlf\r\n", L"crlf\n"},
+        {L" \r\n x\ry \r", L" \n x\ry \n"}, {L"\r", L"\n"},        {L"\r\n \r", L"\n \n"},
+    };
+    for (const auto& e : ends)
+        EXPECT_EQ(readBack(e.asLineFeeds), readBack(e.text)) << testing::PrintToString(std::wstring(e.text));
 }

@@ -282,44 +282,13 @@ std::string SavesFault(IUnknown* object)
     return "";
 }
 
-std::wstring ChildText(IXMLDOMNode* node, const wchar_t* name)
-{
-    CComPtr<IXMLDOMNode> child;
-    CComBSTR text;
-    if (node->selectSingleNode(CComBSTR(name), &child) != S_OK || !child || child->get_text(&text) != S_OK)
-        return L"";
-    return text.m_str ? std::wstring(text.m_str) : std::wstring();
-}
-
-// Whether the object holds a font whose Bold does not follow its Weight (a weight the stream
-// gives above 32,767, of which the font keeps the low 16 bits). A copy passes a font's values
-// through its setters, so the copy's Bold follows its Weight and the two fonts differ: a clone
-// of such an object is rightly unequal.
-bool HoldsBoldAgainstWeight(IUnknown* object)
-{
-    CComPtr<IXMLDOMElement> root;
-    CComPtr<ISPersistXml> persist;
-    if (!SaveRoot(root) || FAILED(persist.QueryFrom(object)) || persist->SaveXml(root, TRUE, nullptr) != S_OK)
-        return false;
-    CComPtr<IXMLDOMNodeList> fonts;
-    if (root->selectNodes(CComBSTR(L"//*[Bold and Weight]"), &fonts) != S_OK || !fonts)
-        return false;
-    for (CComPtr<IXMLDOMNode> font; fonts->nextNode(&font) == S_OK && font; font.Release()) {
-        const bool bold = ChildText(font, L"Bold") == L"true";
-        if (bold != (std::wcstol(ChildText(font, L"Weight").c_str(), nullptr, 10) >= 700))
-            return true;
-    }
-    return false;
-}
-
 template <class I>
 std::string ClonesFault(I* object)
 {
     CComPtr<I> clone;
     VARIANT_BOOL equal = VARIANT_FALSE;
     if (object->Clone(VARIANT_TRUE, &clone) != S_OK || !clone || clone->Equals(object, &equal) != S_OK || !equal)
-        if (!HoldsBoldAgainstWeight(object))
-            return "an imported object that does not clone equal";
+        return "an imported object that does not clone equal";
     return "";
 }
 

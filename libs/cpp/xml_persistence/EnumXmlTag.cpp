@@ -36,12 +36,47 @@ void CEnumXmlTag::AddEntries(const Row* rows, std::size_t count) noexcept
     }
 }
 
+namespace {
+
+// tag, when it is a decimal number as ValueToTag writes one ("-" and digits) within the range of
+// a long, as that number.
+bool ParseDecimalTag(const wchar_t* tag, long* value)
+{
+    const bool negative = *tag == L'-';
+    const wchar_t* p = negative ? tag + 1 : tag;
+    if (!*p)
+        return false;
+    long long number = 0;
+    for (; *p; ++p) {
+        if (*p < L'0' || *p > L'9')
+            return false;
+        number = number * 10 + (*p - L'0');
+        if (number > 2147483648LL)
+            return false;
+    }
+    if (negative)
+        number = -number;
+    if (number > 2147483647LL)
+        return false;
+    *value = static_cast<long>(number);
+    return true;
+}
+
+}  // namespace
+
 void ValueToTag(const CEnumXmlTag& map, long value, BSTR* result)
 {
     const CEnumXmlTag::Entries& entries = map.GetEntries();
     CEnumXmlTag::Entries::const_iterator found = entries.find(value);
-    const wchar_t* tag = found != entries.end() ? found->second : map.GetFallbackTag();
-    *result = tag ? SysAllocString(tag) : nullptr;
+    if (found != entries.end()) {
+        *result = SysAllocString(found->second);
+    } else if (map.HasFallback() && value == map.GetFallbackValue()) {
+        *result = SysAllocString(map.GetFallbackTag());
+    } else {
+        wchar_t digits[16];
+        swprintf(digits, 16, L"%ld", value);
+        *result = SysAllocString(digits);
+    }
 }
 
 long TagToValue(const CEnumXmlTag& map, const wchar_t* tag, long current)
@@ -51,6 +86,9 @@ long TagToValue(const CEnumXmlTag& map, const wchar_t* tag, long current)
             if (std::wcscmp(entry.second, tag) == 0)
                 return entry.first;
         }
+        long number = 0;
+        if (ParseDecimalTag(tag, &number))
+            return number;
     }
     return map.HasFallback() ? map.GetFallbackValue() : current;
 }

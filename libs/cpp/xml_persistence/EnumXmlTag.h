@@ -58,13 +58,15 @@ private:
     long fallbackValue_ = 0;
 };
 
-// A new BSTR (the caller's) in *result: the value's tag word, else the fallback tag, else null.
-// A failed allocation also gives null.
+// A new BSTR (the caller's) in *result: the value's tag word; else the fallback tag when the
+// value is the fallback value; else the value as a decimal number ("5", "-1"), so that every
+// value reads back as itself. A failed allocation gives null.
 void ValueToTag(const CEnumXmlTag& map, long value, BSTR* result);
 
 // The value of the first entry (in ascending value order) whose tag word equals tag exactly
-// (case-sensitive). A null tag or no match gives the fallback value when the map has a fallback,
-// else current, the property's value before the load.
+// (case-sensitive); else, for a decimal number as ValueToTag writes one, that number. A null tag
+// or no match gives the fallback value when the map has a fallback, else current, the property's
+// value before the load.
 long TagToValue(const CEnumXmlTag& map, const wchar_t* tag, long current);
 
 // A new BSTR (the caller's) in *result: the tag words of the bit values set in flags, joined by

@@ -1,6 +1,7 @@
 #include "XmlDom.h"
 
 #include <cwchar>
+#include <string>
 
 #include "BstrFormatter.h"
 #include "ErrorReporting.h"
@@ -30,18 +31,20 @@ constexpr const wchar_t kSourceFile[] = L".\\XmlDom";
 bool IsHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// The first character of text that an XML 1.0 document cannot hold (a control character other
-// than tab, line feed and carriage return, U+FFFE, U+FFFF, a surrogate outside a pair), or null.
-const wchar_t* FindNonXmlCharacter(const wchar_t* text) noexcept
+// The first of the length characters of text that an XML 1.0 document cannot hold (U+0000 and
+// the other control characters but tab, line feed and carriage return, U+FFFE, U+FFFF, a
+// surrogate outside a pair), or null.
+const wchar_t* FindNonXmlCharacter(const wchar_t* text, UINT length) noexcept
 {
-    for (const wchar_t* p = text; *p; ++p) {
+    const wchar_t* const end = text + length;
+    for (const wchar_t* p = text; p != end; ++p) {
         const wchar_t c = *p;
         if (c < 0x20 && c != L'\t' && c != L'\n' && c != L'\r')
             return p;
         if (c == 0xFFFE || c == 0xFFFF || IsLowSurrogate(c))
             return p;
         if (IsHighSurrogate(c)) {
-            if (!IsLowSurrogate(p[1]))
+            if (p + 1 == end || !IsLowSurrogate(p[1]))
                 return p;
             ++p;
         }
@@ -49,24 +52,69 @@ const wchar_t* FindNonXmlCharacter(const wchar_t* text) noexcept
     return nullptr;
 }
 
-// Raises kNonXmlCharacter naming the element, unless the whole text can be written.
-void RequireXmlText(IXMLDOMElement* element, const wchar_t* text)
+}  // namespace
+
+void RaiseUnsavableElement(IXMLDOMElement* element, HRESULT hr, const wchar_t* reason)
 {
-    const wchar_t* bad = text ? FindNonXmlCharacter(text) : nullptr;
-    if (!bad)
-        return;
     BSTR tag = nullptr;
-    if (FAILED(element->get_tagName(&tag)))
+    if (!element || FAILED(element->get_tagName(&tag)))
         tag = nullptr;
     const _bstr_t heldTag(tag, false);
+    const _bstr_t message = BstrFormatter(L"The element %1 cannot be saved: %2.")
+                                .AddString(heldTag.length() ? static_cast<const wchar_t*>(heldTag) : L"")
+                                .AddString(reason ? reason : L"")
+                                .ToBstr();
+    RaiseError(kUserDefaultLanguage, hr, message, kSourceFile, __LINE__, nullptr);
+}
+
+namespace {
+
+// Raises kNonXmlCharacter naming the element, unless the whole BSTR (every character within its
+// length) can be written.
+void RequireXmlText(IXMLDOMElement* element, BSTR text)
+{
+    const wchar_t* bad = text ? FindNonXmlCharacter(text, SysStringLen(text)) : nullptr;
+    if (!bad)
+        return;
     wchar_t code[8];
     swprintf(code, 8, L"%04X", static_cast<unsigned>(*bad));
-    const _bstr_t message =
-        BstrFormatter(L"The element %1 cannot be saved: its text holds the character U+%2, which XML cannot hold.")
-            .AddString(heldTag.length() ? static_cast<const wchar_t*>(heldTag) : L"")
-            .AddString(code)
-            .ToBstr();
-    RaiseError(kUserDefaultLanguage, kNonXmlCharacter, message, kSourceFile, __LINE__, nullptr);
+    const _bstr_t reason =
+        BstrFormatter(L"its text holds the character U+%1, which XML cannot hold").AddString(code).ToBstr();
+    RaiseUnsavableElement(element, kNonXmlCharacter, reason);
+}
+
+bool IsXmlSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; }
+
+// The parser makes a line feed of every carriage return it reads (and of a carriage return and
+// line feed), and a new text node holds line feeds for them already. Set as the node's value, a
+// carriage return stays in the node and is written as the character reference &#13;, which reads
+// back as itself. The parser reads a reference apart from the text around it, and unless it
+// preserves white space it drops such a piece of white space at the start or end of an element:
+// so only the carriage returns between the first and last character that is not white space are
+// kept; those before and after become line feeds, as they always did. The value for the node, or
+// empty when the new node holds the text as it should.
+std::wstring KeepInnerCarriageReturns(BSTR text)
+{
+    if (!text)
+        return std::wstring();
+    const UINT length = SysStringLen(text);
+    UINT first = 0;
+    while (first < length && IsXmlSpace(text[first]))
+        ++first;
+    UINT end = length;
+    while (end > first && IsXmlSpace(text[end - 1]))
+        --end;
+    if (!std::wmemchr(text + first, L'\r', end - first))
+        return std::wstring();
+    std::wstring value;
+    value.reserve(length);
+    for (UINT i = 0; i < length; ++i) {
+        if (text[i] != L'\r' || (i >= first && i < end))
+            value += text[i];
+        else if (i + 1 == length || text[i + 1] != L'\n')
+            value += L'\n';
+    }
+    return value;
 }
 
 // A name (an element's or an attribute's tag) as the BSTR the DOM takes; raises E_OUTOFMEMORY.
@@ -222,6 +270,17 @@ void AppendBstrText(IXMLDOMElement* element, BSTR text)
     CComPtr<IXMLDOMText> node;
     CheckDom(document->createTextNode(text ? text : static_cast<BSTR>(_bstr_t(L"")), &node), document,
              IID_IXMLDOMDocument);
+    const std::wstring kept = KeepInnerCarriageReturns(text);
+    if (!kept.empty()) {
+        VARIANT value;
+        value.vt = VT_BSTR;
+        value.bstrVal = SysAllocStringLen(kept.data(), static_cast<UINT>(kept.size()));
+        if (!value.bstrVal)
+            _com_issue_error(E_OUTOFMEMORY);
+        const HRESULT hr = node->put_nodeValue(value);
+        VariantClear(&value);
+        CheckDom(hr, node, IID_IXMLDOMText);
+    }
     AppendChild(element, node);
 }
 
@@ -311,9 +370,10 @@ void AppendCdataSection(IXMLDOMElement* element, const wchar_t* text)
     if (!text)
         return;
     CComPtr<IXMLDOMDocument> document = OwnerDocument(element);
-    RequireXmlText(element, text);
+    _bstr_t data(text);
+    RequireXmlText(element, data.GetBSTR());
     CComPtr<IXMLDOMCDATASection> section;
-    CheckDom(document->createCDATASection(_bstr_t(text), &section), document, IID_IXMLDOMDocument);
+    CheckDom(document->createCDATASection(data.GetBSTR(), &section), document, IID_IXMLDOMDocument);
     AppendChild(element, section);
 }
 

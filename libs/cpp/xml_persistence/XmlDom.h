@@ -33,13 +33,19 @@ CComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* node, const wchar_t* name)
 void AppendChild(IXMLDOMNode* parent, IXMLDOMNode* child);
 // The failure of a text that an XML 1.0 document cannot hold: HRESULT_FROM_WIN32(ERROR_INVALID_DATA).
 inline constexpr HRESULT kNonXmlCharacter = static_cast<HRESULT>(0x8007000D);
+// Raises hr with an error object saying "The element <tag> cannot be saved: <reason>.": a value
+// that the element cannot hold so that it reads back as it was.
+[[noreturn]] void RaiseUnsavableElement(IXMLDOMElement* element, HRESULT hr, const wchar_t* reason);
 
 // Appends a text node holding text (a null text gives an empty text node). A text with a
-// character that XML 1.0 cannot hold (a control character other than tab, line feed and carriage
-// return, U+FFFE, U+FFFF, a lone surrogate) raises kNonXmlCharacter with an error object that
-// names the element, since the document could not be read back.
+// character that XML 1.0 cannot hold (U+0000 or another control character other than tab, line
+// feed and carriage return, U+FFFE, U+FFFF, a lone surrogate) raises kNonXmlCharacter with an
+// error object that names the element, since the document could not be read back. A carriage
+// return between the text's first and last character that is not white space is written as the
+// character reference &#13;, so it reads back as a carriage return (see the definition).
 void AppendText(IXMLDOMElement* element, const wchar_t* text);
-// The same for a BSTR, without a copy of it (a null BSTR gives an empty text node).
+// The same for a BSTR, without a copy of it (a null BSTR gives an empty text node); every
+// character within the BSTR's length counts, an embedded U+0000 included.
 void AppendBstrText(IXMLDOMElement* element, BSTR text);
 
 void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const VARIANT& value);

@@ -78,7 +78,7 @@ std::string DigitsText(double value, int precision)
     return result;
 }
 
-// text, when it has the form DoubleText writes with digits ("-12.5", "1E+20"), as the double
+// text, when it has the form FloatingText writes with digits ("-12.5", "1E+20"), as the double
 // nearest to it; false for any other text.
 bool ParseDigits(const wchar_t* text, double* value)
 {
@@ -117,9 +117,12 @@ bool ParseDigits(const wchar_t* text, double* value)
     return true;
 }
 
-// The text of a VT_R8 value: the fewest significant digits that read back as exactly the value
-// (where 15 suffice, the text the locale conversion gave).
-_bstr_t DoubleText(double value)
+// The text of a floating-point value: the fewest significant digits whose double, taken at the
+// value's own precision, is exactly the value (for a double, where 15 digits suffice, the text
+// the locale conversion gave; for a float, the digits a load reads as the double that a VARIANT
+// compare at single precision finds equal to it).
+template <class Float>
+_bstr_t FloatingText(Float value)
 {
     if (std::isnan(value))
         return kNotANumberText;
@@ -128,10 +131,11 @@ _bstr_t DoubleText(double value)
     if (value == 0)
         return L"0";  // negative zero too, as the locale conversion writes it
     std::string text;
-    for (int precision = 1; precision <= std::numeric_limits<double>::max_digits10; ++precision) {
+    for (int precision = 1; precision <= std::numeric_limits<Float>::max_digits10; ++precision) {
         text = DigitsText(value, precision);
         double back = 0;
-        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() && back == value)
+        if (std::from_chars(text.data(), text.data() + text.size(), back).ec == std::errc() &&
+            static_cast<Float>(back) == value)
             break;
     }
     return _bstr_t(text.c_str());
@@ -175,8 +179,8 @@ bool ParseDoubleText(const wchar_t* text, double* value)
 void XmlValueText(const VARIANT* value, VARIANT* text)
 {
     VariantClear(text);
-    if (value->vt == VT_R8) {
-        text->bstrVal = DoubleText(value->dblVal).Detach();
+    if (value->vt == VT_R8 || value->vt == VT_R4) {
+        text->bstrVal = (value->vt == VT_R8 ? FloatingText(value->dblVal) : FloatingText(value->fltVal)).Detach();
         text->vt = VT_BSTR;
         return;
     }

@@ -76,7 +76,8 @@ void ConvertXmlValue(VARIANT* value, VARTYPE type);
 // *text = VT_BSTR with the XML text of value (conversion failures are raised). A double has the
 // fewest significant digits that read back as exactly the same value, in the locale conversion's
 // form ("0.1", "-12.5", "1E+20"; where 15 digits suffice, its very text), and "INF", "-INF" or
-// "NaN" for the values without digits.
+// "NaN" for the values without digits; a float the same, with the fewest digits whose double
+// is the float again at single precision (0.1f: "0.1").
 void XmlValueText(const VARIANT* value, VARIANT* text);
 
 }  // namespace _xml_util

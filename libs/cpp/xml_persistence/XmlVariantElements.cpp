@@ -26,11 +26,26 @@ constexpr TypeWord kTypeWords[] = {
 
 constexpr int kDateTextSize = 65;
 
+// Raises hr naming the element, whose VARIANT of the type has no XML form.
+[[noreturn]] void RaiseValueWithoutXmlForm(IXMLDOMElement* element, HRESULT hr, VARTYPE type)
+{
+    wchar_t reason[80];
+    _snwprintf(reason, 79, L"its value of VARIANT type %u has no XML form", static_cast<unsigned>(type));
+    reason[79] = L'\0';
+    RaiseUnsavableElement(element, hr, reason);
+}
+
+// The date to the millisecond; a date without calendar fields (before the year 100, after 9999,
+// not a number) cannot be written.
 void SaveDate(IXMLDOMElement* element, DATE date)
 {
     SYSTEMTIME time = {};
-    if (!VariantTimeToSystemTime(date, &time))
-        time = SYSTEMTIME{};
+    if (!DateToSystemTime(date, &time)) {
+        wchar_t reason[96];
+        _snwprintf(reason, 95, L"its date %.17g has no calendar date between the years 100 and 9999", date);
+        reason[95] = L'\0';
+        RaiseUnsavableElement(element, DISP_E_TYPEMISMATCH, reason);
+    }
     wchar_t text[kDateTextSize] = {};
     _snwprintf(text, kDateTextSize - 1, kDatePattern, time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
                time.wSecond, time.wMilliseconds);
@@ -38,7 +53,8 @@ void SaveDate(IXMLDOMElement* element, DATE date)
     AppendText(element, text);
 }
 
-// The date in the text of the element's first child; VT_EMPTY without a text child.
+// The date in the text of the element's first child, to the millisecond; VT_EMPTY without a text
+// child.
 void LoadDate(IXMLDOMElement* element, VARIANT* value)
 {
     CComPtr<IXMLDOMText> textNode = FirstChildText(element);
@@ -113,10 +129,18 @@ void SaveVariantToElement(IXMLDOMElement* element, const VARIANT* value, IUnknow
         return;
     }
     _variant_t text;
-    if (value->vt != VT_EMPTY && value->vt != VT_NULL)
-        XmlValueText(value, &text.GetVARIANT());
-    SetAttribute(element, VariantTypeName(), TypeNameFromVarType(value->vt));
-    AppendText(element, text.vt == VT_BSTR ? text.bstrVal : nullptr);
+    const wchar_t* word = nullptr;
+    try {
+        if (value->vt != VT_EMPTY && value->vt != VT_NULL)
+            XmlValueText(value, &text.GetVARIANT());
+        word = TypeNameFromVarType(value->vt);
+    } catch (const _com_error& e) {
+        if (e.Error() == E_OUTOFMEMORY)
+            throw;
+        RaiseValueWithoutXmlForm(element, e.Error(), value->vt);
+    }
+    SetAttribute(element, VariantTypeName(), word);
+    AppendBstrText(element, text.vt == VT_BSTR ? text.bstrVal : nullptr);
 }
 
 void LoadVariantFromElement(IXMLDOMElement* element, VARIANT* value, IXmlObjectFactory* factory,
@@ -157,7 +181,14 @@ void LoadVariantFromElement(IXMLDOMElement* element, VARIANT* value, IXmlObjectF
         loaded.vt = VT_BSTR;
         loaded.bstrVal = data ? data : SysAllocString(L"");
     }
-    ConvertXmlValue(&loaded, type);
+    try {
+        ConvertXmlValue(&loaded, type);
+    } catch (const _com_error& e) {
+        // An "Integer" beyond the signed 32-bit range was written for a VT_UI4.
+        if (type != VT_I4 || e.Error() != DISP_E_OVERFLOW)
+            throw;
+        ConvertXmlValue(&loaded, VT_UI4);
+    }
     *value = loaded.Detach();
 }
 

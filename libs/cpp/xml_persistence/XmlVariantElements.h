@@ -5,10 +5,14 @@
 //     <When xsi:type="dateTime">2014-6-9T8:5:3.0</When>
 //     <Item VariantType="Object" xsi:type="..." id="3" version="2">...</Item>
 //
-// The type word comes from the table in the definition: integers of every width load as VT_I4,
-// VT_R4 as VT_R8; a type without a word (arrays, references, VT_ERROR, 64-bit integers) cannot be
-// saved (E_UNEXPECTED, or first the conversion's error). Values are converted with the English
-// (United Kingdom) locale. Failures are raised as _com_error.
+// The type word comes from the table in the definition: integers of every width load as VT_I4
+// (an "Integer" beyond the signed 32-bit range that fits in 32 unsigned bits, written for a
+// VT_UI4, as VT_UI4), VT_R4 as VT_R8 (written with the digits that give the float again at single
+// precision); a date keeps its milliseconds. A type without a word (arrays, references, VT_ERROR,
+// 64-bit integers) cannot be saved (E_UNEXPECTED, or first the conversion's error), nor a date
+// without calendar fields (DISP_E_TYPEMISMATCH): both fail with an error object naming the
+// element. Values are converted with the English (United Kingdom) locale. Failures are raised as
+// _com_error.
 #pragma once
 
 #include <windows.h>

@@ -2,10 +2,12 @@
 
 #include <comdef.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 
+#include "FlatRelease.h"
 #include "Orvane.h"
 #include "ResourceStrings.h"
 #include "atl/CComPtr.h"
@@ -17,6 +19,7 @@ _COM_SMARTPTR_TYPEDEF(IUnknown, IID_IUnknown);
 
 const LCID kEnglishUnitedKingdom = 2057;
 const wchar_t kDatePattern[] = L"%d-%u-%uT%u:%u:%u.%u";
+const double kMillisecondsPerDay = 86400000.0;
 
 // Resource ids of the localized words of true and false; 0 until SetBooleanTextIds.
 UINT g_trueTextId = 0;
@@ -214,6 +217,81 @@ VARIANT* DerefVariant(VARIANT* view, const VARIANT* source)
     return view;
 }
 
+bool SameDouble(double first, double second)
+{
+    return first == second || (std::isnan(first) && std::isnan(second));
+}
+
+namespace {
+
+// The size of one element of an array of the type; 0 for a type whose elements are not compared.
+ULONG ElementSize(VARTYPE type)
+{
+    switch (type) {
+    case VT_I1: case VT_UI1:
+        return 1;
+    case VT_I2: case VT_UI2: case VT_BOOL:
+        return 2;
+    case VT_I4: case VT_UI4: case VT_INT: case VT_UINT: case VT_R4: case VT_ERROR: case VT_BSTR:
+    case VT_DISPATCH: case VT_UNKNOWN:
+        return 4;
+    case VT_I8: case VT_UI8: case VT_R8: case VT_DATE: case VT_CY:
+        return 8;
+    case VT_VARIANT:
+        return sizeof(VARIANT);
+    case VT_DECIMAL:
+        return sizeof(DECIMAL);
+    default:
+        return 0;
+    }
+}
+
+// Two arrays of elements of the type: the same shape (dimensions and their bounds) and every
+// element equal as CompareVariants compares two values of that type. Read without locking, so a
+// compare writes nothing into either array.
+bool ArraysEqual(const SAFEARRAY* first, const SAFEARRAY* second, VARTYPE type)
+{
+    if (!first || !second)
+        return first == second;
+    const ULONG size = ElementSize(type);
+    if (size == 0 || first->cbElements != size || second->cbElements != size || first->cDims != second->cDims)
+        return false;
+    ULONG count = 1;
+    for (USHORT d = 0; d < first->cDims; ++d) {
+        const SAFEARRAYBOUND& a = first->rgsabound[d];
+        const SAFEARRAYBOUND& b = second->rgsabound[d];
+        if (a.cElements != b.cElements || a.lLbound != b.lLbound)
+            return false;
+        count *= a.cElements;
+    }
+    if (count && (!first->pvData || !second->pvData))
+        return false;
+    const BYTE* x = static_cast<const BYTE*>(first->pvData);
+    const BYTE* y = static_cast<const BYTE*>(second->pvData);
+    for (ULONG i = 0; i < count; ++i, x += size, y += size) {
+        if (type == VT_VARIANT) {
+            if (!CompareVariants(*reinterpret_cast<const VARIANT*>(x), *reinterpret_cast<const VARIANT*>(y)))
+                return false;
+            continue;
+        }
+        // The element as the value of a VARIANT of the type (a decimal fills the VARIANT but its type).
+        VARIANT one;
+        VARIANT other;
+        std::memset(&one, 0, sizeof one);
+        std::memset(&other, 0, sizeof other);
+        void* oneValue = type == VT_DECIMAL ? static_cast<void*>(&one) : static_cast<void*>(&one.bVal);
+        void* otherValue = type == VT_DECIMAL ? static_cast<void*>(&other) : static_cast<void*>(&other.bVal);
+        std::memcpy(oneValue, x, size);
+        std::memcpy(otherValue, y, size);
+        one.vt = other.vt = type;
+        if (!CompareVariants(one, other))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CompareVariants(const VARIANT& a, const VARIANT& b)
 {
     VARIANT first;
@@ -231,8 +309,13 @@ bool CompareVariants(const VARIANT& a, const VARIANT& b)
         double y = 0.0;
         VariantToDouble(&first, &x);
         VariantToDouble(&second, &y);
-        return x == y;
+        if ((first.vt == VT_R4 && second.vt == VT_R8) || (first.vt == VT_R8 && second.vt == VT_R4))
+            return SameDouble(static_cast<float>(x), static_cast<float>(y));
+        return SameDouble(x, y);
     }
+
+    if (first.vt & VT_ARRAY)
+        return ArraysEqual(first.parray, second.parray, first.vt & VT_TYPEMASK);
 
     switch (first.vt) {
     case VT_EMPTY: case VT_NULL:
@@ -241,10 +324,12 @@ bool CompareVariants(const VARIANT& a, const VARIANT& b)
         return first.uiVal == second.uiVal;
     case VT_I4: case VT_ERROR: case VT_UI4: case VT_INT: case VT_UINT:
         return first.ulVal == second.ulVal;
+    case VT_I8: case VT_UI8:
+        return first.ullVal == second.ullVal;
     case VT_R4:
-        return first.fltVal == second.fltVal;
+        return SameDouble(first.fltVal, second.fltVal);
     case VT_R8: case VT_DATE:
-        return first.dblVal == second.dblVal;
+        return SameDouble(first.dblVal, second.dblVal);
     case VT_CY:
         return first.cyVal.int64 == second.cyVal.int64;
     case VT_BSTR:
@@ -458,8 +543,39 @@ HRESULT TextToDate(LCID locale, const wchar_t* text, DATE* result)
     time.wHour = static_cast<WORD>(hour);
     time.wMinute = static_cast<WORD>(minute);
     time.wSecond = static_cast<WORD>(second);
-    time.wMilliseconds = static_cast<WORD>(milliseconds);
-    return SystemTimeToVariantTime(&time, result) ? S_OK : E_FAIL;
+    DATE date = 0;
+    if (!SystemTimeToVariantTime(&time, &date))  // to the second: the platform drops milliseconds
+        return E_FAIL;
+    if (milliseconds) {
+        // The time of day counts away from the day's number, also before 1899-12-30.
+        const double part = milliseconds / kMillisecondsPerDay;
+        date += date < 0 ? -part : part;
+    }
+    *result = date;
+    return S_OK;
+}
+
+bool DateToSystemTime(DATE date, SYSTEMTIME* result)
+{
+    if (!result || !std::isfinite(date))
+        return false;
+    // The day's number and the time of day, which counts away from it (-1.25 is 1899-12-29 6:00),
+    // in whole milliseconds; the last millisecond of a day rounds up to the next day's start.
+    double day = std::trunc(date);
+    long long milliseconds = std::llround(std::fabs(date - day) * kMillisecondsPerDay);
+    if (milliseconds >= static_cast<long long>(kMillisecondsPerDay)) {
+        milliseconds = 0;
+        day += 1;
+    }
+    SYSTEMTIME time = {};
+    if (!VariantTimeToSystemTime(day, &time))
+        return false;
+    time.wHour = static_cast<WORD>(milliseconds / 3600000);
+    time.wMinute = static_cast<WORD>(milliseconds / 60000 % 60);
+    time.wSecond = static_cast<WORD>(milliseconds / 1000 % 60);
+    time.wMilliseconds = static_cast<WORD>(milliseconds % 1000);
+    *result = time;
+    return true;
 }
 
 HRESULT TextToBool(const wchar_t* text, VARIANT_BOOL* result, LCID locale)
@@ -756,5 +872,18 @@ HRESULT CopyVariantByValue(VARIANT* target, const VARIANT& source) noexcept
         return E_INVALIDARG;
     if ((value->vt & VT_BYREF) && !value->byref)
         return E_INVALIDARG;
-    return VariantCopyInd(target, const_cast<VARIANT*>(&source));
+    // Copied aside first: a failed copy leaves the target's value, and a source that refers into
+    // the target is read before the target is cleared. The objects of the old value are released
+    // flat: it may hold the head of a long chain.
+    VARIANT copy;
+    VariantInit(&copy);
+    HRESULT hr = VariantCopyInd(&copy, const_cast<VARIANT*>(&source));
+    if (SUCCEEDED(hr))
+        hr = ReleaseFlat(*target);
+    if (FAILED(hr)) {
+        VariantClear(&copy);
+        return hr;
+    }
+    *target = copy;
+    return S_OK;
 }

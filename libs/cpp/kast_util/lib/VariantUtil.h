@@ -13,9 +13,14 @@
 // answer IVMXObject and its Equals says so, or, when neither does, when they have the same COM
 // identity (two nulls included); they are unequal when only one answers it. Values of one type
 // compare by value (VT_EMPTY equals VT_EMPTY, VT_NULL equals VT_NULL, BSTRs as BstrEqual,
-// decimals by all their bytes, so 1.0 and 1.00 differ); values of two numeric types compare as
-// doubles; any other pair, and any VT_I8, VT_UI8, array or record, is unequal.
+// decimals by all their bytes, so 1.0 and 1.00 differ, a NaN equals a NaN); two arrays of one
+// type are equal when they have the same dimensions and bounds and their elements are equal one
+// by one. Values of two numeric types compare as doubles; a VT_R4 and a VT_R8 at single precision
+// (so a VT_R4 equals the double its text was read back as). Any other pair, and records, are
+// unequal.
 bool CompareVariants(const VARIANT& a, const VARIANT& b);
+// Equal, or both NaN.
+bool SameDouble(double first, double second);
 
 // A shallow view of source in *view, which it returns. A VT_BYREF|VT_VARIANT source is first
 // replaced by the VARIANT it points to (one step). A value that is not by reference is copied bit
@@ -27,7 +32,8 @@ VARIANT* DerefVariant(VARIANT* view, const VARIANT* source);
 // The copy that every setter keeping a VARIANT by value makes: VariantCopyInd of source into
 // *target, so a value passed by reference (as scripts pass their variables) is read through and
 // never kept as a reference into the caller's variable. A by-reference VARIANT whose pointer is
-// null, also behind a VT_BYREF|VT_VARIANT, gives E_INVALIDARG and leaves *target as it was.
+// null, also behind a VT_BYREF|VT_VARIANT, gives E_INVALIDARG; on any failure *target keeps the
+// value it had.
 HRESULT CopyVariantByValue(VARIANT* target, const VARIANT& source) noexcept;
 
 // VT_I2, VT_I4, VT_R4, VT_R8, VT_DECIMAL, VT_I1, VT_UI1, VT_UI2 and VT_UI4.
@@ -68,9 +74,14 @@ HRESULT TextToLong(LCID locale, const wchar_t* text, LONG* result);
 HRESULT TextToULong(LCID locale, const wchar_t* text, ULONG* result);
 HRESULT TextToDouble(LCID locale, const wchar_t* text, double* result);
 HRESULT TextToDecimal(LCID locale, const wchar_t* text, DECIMAL* result);
-// Locale 0: the fixed pattern, missing fields 0; no field read, or a date that does not exist,
-// gives E_FAIL. Otherwise the OLE Automation date parse with the locale.
+// Locale 0: the fixed pattern, missing fields 0, milliseconds kept; no field read, or a date that
+// does not exist, gives E_FAIL. Otherwise the OLE Automation date parse with the locale.
 HRESULT TextToDate(LCID locale, const wchar_t* text, DATE* result);
+// The calendar fields of a date, to the nearest millisecond (which TextToDate of their fixed
+// pattern reads back as the same date for a date of whole milliseconds); false, with *result
+// unwritten, for a date the platform cannot turn into a system time (before the year 100, after
+// 9999, not a number).
+bool DateToSystemTime(DATE date, SYSTEMTIME* result);
 HRESULT TextToBool(const wchar_t* text, VARIANT_BOOL* result, LCID locale);
 HRESULT TextToSystemTime(const wchar_t* text, SYSTEMTIME* result, LCID locale);
 

@@ -4,9 +4,7 @@
 
 #include "PropertyAccessors.h"
 
-using property_access::CopyStringOut;
 using property_access::GetValue;
-using property_access::PointerOut;
 using property_access::PutValue;
 
 void CDebugInformation::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
@@ -27,27 +25,22 @@ STDMETHODIMP CDebugInformation::put_DebugRecordID(long newVal) { return PutValue
 
 STDMETHODIMP CDebugInformation::get_DataDateTimeStamp(BSTR* pVal)
 {
-    return CopyStringOut(m_dataDateTimeStamp.Current(), pVal);
+    return property_access::GetTwin(m_dataDateTimeStamp, pVal);
 }
 
 // A copy becomes owned and current; the owned copy itself handed back keeps it and makes it
 // current again. Null clears both.
 STDMETHODIMP CDebugInformation::put_DataDateTimeStamp(BSTR newVal)
 {
-    if (newVal && newVal == m_dataDateTimeStamp.Owned()) {
-        m_dataDateTimeStamp.MakeOwnedCurrent();
-        return S_OK;
-    }
-    return m_dataDateTimeStamp.SetCopy(newVal) ? S_OK : E_OUTOFMEMORY;
+    return property_access::PutTwin(m_dataDateTimeStamp, newVal);
 }
 
 STDMETHODIMP CDebugInformation::getDataDateTimeStamp(LPWSTR* pVal)
 {
-    return PointerOut(m_dataDateTimeStamp.Current(), pVal);
+    return property_access::GetTwinPointer(m_dataDateTimeStamp, pVal);
 }
 
 STDMETHODIMP CDebugInformation::setDataDateTimeStamp(LPWSTR newVal)
 {
-    m_dataDateTimeStamp.SetPointer(newVal);
-    return S_OK;
+    return property_access::SetTwinPointer(m_dataDateTimeStamp, newVal);
 }

@@ -3,6 +3,7 @@
 #include "ClassXmlTypeNames.h"
 #include "ErrorBoundary.h"
 #include "ErrorReporting.h"
+#include "HandOver.h"
 #include "StringHelpers.h"
 #include "XmlValueElements.h"
 
@@ -34,6 +35,8 @@ HRESULT CGroupTreeNodeID::AdoptGroupName(const wchar_t* name, const StringArenaR
 
 STDMETHODIMP CGroupTreeNodeID::TakeGroupName(LPCWSTR name, void* arena)
 {
+    if (!InternalCallPermit::Take(static_cast<IVMXGroupNameTarget*>(this)))
+        return E_ACCESSDENIED;
     return AdoptGroupName(name, StringArenaRef(static_cast<StringArena*>(arena)));
 }
 
@@ -98,8 +101,15 @@ HRESULT CGroupTreeNodeID::NameEntry::GetFrom(IVMXGroupTreeNodeID* other, Value& 
 HRESULT CGroupTreeNodeID::NameEntry::PutTo(IVMXGroupTreeNodeID* target, const Value& value) const
 {
     CComPtr<IVMXGroupNameTarget> own;
-    if (SUCCEEDED(own.QueryFrom(target)))
+    if (SUCCEEDED(own.QueryFrom(target))) {
+        InternalCallPermit permit(own.p);
         return own->TakeGroupName(value.text, value.arena.Get());
+    }
+    // Another object: through its setter, unless it has the name already (a node id of this class
+    // in another apartment, reached through a proxy, has no other way in and refuses the setter).
+    CComBSTR theirs;
+    if (SUCCEEDED(target->get_GroupName(&theirs)) && CompareStrings(value.text, theirs.m_str))
+        return S_OK;
     CComBSTR copy(value.text);
     if (value.text && !copy)
         return E_OUTOFMEMORY;
@@ -113,10 +123,7 @@ bool CGroupTreeNodeID::NameEntry::Equal(const Value& mine, const Value& theirs) 
 
 void CGroupTreeNodeID::NameEntry::Save(IXMLDOMElement* element, IUnknown* context)
 {
-    CurrentString& name = id.m_groupName.Twin();
-    if (!name.SyncOwnedToCurrent())
-        throw _com_error(E_OUTOFMEMORY);
-    _xml_util::WriteStringElement(element, L"GroupName", name.OwnedSlot(), context);
+    SaveCurrentString(element, L"GroupName", id.m_groupName.Twin(), context);
 }
 
 void CGroupTreeNodeID::NameEntry::Load(IXMLDOMElement* element, IUnknown*)

@@ -19,6 +19,7 @@
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
+#include "FlatRelease.h"
 #include "GroupPathVariant.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
@@ -98,7 +99,8 @@ public:
     STDMETHOD(getGroupNamePath)(LPWSTR* pVal) override;
     STDMETHOD(setGroupNamePath)(LPWSTR newVal) override;
 
-    // IVMXGroupNameTarget: the name a copy hands on, adopted (AdoptGroupName).
+    // IVMXGroupNameTarget: the name a copy of this server hands on, adopted (AdoptGroupName);
+    // E_ACCESSDENIED for any other caller (InternalCallPermit, HandOver.h).
     STDMETHOD(TakeGroupName)(LPCWSTR name, void* arena) override;
 
     DECLARE_PROPERTY_WALK(IVMXGroupTreeNodeID)
@@ -114,8 +116,11 @@ public:
 private:
     // A copy cannot go through put_GroupName of this class (E_NOTIMPL): a node id of this class
     // adopts the name through IVMXGroupNameTarget, another object is given a copy of its own
-    // through put_GroupName.
-    // Compared through get_GroupName; saved from and loaded into the owned twin ("GroupName").
+    // through put_GroupName unless it has the name already (a node id of this class in another
+    // apartment, reached through a proxy, answers E_NOTIMPL there: its name cannot be set from
+    // outside).
+    // Compared through get_GroupName; saved from the current name, loaded into the owned twin,
+    // which then becomes current ("GroupName").
     struct NameEntry {
         struct Value {
             const wchar_t* text = nullptr;
@@ -133,7 +138,7 @@ private:
 
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
-    CComVariant m_groupPath;
+    CHeldVariant m_groupPath;
     ArenaGroupName m_groupName;
     const wchar_t* m_groupNamePath = nullptr;
     StringArenaRef m_groupNamePathArena;

@@ -1,12 +1,15 @@
 // Compares the properties of a property table with another object's through its getters (worker
 // mode 1). The first difference sets the result flag to VARIANT_FALSE and ends the walk with S_OK;
 // a failing getter ends it with its HRESULT (the flag keeps VARIANT_TRUE). Numbers and enums
-// compare as stored, flags as truth values, strings case-sensitively (null equals empty), VARIANTs
-// with CompareVariants, children through both objects' getters with ItemsEqual.
+// compare as stored (a NaN equal to a NaN), flags as truth values, strings case-sensitively (null
+// equals empty), VARIANTs with CompareVariants, children through both objects' getters with
+// ItemsEqual.
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
+
+#include <type_traits>
 
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
@@ -35,7 +38,7 @@ public:
     void Value(const wchar_t*, M& member, PropertyGetter<Itf, V> get, PropertySetter<Itf, V>)
     {
         V theirs{};
-        if (Get(get, &theirs) && !(static_cast<V>(member) == theirs))
+        if (Get(get, &theirs) && !SameValue(static_cast<V>(member), theirs))
             Differ();
     }
 
@@ -112,6 +115,16 @@ public:
     }
 
 private:
+    // A NaN equals a NaN, so a copy of a number equals its source.
+    template <class V>
+    static bool SameValue(const V& mine, const V& theirs)
+    {
+        if constexpr (std::is_floating_point_v<V>)
+            return SameDouble(mine, theirs);
+        else
+            return mine == theirs;
+    }
+
     template <class Itf, class V>
     bool Get(PropertyGetter<Itf, V> get, V* value)
     {

@@ -9,6 +9,7 @@
 #include <oleauto.h>
 
 #include "CurrentString.h"
+#include "HandOver.h"
 #include "Orvane.h"
 #include "PropertyMethods.h"
 #include "atl/CComBSTR.h"
@@ -87,11 +88,20 @@ public:
         Set(put, member.m_str);
     }
 
-    // The current value is handed to the setter, which stores a copy.
+    // The current value is handed to the setter as a real BSTR (the target may be a proxy), of
+    // which the setter stores a copy.
     template <class Itf>
     void Twin(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR>, PropertySetter<Itf, BSTR> put)
     {
-        Set(put, const_cast<BSTR>(member.Current()));
+        if (!Active())
+            return;
+        CComBSTR copy;
+        BSTR text = nullptr;
+        if (!member.CurrentBstr(copy, text)) {
+            hr_ = E_OUTOFMEMORY;
+            return;
+        }
+        Set(put, text);
     }
     void Twin(const wchar_t*, CurrentString&) noexcept {}
 
@@ -121,16 +131,25 @@ public:
     }
 
     // A child the target takes over through C++ only (HandOver.h): as held, deep its clone, under
-    // the tag; a target without IVMXHandOverTarget fails the copy with E_NOINTERFACE.
+    // the tag. A target without IVMXHandOverTarget (a proxy) has its own child, as its getter
+    // answers it, given the strings of this one.
     template <class C, class Itf>
-    void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*>)
+    void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get)
     {
         if (!Active())
             return;
         CComPtr<IVMXHandOverTarget> target;
-        hr_ = target.QueryFrom(target_);
-        if (Active())
-            hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return target->TakeHeldObject(tag, handed); });
+        if (FAILED(target.QueryFrom(target_))) {
+            CComPtr<C> theirs;
+            hr_ = (static_cast<Itf*>(target_)->*get)(&theirs);
+            if (Active())
+                hr_ = HandOverStrings(member.p, theirs);
+            return;
+        }
+        hr_ = HandOverChild(member.p, deep_, [&](C* handed) {
+            InternalCallPermit permit(target.p);
+            return target->TakeHeldObject(tag, handed);
+        });
     }
 
 private:

@@ -1,10 +1,11 @@
 // A twin string: a string property that the import fills without copying, held as the owned
 // string (a BSTR of the object's own) and the current value, the pointer the getter answers.
 // Its accessors are property_access::GetTwin, PutTwin, GetTwinPointer and SetTwinPointer; its
-// property-table entry is Twin, which keeps the twins in step on save and load. A dispatch setter stores a
-// copy (SetCopy), an Ex setter the caller's pointer as it is (SetPointer), which must then stay
-// valid as long as the object uses it. The current value need not be a BSTR: whoever copies it
-// uses SysAllocString, never the BSTR length.
+// property-table entry is Twin. A dispatch setter stores a copy (SetCopy), an Ex setter the
+// caller's pointer as it is (SetPointer), which must then stay valid as long as the object uses
+// it. The current value need not be a BSTR (an arena string, a pointer into a text): whoever hands
+// it to a callee that takes a BSTR uses CurrentBstr, never the BSTR length. Reading the twin (a
+// getter, a copy, a compare, a save) never changes it, so threads may read one object at once.
 #pragma once
 
 #include <windows.h>
@@ -15,7 +16,7 @@
 class CurrentString {
 public:
     // A copy of text becomes owned and current; false (the property then null) when the copy
-    // cannot be made.
+    // cannot be made. The copy is made before the old owned string goes, so text may point into it.
     bool SetCopy(const wchar_t* text) noexcept
     {
         owned_.Attach(text ? SysAllocString(text) : nullptr);
@@ -27,20 +28,29 @@ public:
 
     const wchar_t* Current() const noexcept { return current_; }
     BSTR Owned() const noexcept { return owned_.m_str; }
-    // The owned string's slot, for a reader that frees and replaces it.
+    // The owned string's slot, for a load that frees and replaces it.
     BSTR* OwnedSlot() noexcept { return &owned_.m_str; }
 
-    // Before a save: the owned string becomes a copy of the current value unless it is the
-    // current value already. False when the copy cannot be made (the owned string is then null).
-    bool SyncOwnedToCurrent() noexcept
+    // The current value as a real BSTR, for a callee whose parameter is one (a proxy marshals a
+    // BSTR by its length): the owned string itself while it is current, else a copy made in copy.
+    // False when the copy cannot be made.
+    bool CurrentBstr(CComBSTR& copy, BSTR& out) const noexcept
     {
-        if (current_ == owned_.m_str)
+        if (current_ == owned_.m_str) {
+            out = owned_.m_str;
             return true;
-        owned_.Attach(current_ ? SysAllocString(current_) : nullptr);
-        return owned_.m_str || !current_;
+        }
+        copy.Attach(current_ ? SysAllocString(current_) : nullptr);
+        out = copy.m_str;
+        return out || !current_;
     }
+
     // After a load: the owned string becomes current.
     void MakeOwnedCurrent() noexcept { current_ = owned_.m_str; }
+    // A load that does not read the twin: the current value becomes an owned copy (none is made
+    // when the owned string is current already). False when the copy cannot be made (the property
+    // is then null).
+    bool OwnCurrent() noexcept { return current_ == owned_.m_str || SetCopy(current_); }
 
 private:
     CComBSTR owned_;

@@ -34,22 +34,15 @@ inline bool IsReadable(const VARIANT& value) noexcept
     return SUCCEEDED(SafeArrayGetVartype(array, &own)) && own == (value.vt & VT_TYPEMASK);
 }
 
-// Stores a copy; a failing copy leaves VT_ERROR with its code, which is returned. A script passes
-// its variables by reference: the value referred to is copied, never the reference, which would
-// point into the caller's variable after the call. A value that cannot be read as it claims
-// (IsReadable) is refused with E_INVALIDARG and the stored value kept.
+// Stores a copy; a failing copy is returned and keeps the stored value. A script passes its
+// variables by reference: the value referred to is copied, never the reference, which would point
+// into the caller's variable after the call. A value that cannot be read as it claims
+// (IsReadable) is refused with E_INVALIDARG.
 inline HRESULT Put(CComVariant& stored, const VARIANT& value) noexcept
 {
     if (!IsReadable(value))
         return E_INVALIDARG;
-    HRESULT hr = VariantClear(&stored);
-    if (SUCCEEDED(hr))
-        hr = CopyVariantByValue(&stored, value);
-    if (FAILED(hr)) {
-        stored.vt = VT_ERROR;
-        stored.scode = hr;
-    }
-    return hr;
+    return CopyVariantByValue(&stored, value);
 }
 
 }  // namespace group_path

@@ -1,14 +1,9 @@
 #include "IVMXFieldObjectInstanceImpl.h"
 
 #include "ErrorReporting.h"
-#include "StringListCollection.h"
+#include "VariantUtil.h"
 
 namespace field_object {
-
-CComPtr<IDdmStringCollection> BuildFieldStrings(const _VXStringListNode* list)
-{
-    return BuildStringCollection(list, kLayerFile, 509, 515);
-}
 
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text)
 {
@@ -28,25 +23,7 @@ void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType,
 
 HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept
 {
-    HRESULT hr = S_OK;
-    const VARIANT* read = &value;
-    if (read->vt == (VT_BYREF | VT_VARIANT) && read->pvarVal)
-        read = read->pvarVal;
-    if (((value.vt & VT_BYREF) && !value.byref) || ((read->vt & VT_BYREF) && !read->byref))
-        hr = E_INVALIDARG;  // a reference to nothing
-    CComVariant copy;
-    if (SUCCEEDED(hr))
-        hr = VariantCopyInd(&copy, const_cast<VARIANT*>(&value));
-    target.Clear();
-    if (FAILED(hr)) {
-        target.vt = VT_ERROR;
-        target.scode = hr;
-        return hr;
-    }
-    VARIANT& held = target;
-    held = copy;  // the copy moves over; the local gives it up
-    VariantInit(&copy);
-    return S_OK;
+    return CopyVariantByValue(&target, value);
 }
 
 }  // namespace field_object

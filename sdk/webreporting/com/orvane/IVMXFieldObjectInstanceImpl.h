@@ -14,7 +14,8 @@
 // IVMXFieldObjectInstanceEx are the caller's, who keeps them alive as long as the object lives.
 //
 // Clients cannot put FieldStrings (E_NOTIMPL); a copy hands the collection over to its target
-// through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none.
+// through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none (a
+// target in another apartment has its own collection given the strings).
 #pragma once
 
 #include <windows.h>
@@ -22,12 +23,14 @@
 
 #include "EnumTagMaps.h"
 #include "FieldDescription.h"
+#include "FlatRelease.h"
 #include "HandOver.h"
 #include "IVMXReportObjectInstanceImpl.h"
 #include "ObjectTextCache.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "SaveStep.h"
+#include "StringListCollection.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
@@ -35,15 +38,10 @@ namespace field_object {
 
 inline constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxfieldobjectinstanceimpl";
 
-// A new string collection with a copy of every string of the list, kept only when complete.
-// Raises failures as _com_error.
-CComPtr<IDdmStringCollection> BuildFieldStrings(const _VXStringListNode* list);
-
 // The field rule of the object text. Raises std::bad_alloc when the text cannot grow.
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text);
 
-// A copy of the value (read through a reference) into *target; on failure *target holds VT_ERROR
-// with the failure's code.
+// A copy of the value (read through a reference) into *target; on failure *target keeps its value.
 HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept;
 
 }  // namespace field_object
@@ -88,7 +86,7 @@ public:
         m_rightAlignFixedRight = record.rightAlignFixedRight ? 1 : 0;
         m_allowClipping = record.allowClipping ? 1 : 0;
         m_fieldHasRawValue = record.fieldHasRawValue ? 1 : 0;
-        m_fieldStringList = record.fieldStrings;
+        m_fieldStrings.SetList(record.fieldStrings);
         if (record.rawData)
             m_rawData.Attach(record.rawData);
         return S_OK;
@@ -126,11 +124,7 @@ public:
     STDMETHOD(get_AllowClipping)(VARIANT_BOOL* pVal) override { return property_access::GetFlag(m_allowClipping, pVal); }
     STDMETHOD(put_AllowClipping)(VARIANT_BOOL newVal) override { return property_access::PutFlag(m_allowClipping, newVal); }
     // Made from the string list when none is held, before the out pointer is looked at.
-    STDMETHOD(get_FieldStrings)(IDdmStringCollection** pVal) override
-    {
-        return property_access::GetMadeOnFirstRead(m_fieldStrings, pVal, {field_object::kLayerFile, 509, 509},
-                                                   [this](CComPtr<IDdmStringCollection>&) { EnsureFieldStrings(); });
-    }
+    STDMETHOD(get_FieldStrings)(IDdmStringCollection** pVal) override { return m_fieldStrings.Get(pVal, kFieldStrings); }
     STDMETHOD(put_FieldStrings)(IDdmStringCollection*) override { return E_NOTIMPL; }
     STDMETHOD(get_FieldHasRawValue)(VARIANT_BOOL* pVal) override
     {
@@ -153,18 +147,8 @@ public:
 
     // IVMXFieldObjectInstanceEx (the name: FieldDescription): the list as it is; the setter neither
     // copies nor checks, and leaves a collection or text made before as it is.
-    STDMETHOD(getFieldStrings)(_VXStringListNode** pVal) override
-    {
-        if (!pVal)
-            return E_POINTER;
-        *pVal = m_fieldStringList;
-        return S_OK;
-    }
-    STDMETHOD(setFieldStrings)(_VXStringListNode* newVal) override
-    {
-        m_fieldStringList = newVal;
-        return S_OK;
-    }
+    STDMETHOD(getFieldStrings)(_VXStringListNode** pVal) override { return m_fieldStrings.GetList(pVal); }
+    STDMETHOD(setFieldStrings)(_VXStringListNode* newVal) override { return m_fieldStrings.SetList(newVal); }
 
     // The common part, then the field's own; the field strings are made before a save writes
     // anything or a copy hands them on, so neither loses strings that were never read.
@@ -172,11 +156,11 @@ public:
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
-        WalkCopyAndSaveStep(w, [this] { EnsureFieldStrings(); });
+        WalkCopyAndSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
         Common::WalkProperties(w);
         w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
         w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
-        w.HandOver(L"FieldStrings", m_fieldStrings, &F::get_FieldStrings);
+        w.HandOver(L"FieldStrings", m_fieldStrings.Held(), &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
         w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);
         w.Flag(L"FieldHasRawValue", m_fieldHasRawValue, &F::get_FieldHasRawValue, &F::put_FieldHasRawValue);
@@ -199,21 +183,17 @@ protected:
     }
 
     // The list the import handed over (null for none).
-    const _VXStringListNode* FieldStringList() const noexcept { return m_fieldStringList; }
+    const _VXStringListNode* FieldStringList() const noexcept { return m_fieldStrings.List(); }
 
 private:
     static constexpr ObjectTextPlace kTextPlace{field_object::kLayerFile, 498, 392, 373};
-
-    void EnsureFieldStrings()
-    {
-        if (!m_fieldStrings)
-            m_fieldStrings = field_object::BuildFieldStrings(m_fieldStringList);
-    }
+    static constexpr ListedStrings::Place kFieldStrings{field_object::kLayerFile, 509, 515,
+                                                         property_access::NullOut::Plain};
 
     auto BuildText()
     {
         return [this](ObjectTextBuffer& text) {
-            field_object::AppendFieldText(m_fieldStringList, this->m_fieldValueType, text);
+            field_object::AppendFieldText(m_fieldStrings.List(), this->m_fieldValueType, text);
         };
     }
 
@@ -223,9 +203,8 @@ private:
     BYTE m_rightAlignFixedRight = 0;
     BYTE m_allowClipping = 0;
     BYTE m_fieldHasRawValue = 0;
-    CComVariant m_rawData;
-    _VXStringListNode* m_fieldStringList = nullptr;  // not owned
-    CComPtr<IDdmStringCollection> m_fieldStrings;
+    CHeldVariant m_rawData;
+    ListedStrings m_fieldStrings;
     CComPtr<IVMXRuntimeFontColor> m_fontColor;
     CComPtr<IVMXFieldFormat> m_fieldFormat;
 };

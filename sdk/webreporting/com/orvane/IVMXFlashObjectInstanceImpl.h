@@ -48,23 +48,17 @@ public:
     {
         Graphic::Import(record, arena);
         m_swfLocation.SetPointer(record.swfLocation);
-        m_paramNameList = record.paramNames;
-        m_paramValueList = record.paramValues;
+        m_paramNames.SetList(record.paramNames);
+        m_paramValues.SetList(record.paramValues);
         m_isEmbedded = record.isEmbedded ? VARIANT_TRUE : VARIANT_FALSE;
     }
 
     // IVMXFlashObjectInstance
     STDMETHOD(get_SWFLocation)(BSTR* pVal) override { return property_access::GetTwin(m_swfLocation, pVal); }
     STDMETHOD(put_SWFLocation)(BSTR newVal) override { return property_access::PutTwin(m_swfLocation, newVal); }
-    STDMETHOD(get_ParamNames)(IDdmStringCollection** pVal) override
-    {
-        return GetParameters(m_paramNames, m_paramNameList, kParamNamesLines, pVal);
-    }
+    STDMETHOD(get_ParamNames)(IDdmStringCollection** pVal) override { return m_paramNames.Get(pVal, kParamNames); }
     STDMETHOD(put_ParamNames)(IDdmStringCollection*) override { return E_NOTIMPL; }
-    STDMETHOD(get_ParamValues)(IDdmStringCollection** pVal) override
-    {
-        return GetParameters(m_paramValues, m_paramValueList, kParamValuesLines, pVal);
-    }
+    STDMETHOD(get_ParamValues)(IDdmStringCollection** pVal) override { return m_paramValues.Get(pVal, kParamValues); }
     STDMETHOD(put_ParamValues)(IDdmStringCollection*) override { return E_NOTIMPL; }
     STDMETHOD(get_IsEmbedded)(VARIANT_BOOL* pVal) override { return property_access::GetValue(m_isEmbedded, pVal); }
     STDMETHOD(put_IsEmbedded)(VARIANT_BOOL newVal) override { return property_access::PutValue(m_isEmbedded, newVal); }
@@ -73,19 +67,10 @@ public:
     // check, and leave a collection made before as it is.
     STDMETHOD(getSWFLocation)(LPWSTR* pVal) override { return property_access::GetTwinPointer(m_swfLocation, pVal); }
     STDMETHOD(setSWFLocation)(LPWSTR newVal) override { return property_access::SetTwinPointer(m_swfLocation, newVal); }
-    STDMETHOD(getParamNames)(_VXStringListNode** pVal) override { return property_access::GetValue(m_paramNameList, pVal); }
-    STDMETHOD(setParamNames)(_VXStringListNode* newVal) override
-    {
-        return property_access::PutValue(m_paramNameList, newVal);
-    }
-    STDMETHOD(getParamValues)(_VXStringListNode** pVal) override
-    {
-        return property_access::GetValue(m_paramValueList, pVal);
-    }
-    STDMETHOD(setParamValues)(_VXStringListNode* newVal) override
-    {
-        return property_access::PutValue(m_paramValueList, newVal);
-    }
+    STDMETHOD(getParamNames)(_VXStringListNode** pVal) override { return m_paramNames.GetList(pVal); }
+    STDMETHOD(setParamNames)(_VXStringListNode* newVal) override { return m_paramNames.SetList(newVal); }
+    STDMETHOD(getParamValues)(_VXStringListNode** pVal) override { return m_paramValues.GetList(pVal); }
+    STDMETHOD(setParamValues)(_VXStringListNode* newVal) override { return m_paramValues.SetList(newVal); }
     STDMETHOD(getIsEmbedded)(VARIANT_BOOL* pVal) override { return get_IsEmbedded(pVal); }
     STDMETHOD(setIsEmbedded)(VARIANT_BOOL newVal) override { return put_IsEmbedded(newVal); }
 
@@ -97,25 +82,21 @@ public:
         using F = IVMXFlashObjectInstance;
         Graphic::WalkProperties(w);
         WalkCopyAndSaveStep(w, [this] {
-            EnsureParameters(m_paramNames, m_paramNameList, kParamNamesLines);
-            EnsureParameters(m_paramValues, m_paramValueList, kParamValuesLines);
+            m_paramNames.Ensure(kParamNames);
+            m_paramValues.Ensure(kParamValues);
         });
         w.Twin(L"SWFLocation", m_swfLocation, &F::get_SWFLocation, &F::put_SWFLocation);
-        w.HandOver(L"ParamNames", m_paramNames, &F::get_ParamNames);
-        w.HandOver(L"ParamValues", m_paramValues, &F::get_ParamValues);
+        w.HandOver(L"ParamNames", m_paramNames.Held(), &F::get_ParamNames);
+        w.HandOver(L"ParamValues", m_paramValues.Held(), &F::get_ParamValues);
         IsEmbeddedEntry embedded{m_isEmbedded};
         w.Custom(embedded);
     }
 
 private:
     static constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxflashobjectinstanceimpl";
-    // The source lines the error reports of a collection's making carry: its creation, a string
-    // added.
-    struct CollectionLines {
-        long create, add;
-    };
-    static constexpr CollectionLines kParamNamesLines = {257, 263};
-    static constexpr CollectionLines kParamValuesLines = {275, 281};
+    // Where the making of a collection reports: its creation, a string added.
+    static constexpr ListedStrings::Place kParamNames{kLayerFile, 257, 263, property_access::NullOut::First};
+    static constexpr ListedStrings::Place kParamValues{kLayerFile, 275, 281, property_access::NullOut::First};
 
     // IsEmbedded: copied as the 16-bit value it holds, neither compared nor saved.
     struct IsEmbeddedEntry {
@@ -134,25 +115,8 @@ private:
         void Load(IXMLDOMElement*, IUnknown*) noexcept {}
     };
 
-    static void EnsureParameters(CComPtr<IDdmStringCollection>& held, const _VXStringListNode* list,
-                                 const CollectionLines& lines)
-    {
-        if (!held)
-            held = BuildStringCollection(list, kLayerFile, lines.create, lines.add);
-    }
-
-    static HRESULT GetParameters(CComPtr<IDdmStringCollection>& held, const _VXStringListNode* list,
-                                 const CollectionLines& lines, IDdmStringCollection** out) noexcept
-    {
-        return property_access::GetMadeOnFirstRead(
-            held, out, {kLayerFile, lines.create, lines.create, property_access::NullOut::First},
-            [&](CComPtr<IDdmStringCollection>& made) { EnsureParameters(made, list, lines); });
-    }
-
     CurrentString m_swfLocation;
-    _VXStringListNode* m_paramNameList = nullptr;  // not owned
-    CComPtr<IDdmStringCollection> m_paramNames;
-    _VXStringListNode* m_paramValueList = nullptr;  // not owned
-    CComPtr<IDdmStringCollection> m_paramValues;
+    ListedStrings m_paramNames;
+    ListedStrings m_paramValues;
     VARIANT_BOOL m_isEmbedded = VARIANT_FALSE;
 };

@@ -16,7 +16,8 @@
 //                                 the first Create and held until the holder goes. Where many
 //                                 instances are made in a row this spares a registry lookup for each.
 //                                 When the class object cannot be got, every Create fails with that
-//                                 HRESULT, as CoCreateInstance with the same context does.
+//                                 HRESULT, as CoCreateInstance with the same context does, until
+//                                 Forget lets the holder ask again.
 //   CreationScope scope;          on the stack of a walk (a copy, a compare, an XML save or load):
 //                                 while the outermost scope of the thread lives, CreateRegistered
 //                                 without a holder of its own takes the class objects that scope
@@ -132,6 +133,14 @@ public:
         if (FAILED(m_result))
             return m_result;
         return m_classObject->CreateInstance(nullptr, iid, reinterpret_cast<void**>(&holder));
+    }
+
+    // Lets the class object (or the failure to get it) go: the next Create asks COM again.
+    void Forget() noexcept
+    {
+        m_classObject.Release();
+        m_tried = false;
+        m_result = S_OK;
     }
 
 private:

@@ -14,7 +14,8 @@
 // - a held child reference: the getter hands out the held pointer with an added reference (null
 //   when none is held), the setter takes a reference to the new object and releases the old one
 //   (the same pointer again changes nothing; null drops it);
-// - a held child made on first read (GetMadeOnFirstRead): see there.
+// - a held child made on first read (GetMadeOnFirstRead, MakeOnFirstRead): made into a holder of
+//   its own and published, so that threads reading a new object at once get one child.
 #pragma once
 
 #include <windows.h>
@@ -206,9 +207,33 @@ struct FirstReadPlace {
     long nullOutLine = -1;
 };
 
-// The held child, made by make(member) when none is held, handed out with one reference. The
-// out-value is cleared first, so a failure leaves null there; make raises its failure (the member
-// stays as make leaves it), which is returned with its error information.
+// A child made for a member that held none becomes the member's, unless another thread's child
+// got there first: then that one stays and made is released. Either way the member holds one
+// child, which every thread reads. A null made changes nothing.
+template <class I>
+void PublishMade(CComPtr<I>& member, CComPtr<I>& made) noexcept
+{
+    if (made && !InterlockedCompareExchangePointer(reinterpret_cast<void* volatile*>(&member.p), made.p, nullptr))
+        made.Detach();  // the member's reference now
+    made.Release();
+}
+
+// The child made by make(made) into a holder of its own when the member holds none, published
+// (PublishMade): threads that read a new object at once all end up with the one child. make
+// raises its failure, which leaves the member as it was.
+template <class I, class Make>
+void MakeOnFirstRead(CComPtr<I>& member, Make&& make)
+{
+    if (member)
+        return;
+    CComPtr<I> made;
+    make(made);
+    PublishMade(member, made);
+}
+
+// The held child, made by make(made) when none is held (MakeOnFirstRead), handed out with one
+// reference. The out-value is cleared first, so a failure leaves null there; make raises its
+// failure, which is returned with its error information.
 template <class I, class Make>
 HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& place, Make&& make) noexcept
 {
@@ -217,8 +242,7 @@ HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& pl
     else if (place.nullOut == NullOut::First)
         return E_POINTER;
     return ComBoundary(place.file, place.line, [&]() -> HRESULT {
-        if (!member)
-            make(member);
+        MakeOnFirstRead(member, make);
         if (!out && place.nullOut == NullOut::Reported)
             CheckHResult(place.file, place.nullOutLine, E_POINTER);
         return GetHeld(member, out);
@@ -230,8 +254,8 @@ HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& pl
 template <class C, class I>
 HRESULT GetMadeOnFirstRead(CComPtr<I>& member, I** out, const FirstReadPlace& place) noexcept
 {
-    return GetMadeOnFirstRead(member, out, place, [&](CComPtr<I>& held) {
-        CheckHResult(place.file, place.makeLine, CreateObject<C>(held));
+    return GetMadeOnFirstRead(member, out, place, [&](CComPtr<I>& made) {
+        CheckHResult(place.file, place.makeLine, CreateObject<C>(made));
     });
 }
 

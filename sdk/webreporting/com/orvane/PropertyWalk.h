@@ -50,19 +50,21 @@
 //            that was put: WalkVariantBoolFlag (VariantBoolFlag.h).
 //   String   an owned string (CComBSTR); copied from and compared with it.
 //   Twin     a twin string (CurrentString: the current pointer the getters answer and the owned
-//            copy); copied from and compared with the current value. The save first makes the owned
-//            twin a copy of the current value, the load makes the loaded owned twin current; both
-//            also for a twin that is not persisted (null tag). Without the accessor pair
-//            (w.Twin(nullptr, m_member)) it is neither copied nor compared, only kept in step.
+//            copy); copied (handed to the setter as a BSTR), compared and saved from the current
+//            value, which none of them changes. The load makes the loaded owned twin current; a
+//            twin that is not persisted (null tag) keeps its value as an owned copy. Without the
+//            accessor pair (w.Twin(nullptr, m_member)) it is neither copied, compared nor saved.
 //            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
 //   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses
 //            ItemsEqual, XML saves it as held through its ISPersistXml and on load replaces it.
-//   HandOver a held child whose dispatch setter refuses every caller (HandOver.h): compared and
-//            saved as a Child, copied to the target through C++ only, as held (deep: its clone).
-//            w.HandOver(tag, m_member, &I::get_Member); the class derives from HandOverTarget<T>.
+//   HandOver a held string collection whose dispatch setter refuses every caller (HandOver.h):
+//            compared and saved as a Child, copied to the target through C++ only, as held (deep:
+//            its clone); a target in another apartment is given the strings through its public
+//            interfaces. w.HandOver(tag, m_member.Held(), &I::get_Member) for a ListedStrings
+//            member (StringListCollection.h); the class derives from HandOverTarget<T>.
 //   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
 //            (usually a small nested struct made on the spot with a reference to the object) has
 //                using Value = ...;                         // what copy and compare carry
@@ -82,8 +84,15 @@
 // entries do nothing. No table tests which walker visits it: what an entry kind cannot say is a
 // Custom entry, or a new entry kind here.
 //
+// Threads: the classes are registered Both, so several threads may walk one object at once. Only
+// the load writes to the object it walks; a copy, compare or save reads it (a Custom entry's Get
+// and Save too). What a walk needs made first (a child made on first read, SaveStep.h) is made
+// into a holder of its own and published (property_access::MakeOnFirstRead, PublishMade), so all
+// threads get the one child; no lock is held across a call into another object.
+//
 // Helpers a class uses beside its table: property_access (PropertyAccessors.h) for the accessor
-// bodies (GetMadeOnFirstRead for held children made on first read), CreateObject
+// bodies (GetMadeOnFirstRead for held children made on first read, ListedStrings for a string list
+// with the collection made from it), CreateObject
 // (ObjectCreation.h) to make objects,
 // CComPtr::QueryFrom for a typed query. What the import writes into an object goes through one
 // member of the class, Import(const ImportRecord& record, const StringArenaRef& arena), where

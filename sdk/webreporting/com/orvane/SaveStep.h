@@ -1,9 +1,11 @@
 // A step of a property table that runs only when the object is saved (WalkSaveStep), or when it
 // is saved or copied (WalkCopyAndSaveStep), before the entries after it are written: held children
 // made on first read, made before they are saved or handed to a copy's target. The other walks
-// pass over it. A failure is raised as _com_error and fails the save or the copy.
+// pass over it. A failure is raised as _com_error and fails the save or the copy. What the step
+// makes is published as a first read's child is (property_access::MakeOnFirstRead), since threads
+// may save or copy one object at once.
 //
-//     WalkCopyAndSaveStep(w, [this] { EnsureFieldStrings(); });
+//     WalkCopyAndSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
 #pragma once
 
 #include <windows.h>

@@ -13,6 +13,7 @@
 
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
+#include "FlatRelease.h"
 #include "PropertyMethods.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
@@ -79,12 +80,17 @@ public:
             _xml_util::ReadStringElement(element_, tag, &member.m_str);
     }
 
-    // The owned twin, loaded when persisted, becomes current (also for a twin that is not persisted).
+    // The owned twin, loaded when persisted, becomes current; a twin that is not persisted keeps
+    // its value as an owned copy. Either way no text of a caller's stays in use.
     template <class... Accessors>
     void Twin(const wchar_t* tag, CurrentString& member, Accessors...)
     {
-        if (tag)
-            _xml_util::ReadStringElement(element_, tag, member.OwnedSlot());
+        if (!tag) {
+            if (!member.OwnCurrent())
+                throw _com_error(E_OUTOFMEMORY);
+            return;
+        }
+        _xml_util::ReadStringElement(element_, tag, member.OwnedSlot());
         member.MakeOwnedCurrent();
     }
 
@@ -101,7 +107,7 @@ public:
             return;
         CComVariant value;
         _xml_util::ReadVariantElement(element_, tag, &value, nullptr, context_);
-        member.Clear();
+        ReleaseFlat(member);
         VARIANT& held = member;
         held = value;   // the value moves over; the local gives it up
         VariantInit(&value);

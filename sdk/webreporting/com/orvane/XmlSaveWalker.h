@@ -29,6 +29,18 @@ void SaveChildElement(IXMLDOMElement* element, const wchar_t* tag, C* child, IUn
     _xml_util::WriteObjectElement(element, tag, persist, context);
 }
 
+// A twin string's current value as element's child tag; the twin is only read. For the Save of a
+// custom entry that holds a twin string, as Twin does.
+inline void SaveCurrentString(IXMLDOMElement* element, const wchar_t* tag, const CurrentString& member,
+                              IUnknown* context)
+{
+    CComBSTR copy;
+    BSTR text = nullptr;
+    if (!member.CurrentBstr(copy, text))
+        throw _com_error(E_OUTOFMEMORY);
+    _xml_util::WriteStringElement(element, tag, &text, context);
+}
+
 class XmlSaveWalker {
 public:
     XmlSaveWalker(IXMLDOMElement* element, IUnknown* context) noexcept : element_(element), context_(context) {}
@@ -48,7 +60,7 @@ public:
             _xml_util::WriteLongElement(element_, tag, static_cast<long>(member));
     }
 
-    // A value without a tag word is written as a null text (left out when the context skips nulls).
+    // A value without a tag word is written as its decimal number, which the load reads back.
     template <class M, class... Accessors>
     void Enum(const wchar_t* tag, M& member, const _xml_util::CEnumXmlTag& map, Accessors...)
     {
@@ -73,15 +85,12 @@ public:
             _xml_util::WriteStringElement(element_, tag, &member.m_str, context_);
     }
 
-    // The owned twin first becomes a copy of the current value (also for a twin that is not
-    // persisted); the current pointer stays.
+    // The current value; the object is left as it is.
     template <class... Accessors>
     void Twin(const wchar_t* tag, CurrentString& member, Accessors...)
     {
-        if (!member.SyncOwnedToCurrent())
-            throw _com_error(E_OUTOFMEMORY);
         if (tag)
-            _xml_util::WriteStringElement(element_, tag, member.OwnedSlot(), context_);
+            SaveCurrentString(element_, tag, member, context_);
     }
 
     template <class Entry>

@@ -6,25 +6,43 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFAdornment";
+constexpr long kLeftLineStyleLine = 43;
+constexpr long kRightLineStyleLine = 46;
+constexpr long kTopLineStyleLine = 49;
+constexpr long kBottomLineStyleLine = 52;
+constexpr long kFlagsLine = 57;
+constexpr long kBorderColorLine = 65;
+constexpr long kBackgroundColorLine = 68;
+constexpr long kLineThicknessLine = 71;
+constexpr long kUnusedEnums0Line = 74;
+constexpr long kUnusedEnums1Line = 77;
+constexpr long kCornerEllipseWidthBytesLeftLine = 96;
+constexpr long kCornerEllipseWidthLine = 100;
+constexpr long kCornerEllipseHeightLine = 103;
+constexpr long kOverriddenInfoBytesLeftLine = 108;
+constexpr long kOverriddenInfoLine = 112;
+constexpr long kUnusedMeasureLines[] = {80, 83, 86, 89, 92};
 }
 
 bool CEPFAdornment::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
-    if (!read.Enum(leftLineStyle, 43) || !read.Enum(rightLineStyle, 46) || !read.Enum(topLineStyle, 49) ||
-        !read.Enum(bottomLineStyle, 52) || !read.Byte(flags, 57) || !read.UInt32(borderColor, 65) ||
-        !read.UInt32(backgroundColor, 68) || !read.Measure(lineThickness, 71) || !read.Enum(unusedEnums[0], 74) ||
-        !read.Enum(unusedEnums[1], 77))
+    if (!read.Enum(leftLineStyle, kLeftLineStyleLine) || !read.Enum(rightLineStyle, kRightLineStyleLine) ||
+        !read.Enum(topLineStyle, kTopLineStyleLine) || !read.Enum(bottomLineStyle, kBottomLineStyleLine) ||
+        !read.Byte(flags, kFlagsLine) || !read.UInt32(borderColor, kBorderColorLine) ||
+        !read.UInt32(backgroundColor, kBackgroundColorLine) || !read.Measure(lineThickness, kLineThicknessLine) ||
+        !read.Enum(unusedEnums[0], kUnusedEnums0Line) || !read.Enum(unusedEnums[1], kUnusedEnums1Line))
         return false;
-    const long measureLines[] = {80, 83, 86, 89, 92};
     for (int i = 0; i < 5; ++i) {
-        if (!read.Measure(unusedMeasures[i], measureLines[i]))
+        if (!read.Measure(unusedMeasures[i], kUnusedMeasureLines[i]))
             return false;
     }
     // The two corner sizes come together: once the first is there, the second must be too.
-    if (read.BytesLeft(96) > 0 && (!read.Measure(cornerEllipseWidth, 100) || !read.Measure(cornerEllipseHeight, 103)))
+    if (read.BytesLeft(kCornerEllipseWidthBytesLeftLine) > 0 &&
+        (!read.Measure(cornerEllipseWidth, kCornerEllipseWidthLine) ||
+         !read.Measure(cornerEllipseHeight, kCornerEllipseHeightLine)))
         return false;
-    if (read.BytesLeft(108) > 0 && !read.UInt32(overriddenInfo, 112))
+    if (read.BytesLeft(kOverriddenInfoBytesLeftLine) > 0 && !read.UInt32(overriddenInfo, kOverriddenInfoLine))
         return false;
     return true;
 }

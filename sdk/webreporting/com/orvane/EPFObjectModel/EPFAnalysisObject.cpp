@@ -2,6 +2,11 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFAnalysisObject";
+constexpr long kFlagsLine = 39;
+}  // namespace
+
 long AnalysisGridTypeFromFlags(BYTE flags) noexcept
 {
     switch (flags & 0x0F) {
@@ -17,7 +22,7 @@ bool CEPFAnalysisObject::ReadFromStream(ITSLVReader* reader, StringArena* arena)
     if (!CEPFReportObject::ReadFromStream(reader, arena))
         return false;
     BYTE flags = 0;
-    if (!RecordReads(reader, L"EPFObjectModel/EPFAnalysisObject").Byte(flags, 39))
+    if (!RecordReads(reader, kFile).Byte(flags, kFlagsLine))
         return false;
     analysisGridType = AnalysisGridTypeFromFlags(flags);
     return ReadDisplayName(reader, arena) && ReadObjectName(reader, arena);

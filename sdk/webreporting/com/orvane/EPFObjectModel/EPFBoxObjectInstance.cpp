@@ -7,6 +7,7 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFBoxObjectInstance";
+constexpr long kFlagsLine = 69;
 
 VARIANT_BOOL Bool(bool value) noexcept
 {
@@ -17,7 +18,7 @@ VARIANT_BOOL Bool(bool value) noexcept
 bool CEPFBoxObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader)
 {
     BYTE flags = 0;
-    if (!CEPFLineObjectInstance::ReadFromStream(factory, reader) || !RecordReads(reader, kFile).Byte(flags, 69))
+    if (!CEPFLineObjectInstance::ReadFromStream(factory, reader) || !RecordReads(reader, kFile).Byte(flags, kFlagsLine))
         return false;
     topClosed = (flags & 1) != 0;
     bottomClosed = (flags & 2) != 0;

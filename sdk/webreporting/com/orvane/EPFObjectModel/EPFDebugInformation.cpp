@@ -7,6 +7,10 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFDebugInformation";
+constexpr long kPrintJobLine = 48;
+constexpr long kProcessLine = 53;
+constexpr long kDataDateTimeStampLine = 57;
+constexpr long kDebugRecordLine = 60;
 }
 
 bool CEPFDebugInformation::ReadFromStream(ITSLVReader* reader, StringArena* arena)
@@ -15,8 +19,8 @@ bool CEPFDebugInformation::ReadFromStream(ITSLVReader* reader, StringArena* aren
     USHORT printJob = 0;
     LONG process = 0;
     ULONG debugRecord = 0;
-    if (!read.Index(printJob, 48) || !read.Long(process, 53) || !read.String(DataDateTimeStamp, 57) ||
-        !read.UInt32(debugRecord, 60))
+    if (!read.Index(printJob, kPrintJobLine) || !read.Long(process, kProcessLine) ||
+        !read.String(DataDateTimeStamp, kDataDateTimeStampLine) || !read.UInt32(debugRecord, kDebugRecordLine))
         return false;
     PrintJobID = printJob;  // zero-extended
     ProcessID = process;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "BuildFailure.h"
 #include "CResComModule.h"
 #include "EPFBoxObject.h"
 #include "EPFFieldObject.h"
@@ -41,14 +42,24 @@
 #include "ModelImport.h"
 #include "RecordReads.h"
 #include "StreamRequest.h"
-#include "components/ComponentClassIds.h"
 #include "zintra.h"
 
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFactory";
-constexpr DWORD kContext = 0x17;  // in-process, handler, local and remote servers
+constexpr long kConvertLine = 369;
+constexpr long kBuildLine = 371;
+constexpr long kUnexpectedLine = 375;
+constexpr long kEmptyPageLine = 2042;
+constexpr long kSetPrinterInfoLine = 2064;
+constexpr long kShowGroupTreeLine = 2072;
+constexpr long kAttachViewContextLine = 2074;
+constexpr long kSubreportBeforeHolderLine = 2090;
+constexpr long kSubreportPageMissingLine = 2092;
+constexpr long kSubreportPageTwiceLine = 2094;
+constexpr long kSubreportTooDeepLine = 2096;
 
+const RequestPlaces kRequestPlaces = {kFile, 344, 346, 348, 360, 611, 614, 626, 367, 646, 647, L"page"};
 
 template <class I>
 HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** out) noexcept
@@ -65,65 +76,54 @@ HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** 
 
 }  // namespace
 
-CEPFFactory::CEPFFactory() noexcept : m_locale(GetUserDefaultLCID()) {}
+CEPFFactory::CEPFFactory() noexcept : m_requests(kRequestPlaces), m_locale(GetUserDefaultLCID()) {}
 
 void CEPFFactory::FinalRelease()
 {
     FreeRecords();
     m_arena.Reset();
     m_defaultNames.clear();
-    m_reader.Release();
+    m_requests.Release();
 }
 
 STDMETHODIMP CEPFFactory::GetLocaleSpecificPageObject(VARIANT epfData, unsigned long locale,
                                                       IVMXPageObjectInstance** ppPageObject)
 {
-    m_locale = locale;
-    return GetPageObject(epfData, ppPageObject);
+    return ServePage(epfData, &locale, ppPageObject);
 }
 
 STDMETHODIMP CEPFFactory::GetPageObject(VARIANT epfData, IVMXPageObjectInstance** ppPageObject)
 {
-    if (!ppPageObject)
+    return ServePage(epfData, nullptr, ppPageObject);
+}
+
+HRESULT CEPFFactory::ServePage(const VARIANT& epfData, const unsigned long* locale, IVMXPageObjectInstance** out)
+{
+    if (!out)
         return E_POINTER;
-    *ppPageObject = nullptr;
-    try {
+    *out = nullptr;
+    return m_requests.Serve(kUnexpectedLine, [&] {
+        if (locale)
+            m_locale = *locale;
         ReadRequest(epfData);
-        CheckHResult(kFile, 369, ConvertSharedFormats());
-        CheckHResult(kFile, 371, BuildPageObject(ppPageObject));
-        return S_OK;
-    } catch (const _com_error& e) {
-        return HResultFromComError(e);
-    } catch (...) {
-        return DadideDystemError(1024, E_UNEXPECTED, kFile, 375);
-    }
+        CheckHResult(kFile, kConvertLine, ConvertSharedFormats());
+        CheckHResult(kFile, kBuildLine, BuildPageObject(out));
+    });
 }
 
 HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
 {
-    try {
-        ReadRequest(epfData);
-        return S_OK;
-    } catch (const _com_error& e) {
-        return HResultFromComError(e);
-    } catch (...) {
-        return DadideDystemError(1024, E_UNEXPECTED, kFile, 375);
-    }
+    return m_requests.Serve(kUnexpectedLine, [&] { ReadRequest(epfData); });
 }
 
 void CEPFFactory::ReadRequest(const VARIANT& epfData)
 {
-    SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, 344);
+    SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, kRequestPlaces.streamData);
     // The last request's field formats go before this one reads its own: the hold keeps the
     // class object they share cached in between.
     const FieldFormatFactoryCache::Hold fieldFormats(g_FieldFormatFactoryCache, !m_fieldFormats.empty());
     ResetFactoryState();
-    CComPtr<ICommonByteArray> byteArray;
-    ThrowIfFailed(kFile, 346,
-                  CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                   reinterpret_cast<void**>(&byteArray)),
-                  L"ByteArray");
-    CheckHResult(kFile, 348, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
+    const RequestStream opened = m_requests.OpenStream(bytes);
     m_adornments.reserve(25);
     m_fontColorRecords.reserve(25);
     m_objectFormats.reserve(25);
@@ -131,9 +131,10 @@ void CEPFFactory::ReadRequest(const VARIANT& epfData)
     m_styleSheetNames.reserve(20);
     m_sectionOptions.reserve(20);
     m_gridLines.reserve(50);
-    CComPtr<IStream> stream;
-    CheckHResult(kFile, 360, stream.QueryFrom(byteArray));
-    CheckHResult(kFile, 367, ReadPageStream(stream));
+    m_reader = m_requests.Reader();
+    m_arena = StringArenaRef::Create();
+    m_defaultNames.clear();
+    m_requests.ReadRecords(opened.stream, [this](USHORT tag, RecordStep& step) { return HandlePageRecord(tag, step); });
 }
 
 void CEPFFactory::ResetFactoryState()
@@ -168,39 +169,6 @@ void CEPFFactory::FreeRecords() noexcept
     m_currentGrid = nullptr;
     m_currentOlapHead = nullptr;
     m_pool.Reset();
-}
-
-HRESULT CEPFFactory::ReadPageStream(IStream* stream)
-{
-    if (!m_reader)
-        ThrowIfFailed(kFile, 611,
-                      CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
-                                       reinterpret_cast<void**>(&m_reader)),
-                      L"TSLV");
-    AttachedReader attached(m_reader, stream, kFile, 614);
-    m_arena = StringArenaRef::Create();
-    m_defaultNames.clear();
-    for (;;) {
-        USHORT tag = 0;
-        VARIANT_BOOL atEnd = VARIANT_FALSE;
-        CheckHResult(kFile, 626, m_reader->NextRecord(&tag, &atEnd));
-        if (atEnd)
-            return S_OK;
-        After after = After::Next;
-        if (!HandlePageRecord(tag, after)) {
-            wchar_t message[80];
-            _snwprintf(message, 80, L"The page record of tag %u cannot be read", static_cast<unsigned>(tag));
-            message[79] = L'\0';
-            RaiseError(1024, E_FAIL, message, kFile, 367, nullptr);
-        }
-        if (after == After::Stop)
-            return S_OK;
-        if (after == After::SkipRest) {
-            ULONG left = 0;
-            CheckHResult(kFile, 646, m_reader->GetBytesLeft(&left));
-            CheckHResult(kFile, 647, m_reader->Skip(left));
-        }
-    }
 }
 
 template <class Made, class Table, class... Args>
@@ -293,13 +261,13 @@ bool CEPFFactory::ReadParagraphRecord(USHORT tag)
     return true;
 }
 
-bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
+bool CEPFFactory::HandlePageRecord(USHORT tag, RecordStep& after)
 {
     ITSLVReader* reader = m_reader;
     StringArena* arena = m_arena.Get();
     switch (tag) {
     case 0:
-        after = After::Stop;
+        after = RecordStep::Stop;
         return true;
     case 3:
     case 5: {
@@ -322,7 +290,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadInto(&m_adornments, reader);
     case 16:
         m_fieldFormats.push_back(m_pool.Make<CEPFFieldFormat>());
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     case 21: {
         auto format = m_pool.Make<CEPFStringFormat>();
@@ -343,7 +311,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
             m_currentOlapHead = nullptr;
         else
             m_paragraphContainer = nullptr;
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     case 26:
         return ReadDefinition<CEPFFieldObject>();
@@ -385,7 +353,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadDefinition<CEPFBlobFieldObject>(true);
     case 45:
         if (m_oleDefinitionSuppression) {
-            after = After::SkipRest;
+            after = RecordStep::SkipRest;
             return true;
         }
         return ReadDefinition<CEPFOleObject>(true);
@@ -400,7 +368,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadObjectInstance<CEPFBlobFieldObjectInstance>();
     case 69:
         if (m_oleInstanceSuppression) {
-            after = After::SkipRest;
+            after = RecordStep::SkipRest;
             return true;
         }
         return ReadObjectInstance<CEPFOleObjectInstance>();
@@ -481,7 +449,7 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
         return ReadInto(GetCurrentPage() ? &GetCurrentPage()->placeHolders : nullptr, reader, arena);
     case 71:
         ++m_imageReportIndexA;
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     case 76: {
         CEPFReport* report = GetCurrentReport();
@@ -530,15 +498,15 @@ bool CEPFFactory::HandlePageRecord(USHORT tag, After& after)
     case 114:
     case 115:
         m_oleDefinitionSuppression = tag == 114;
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     case 116:
     case 117:
         m_oleInstanceSuppression = tag == 116;
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     default:
-        after = After::SkipRest;  // ignored
+        after = RecordStep::SkipRest;  // ignored
         return true;
     }
 }
@@ -587,17 +555,18 @@ void CEPFFactory::AttachCell(RecordPtr<CEPFReportObjectInstance> cell)
 HRESULT CEPFFactory::ConvertSharedFormats()
 {
     m_borders.reserve(m_adornments.size());
-    for (const auto& adornment : m_adornments) {
+    for (std::size_t i = 0; i < m_adornments.size(); ++i) {
         CComPtr<IVMXRuntimeBorder> border;
-        if (!adornment || !adornment->CreateComObject(&border) || !border)
-            return E_FAIL;
+        if (!m_adornments[i] || !m_adornments[i]->CreateComObject(&border) || !border)
+            RaiseBuildFailure(kFile, kConvertLine, L"The border of adornment record %lu", static_cast<unsigned long>(i));
         m_borders.push_back(border);
     }
     m_fontColors.reserve(m_fontColorRecords.size());
-    for (const auto& record : m_fontColorRecords) {
+    for (std::size_t i = 0; i < m_fontColorRecords.size(); ++i) {
         CComPtr<IVMXRuntimeFontColor> fontColor;
-        if (!record || !record->CreateComObject(&fontColor) || !fontColor)
-            return E_FAIL;
+        if (!m_fontColorRecords[i] || !m_fontColorRecords[i]->CreateComObject(&fontColor) || !fontColor)
+            RaiseBuildFailure(kFile, kConvertLine, L"The font colour of font-colour record %lu",
+                              static_cast<unsigned long>(i));
         // Text elements point at font colours without a reference: the arena, which every object
         // that holds such an element keeps alive, holds one.
         if (!m_arena->KeepAlive(fontColor))
@@ -612,26 +581,26 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
     if (!out)
         return E_POINTER;
     if (m_pages.empty())
-        RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, 2042, nullptr);
+        RaiseNestedError(0, E_FAIL, L"Build Page Object failed - page is empty", kFile, kEmptyPageLine, nullptr);
     m_builtPages.assign(m_pages.size(), false);
     m_builtPages[0] = true;
     m_subreportDepth = 0;
     CComPtr<IVMXPageObjectInstance> page;
-    if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page))
-        return E_FAIL;
+    if (!m_pages.front()->CreateComObject(m_arena, m_fontColors, &page, 0))
+        RaiseBuildFailure(kFile, kBuildLine, L"The page record 0");
     const StringArenaRef arena = std::move(m_arena);  // the pages own it from now on
     if (m_printerInfo) {
         const CEPFPrinterInfo& info = *m_printerInfo;
-        CheckHResult(kFile, 2064,
+        CheckHResult(kFile, kSetPrinterInfoLine,
                      page->setPrinterInfo(info.driverName, static_cast<RdmPaperOrientation>(info.paperOrientation),
                                           static_cast<RdmPaperSize>(info.paperSize), info.paperWidth,
                                           info.paperLength, info.useDefaultPrinter ? VARIANT_TRUE : VARIANT_FALSE,
                                           info.useDefaultPrinterSettings ? VARIANT_TRUE : VARIANT_FALSE));
     }
     if (m_reportOptions)
-        CheckHResult(kFile, 2072,
+        CheckHResult(kFile, kShowGroupTreeLine,
                      page->put_IsShowGroupTree(m_reportOptions->showGroupTree == 1 ? VARIANT_TRUE : VARIANT_FALSE));
-    CheckHResult(kFile, 2074,
+    CheckHResult(kFile, kAttachViewContextLine,
                  model_import::AttachViewContext(page, m_viewContext.get(), m_debugInformation.get(), arena,
                                                  {kFile, 2016, 2018, 2026}));
     *out = page.Detach();
@@ -641,21 +610,25 @@ HRESULT CEPFFactory::BuildPageObject(IVMXPageObjectInstance** out)
 bool CEPFFactory::BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out)
 {
     if (target <= holder)
-        RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, 2090, nullptr);
+        RaiseError(1024, E_FAIL, L"A subreport names its own page or an earlier one", kFile, kSubreportBeforeHolderLine, nullptr);
     CEPFPageObjectInstance* record = GetPageByIndex(target);
-    if (!record)
-        return false;
+    if (!record) {
+        wchar_t message[96];
+        _snwprintf(message, 96, L"A subreport names page record %ld, which the stream does not hold", target);
+        message[95] = L'\0';
+        RaiseError(1024, E_FAIL, message, kFile, kSubreportPageMissingLine, nullptr);
+    }
     if (m_builtPages[target])
-        RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, 2094, nullptr);
+        RaiseError(1024, E_FAIL, L"Two subreports name the same page", kFile, kSubreportPageTwiceLine, nullptr);
     if (m_subreportDepth >= kMaxSubreportDepth)
-        RaiseError(1024, E_FAIL, L"Subreports nest deeper than 32 levels", kFile, 2096, nullptr);
+        RaiseError(1024, E_FAIL, L"Subreports nest deeper than 32 levels", kFile, kSubreportTooDeepLine, nullptr);
     m_builtPages[target] = true;
     struct Depth {
         int& depth;
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } depth(m_subreportDepth);
-    return record->CreateComObject(m_arena, m_fontColors, out);
+    return record->CreateComObject(m_arena, m_fontColors, out, target);
 }
 
 HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept

@@ -6,6 +6,9 @@
 // The records stay in the factory until the next request or the factory's end; the objects built
 // from them refer only to the request's arena, which every page of the request keeps alive and
 // which keeps the converted font colours alive.
+//
+// One factory serves one request at a time: a caller on another thread waits until the request in
+// progress has ended (StreamRequests), and then gets the same answer as a request alone.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +34,7 @@
 #include "EPFViewContext.h"
 #include "Orvane.h"
 #include "RecordPool.h"
+#include "StreamRequest.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -103,21 +107,20 @@ public:
     // The page of a subreport: the page record at target, built with the request's arena and font
     // colours. The target must lie after the page that holds the subreport (holder), no page record
     // is built twice in a request and subreports nest at most kMaxSubreportDepth levels; each of
-    // these raises E_FAIL. False when there is no such page record or its build fails.
+    // these raises E_FAIL, as does a target that names no page record. False when its build fails.
     bool BuildSubreportPage(long holder, long target, IVMXPageObjectInstance** out);
 
     static constexpr int kMaxSubreportDepth = 32;
 
 private:
-    enum class After { Next, Stop, SkipRest };
-
+    // One request, in the locale when one is given (it stays the factory's for later requests).
+    HRESULT ServePage(const VARIANT& epfData, const unsigned long* locale, IVMXPageObjectInstance** out);
     // Takes the request's bytes and reads its records (raises on failure).
     void ReadRequest(const VARIANT& epfData);
     void ResetFactoryState();
     void FreeRecords() noexcept;
-    HRESULT ReadPageStream(IStream* stream);
     // false when the record fails; after tells the loop what to do next.
-    bool HandlePageRecord(USHORT tag, After& after);
+    bool HandlePageRecord(USHORT tag, RecordStep& after);
     // Reads a record (of class Made, or of the table's class) and appends it to table; false when
     // the read fails or there is no table (the record is then deleted).
     template <class Made = void, class Table, class... Args>
@@ -146,7 +149,9 @@ private:
     RecordPool m_pool;
     std::vector<CComPtr<IVMXRuntimeFontColor>> m_fontColors;
     std::map<UINT, const wchar_t*> m_defaultNames;
-    CComPtr<ITSLVReader> m_reader;
+    // The byte array's class object, the record reader and the lock of the request in progress.
+    StreamRequests m_requests;
+    ITSLVReader* m_reader = nullptr;  // the request's reader, while the records are read
     std::vector<CComPtr<IVMXRuntimeBorder>> m_borders;
     std::vector<RecordPtr<CEPFAdornment>> m_adornments;
     std::vector<RecordPtr<CEPFFontColor>> m_fontColorRecords;

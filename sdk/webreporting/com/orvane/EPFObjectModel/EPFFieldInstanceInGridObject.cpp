@@ -4,12 +4,19 @@
 #include "CNumericFieldObjectInstanceInGrid.h"
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldInstanceInGridObject";
+constexpr long kRowNumberLine = 124;
+constexpr long kColumnNumberLine = 127;
+}  // namespace
+
 bool CEPFFieldInstanceInGridObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* reader, StringArena* arena)
 {
     if (!ReadCommonPart(owner, reader, arena) || !ReadFieldPart(reader, arena))
         return false;
-    RecordReads read(reader, L"EPFObjectModel/EPFFieldInstanceInGridObject");
-    if (!read.Index(cell.rowNumber, 124) || !read.Index(cell.columnNumber, 127) || !ReadTail(reader, arena))
+    RecordReads read(reader, kFile);
+    if (!read.Index(cell.rowNumber, kRowNumberLine) || !read.Index(cell.columnNumber, kColumnNumberLine) ||
+        !ReadTail(reader, arena))
         return false;
     cell.TakeGridOffset(*factory);
     return true;

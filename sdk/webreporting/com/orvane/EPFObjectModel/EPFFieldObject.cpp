@@ -2,14 +2,21 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldObject";
+constexpr long kFieldNameLine = 47;
+constexpr long kTypeLine = 50;
+constexpr long kFlagsLine = 55;
+}  // namespace
+
 bool CEPFFieldObject::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
     if (!CEPFReportObject::ReadFromStream(reader, arena))
         return false;
-    RecordReads read(reader, L"EPFObjectModel/EPFFieldObject", arena);
+    RecordReads read(reader, kFile, arena);
     LONG type = 0;
     BYTE flags = 0;
-    if (!read.String(fieldName, 47) || !read.Enum(type, 50) || !read.Byte(flags, 55))
+    if (!read.String(fieldName, kFieldNameLine) || !read.Enum(type, kTypeLine) || !read.Byte(flags, kFlagsLine))
         return false;
     valueType = static_cast<DdmFieldValueType>(type);
     fieldKind = static_cast<VxRuntimeFieldKindEnum>(flags & 0x0F);

@@ -8,6 +8,11 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldObjectInstance";
+constexpr long kFieldFormatIndexLine = 263;
+constexpr long kFontColorIndexLine = 269;
+constexpr long kStringCountLine = 274;
+constexpr long kFlagsLine = 278;
+constexpr long kTextLine = 301;
 
 // The lines of the raw value's reads by value type.
 constexpr long kValueLines[16] = {137, 143, 149, 155, 161, 167, 174, 174, 180, 186, 193, 211, 211, 211, 0, 200};
@@ -130,10 +135,11 @@ bool CEPFFieldObjectInstance::ReadFieldPart(ITSLVReader* reader, StringArena* ar
 {
     RecordReads read(reader, kFile, arena);
     USHORT index = 0;
-    if (!read.Index(index, 263) || !(fieldFormat = factory->LookupFieldFormat(index)))
+    if (!read.Index(index, kFieldFormatIndexLine) || !(fieldFormat = factory->LookupFieldFormat(index)))
         return false;
     BYTE flags = 0;
-    if (!read.Index(fontColorIndex, 269) || !read.UInt16(stringCount, 274) || !read.Byte(flags, 278))
+    if (!read.Index(fontColorIndex, kFontColorIndexLine) || !read.UInt16(stringCount, kStringCountLine) ||
+        !read.Byte(flags, kFlagsLine))
         return false;
     leftAlignFixedLeft = (flags & 0x01) != 0;
     rightAlignFixedRight = (flags & 0x02) != 0;
@@ -148,7 +154,7 @@ bool CEPFFieldObjectInstance::ReadFieldPart(ITSLVReader* reader, StringArena* ar
     _VXStringListNode** next = &fieldStrings;
     for (USHORT i = 0; i < stringCount; ++i) {
         LPWSTR text = nullptr;
-        if (!read.String(text, 301))
+        if (!read.String(text, kTextLine))
             return false;
         if (!text)
             continue;

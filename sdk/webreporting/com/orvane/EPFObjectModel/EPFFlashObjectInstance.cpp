@@ -10,6 +10,12 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFlashObjectInstance";
+constexpr long kUnusedLine = 144;
+constexpr long kSwfImageIdLine = 153;
+constexpr long kSwfLocationLine = 160;
+constexpr long kParameterCountLine = 164;
+constexpr long kParameterNameLine = 178;
+constexpr long kParameterValueLine = 185;
 
 _VXStringListNode* NewNode(StringArena* arena, LPWSTR text)
 {
@@ -30,15 +36,16 @@ bool CEPFFlashObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* re
     RecordReads read(reader, kFile, arena);
     USHORT unused = 0;
     USHORT count = 0;
-    if (!read.Index(unused, 144) || !ReadToolTip(reader, arena) || !ReadHyperlink(reader, arena) ||
-        !read.Index(swfImageId, 153) || !read.String(swfLocation, 160) || !read.Index(count, 164))
+    if (!read.Index(unused, kUnusedLine) || !ReadToolTip(reader, arena) || !ReadHyperlink(reader, arena) ||
+        !read.Index(swfImageId, kSwfImageIdLine) || !read.String(swfLocation, kSwfLocationLine) ||
+        !read.Index(count, kParameterCountLine))
         return false;
     _VXStringListNode** nextName = &paramNames;
     _VXStringListNode** nextValue = &paramValues;
     for (USHORT i = 0; i < count; ++i) {
         LPWSTR name = nullptr;
         LPWSTR value = nullptr;
-        if (!read.String(name, 178) || !read.String(value, 185))
+        if (!read.String(name, kParameterNameLine) || !read.String(value, kParameterValueLine))
             return false;
         if (!name || !value)
             continue;  // a pair without both strings joins neither list

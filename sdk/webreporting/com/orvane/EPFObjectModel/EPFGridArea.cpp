@@ -3,10 +3,21 @@
 #include "EPFGridObjectInstance.h"
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFGridArea";
+constexpr long kOffsetLine = 42;
+constexpr long kSizeLine = 45;
+constexpr long kBackgroundColorLine = 48;
+constexpr long kNumberLine = 73;
+constexpr long kBitsBytesLeftLine = 76;
+constexpr long kBitsLine = 82;
+}  // namespace
+
 bool CEPFGridArea::ReadFromStream(ITSLVReader* reader)
 {
-    RecordReads read(reader, L"EPFObjectModel/EPFGridArea");
-    return read.Point(offsetX, offsetY, 42) && read.Size(width, height, 45) && read.UInt32(backgroundColor, 48);
+    RecordReads read(reader, kFile);
+    return read.Point(offsetX, offsetY, kOffsetLine) && read.Size(width, height, kSizeLine) &&
+           read.UInt32(backgroundColor, kBackgroundColorLine);
 }
 
 HRESULT CEPFGridArea::FillProperties(const CEPFGridObjectInstance* grid, GridAreaRecord& record) const
@@ -25,10 +36,10 @@ bool CEPFGridArea::ReadNumberAndGrandTotal(ITSLVReader* reader, const wchar_t* f
                                            bool& grandTotal)
 {
     RecordReads read(reader, file);
-    if (!read.Index(number, 73))
+    if (!read.Index(number, kNumberLine))
         return false;
     BYTE bits = 0;
-    if (read.BytesLeft(76) > 0 && !read.Byte(bits, 82))
+    if (read.BytesLeft(kBitsBytesLeftLine) > 0 && !read.Byte(bits, kBitsLine))
         return false;
     grandTotal = (bits & 1) != 0;
     return true;

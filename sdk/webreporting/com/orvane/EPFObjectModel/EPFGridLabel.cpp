@@ -5,6 +5,12 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFGridLabel";
+constexpr long kStartRowLine = 72;
+constexpr long kStartColumnLine = 75;
+constexpr long kEndRowLine = 78;
+constexpr long kEndColumnLine = 81;
+constexpr long kBitsBytesLeftLine = 84;
+constexpr long kBitsLine = 90;
 }
 
 bool CEPFGridLabel::ReadFromStream(ITSLVReader* reader)
@@ -12,11 +18,11 @@ bool CEPFGridLabel::ReadFromStream(ITSLVReader* reader)
     if (!CEPFGridArea::ReadFromStream(reader))
         return false;
     RecordReads read(reader, kFile);
-    if (!read.Index(startRow, 72) || !read.Index(startColumn, 75) || !read.Index(endRow, 78) ||
-        !read.Index(endColumn, 81))
+    if (!read.Index(startRow, kStartRowLine) || !read.Index(startColumn, kStartColumnLine) ||
+        !read.Index(endRow, kEndRowLine) || !read.Index(endColumn, kEndColumnLine))
         return false;
     BYTE bits = 0;
-    if (read.BytesLeft(84) > 0 && !read.Byte(bits, 90))
+    if (read.BytesLeft(kBitsBytesLeftLine) > 0 && !read.Byte(bits, kBitsLine))
         return false;
     hasText = (bits & 4) != 0;
     return true;

@@ -9,14 +9,17 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFGridLineInstance";
+constexpr long kStartLine = 94;
+constexpr long kEndLine = 97;
+constexpr long kGridLineIndexLine = 100;
 }
 
 bool CEPFGridLineInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
     USHORT index = 0;
-    return read.Point(startX, startY, 94) && read.Point(endX, endY, 97) && read.Index(index, 100) &&
-           (gridLine = factory.LookupGridLine(index)) != nullptr;
+    return read.Point(startX, startY, kStartLine) && read.Point(endX, endY, kEndLine) &&
+           read.Index(index, kGridLineIndexLine) && (gridLine = factory.LookupGridLine(index)) != nullptr;
 }
 
 HRESULT CEPFGridLineInstance::CreateComObject(const CEPFGridObjectInstance* grid, IVMXGridLineInstance** out) const

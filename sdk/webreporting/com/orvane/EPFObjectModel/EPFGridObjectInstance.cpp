@@ -8,6 +8,9 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFGridObjectInstance";
+constexpr long kUnusedBytesLeftLine = 123;
+constexpr long kUnusedPointLine = 128;
+constexpr long kUnusedSizeLine = 131;
 }
 
 bool CEPFGridObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* reader, StringArena* arena)
@@ -16,9 +19,9 @@ bool CEPFGridObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* rea
         !ReadHyperlink(reader, arena))
         return false;
     RecordReads read(reader, kFile);
-    if (read.BytesLeft(123) > 0) {
+    if (read.BytesLeft(kUnusedBytesLeftLine) > 0) {
         LONG unused[4] = {};
-        if (!read.Point(unused[0], unused[1], 128) || !read.Size(unused[2], unused[3], 131))
+        if (!read.Point(unused[0], unused[1], kUnusedPointLine) || !read.Size(unused[2], unused[3], kUnusedSizeLine))
             return false;
     }
     return ReadReportPartBookmark(reader, arena);

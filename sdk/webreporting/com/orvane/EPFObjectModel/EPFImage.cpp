@@ -2,6 +2,12 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFImage";
+constexpr long kImageIdLine = 33;
+constexpr long kByteCountLine = 37;
+}  // namespace
+
 CEPFImage::~CEPFImage()
 {
     if (!m_stream && m_memory)
@@ -10,10 +16,10 @@ CEPFImage::~CEPFImage()
 
 bool CEPFImage::ReadFromStream(ITSLVReader* reader)
 {
-    RecordReads read(reader, L"EPFObjectModel/EPFImage");
-    if (!read.Index(imageId, 33))
+    RecordReads read(reader, kFile);
+    if (!read.Index(imageId, kImageIdLine))
         return false;
-    byteCount = read.BytesLeft(37);
+    byteCount = read.BytesLeft(kByteCountLine);
     // At least one byte: a block of none cannot be locked, and the stream's size says how many of
     // its bytes are the image.
     m_memory = GlobalAlloc(GMEM_MOVEABLE, byteCount ? byteCount : 1);

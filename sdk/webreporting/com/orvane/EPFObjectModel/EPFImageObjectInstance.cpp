@@ -2,10 +2,15 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFImageObjectInstance";
+constexpr long kImageIdLine = 54;
+}  // namespace
+
 bool CEPFImageObjectInstance::ReadImagePart(CEPFFactory* owner, ITSLVReader* reader, StringArena* arena)
 {
     return CEPFReportObjectInstance::ReadFromStream(owner, reader, arena) &&
-           RecordReads(reader, L"EPFObjectModel/EPFImageObjectInstance").Index(imageId, 54);
+           RecordReads(reader, kFile).Index(imageId, kImageIdLine);
 }
 
 bool CEPFImageObjectInstance::KeepReport()

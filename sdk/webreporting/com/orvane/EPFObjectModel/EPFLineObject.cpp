@@ -2,11 +2,15 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr long kFlagsLine = 38;
+}  // namespace
+
 bool ReadDrawingDefinition(CEPFReportObject& definition, bool& flag, ITSLVReader* reader, StringArena* arena,
                            const wchar_t* file)
 {
     BYTE flags = 0;
-    if (!RecordReads(reader, file).Byte(flags, 38))
+    if (!RecordReads(reader, file).Byte(flags, kFlagsLine))
         return false;
     flag = (flags & 1) != 0;
     return definition.ReadObjectName(reader, arena);

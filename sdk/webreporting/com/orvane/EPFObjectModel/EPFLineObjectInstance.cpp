@@ -11,20 +11,26 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFLineObjectInstance";
+constexpr long kStartLine = 57;
+constexpr long kEndLine = 60;
+constexpr long kDefinitionIndexLine = 65;
+constexpr long kObjectFormatIndexLine = 77;
+constexpr long kBorderIndexLine = 85;
 }
 
 bool CEPFLineObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
     USHORT index = 0;
-    if (!read.Point(startX, startY, 57) || !read.Point(endX, endY, 60) || !read.Index(index, 65))
+    if (!read.Point(startX, startY, kStartLine) || !read.Point(endX, endY, kEndLine) ||
+        !read.Index(index, kDefinitionIndexLine))
         return false;
     const CEPFReport* report = factory.GetCurrentReport();
     if (!report || !(definition = report->LookupDefinition(index)))
         return false;
-    if (!read.Index(index, 77) || !(objectFormat = factory.LookupObjectFormat(index)))
+    if (!read.Index(index, kObjectFormatIndexLine) || !(objectFormat = factory.LookupObjectFormat(index)))
         return false;
-    if (!read.Index(index, 85) || !(adornment = factory.LookupAdornment(index)))
+    if (!read.Index(index, kBorderIndexLine) || !(adornment = factory.LookupAdornment(index)))
         return false;
     return true;
 }

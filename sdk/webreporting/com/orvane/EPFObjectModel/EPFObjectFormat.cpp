@@ -6,26 +6,34 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFObjectFormat";
+constexpr long kFlagByteLine = 38;
+constexpr long kHorizontalAlignmentLine = 45;
+constexpr long kRotationDegreesBytesLeftLine = 49;
+constexpr long kRotationDegreesLine = 53;
+constexpr long kStyleSheetIndexBytesLeftLine = 58;
+constexpr long kStyleSheetIndexLine = 63;
+constexpr long kOverriddenInfoBytesLeftLine = 74;
+constexpr long kOverriddenInfoLine = 77;
 }
 
 bool CEPFObjectFormat::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
     BYTE flagByte = 0;
-    if (!read.Byte(flagByte, 38) || !read.Enum(horizontalAlignment, 45))
+    if (!read.Byte(flagByte, kFlagByteLine) || !read.Enum(horizontalAlignment, kHorizontalAlignmentLine))
         return false;
     for (int bit = 0; bit < 3; ++bit)
         flags[bit] = (flagByte >> bit & 1) != 0;
-    if (read.BytesLeft(49) > 0 && !read.Index(rotationDegrees, 53))
+    if (read.BytesLeft(kRotationDegreesBytesLeftLine) > 0 && !read.Index(rotationDegrees, kRotationDegreesLine))
         return false;
-    if (read.BytesLeft(58) > 0) {
+    if (read.BytesLeft(kStyleSheetIndexBytesLeftLine) > 0) {
         SHORT index = 0;
-        if (!read.Int16(index, 63))
+        if (!read.Int16(index, kStyleSheetIndexLine))
             return false;
         if (index >= 0 && !(styleSheetName = factory.LookupStyleSheetName(index)))
             return false;
     }
-    if (read.BytesLeft(74) > 0 && !read.UInt32(overriddenInfo, 77))
+    if (read.BytesLeft(kOverriddenInfoBytesLeftLine) > 0 && !read.UInt32(overriddenInfo, kOverriddenInfoLine))
         return false;
     return true;
 }

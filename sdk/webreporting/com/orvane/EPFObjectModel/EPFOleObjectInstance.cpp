@@ -5,6 +5,8 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFOleObjectInstance";
+constexpr long kUnusedBytesLeftLine = 77;
+constexpr long kUnusedLine = 81;
 }
 
 bool CEPFOleObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* reader, StringArena* arena)
@@ -13,7 +15,7 @@ bool CEPFOleObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* read
         return false;
     RecordReads read(reader, kFile);
     SHORT unused = 0;
-    if (read.BytesLeft(77) > 0 && !read.Int16(unused, 81))
+    if (read.BytesLeft(kUnusedBytesLeftLine) > 0 && !read.Int16(unused, kUnusedLine))
         return false;
     return ReadReportPartBookmark(reader, arena) && KeepReport();
 }

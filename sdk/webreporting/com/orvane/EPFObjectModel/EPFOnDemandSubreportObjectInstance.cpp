@@ -6,13 +6,15 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFOnDemandSubreportObjectInstance";
+constexpr long kDisplayStringLine = 58;
+constexpr long kTabTextLine = 62;
 }
 
 bool CEPFOnDemandSubreportObjectInstance::ReadClassPart(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    if (!read.String(displayString, 58) || !read.String(tabText, 62) || !ReadToolTip(reader, arena) ||
-        !ReadHyperlink(reader, arena) || !ReadReportPartBookmark(reader, arena))
+    if (!read.String(displayString, kDisplayStringLine) || !read.String(tabText, kTabTextLine) ||
+        !ReadToolTip(reader, arena) || !ReadHyperlink(reader, arena) || !ReadReportPartBookmark(reader, arena))
         return false;
     onDemandIndex = factory->NextOnDemandIndex();
     return true;

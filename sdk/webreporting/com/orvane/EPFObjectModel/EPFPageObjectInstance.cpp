@@ -1,23 +1,36 @@
 #include "EPFPageObjectInstance.h"
 
+#include "BuildFailure.h"
 #include "CPageObjectInstance.h"
 #include "ObjectCreation.h"
 #include "RecordReads.h"
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFPageObjectInstance";
+constexpr long kPageSizeLine = 75;
+constexpr long kMarginsLine = 79;
+constexpr long kPageNumberLine = 81;
+constexpr long kLastPageNumberLine = 83;
+constexpr long kFlagsLine = 88;
+constexpr long kUnusedIndexLine = 96;
+constexpr long kSecondSizeLine = 98;
+constexpr long kBuildSectionLine = 141;
+constexpr long kBuildLineLine = 160;
+constexpr long kBuildBoxLine = 179;
 
-// Builds every line or box record of a list and adds the object to the collection.
+// Builds every line or box record of a list (of the kind named, in the page record at page) and
+// adds the object to the collection.
 template <class Records, class Collection, class Object>
-bool AddBuilt(const Records& records, Collection* collection, long addLine, DrawingNames& names)
+void AddBuilt(const Records& records, Collection* collection, const wchar_t* kind, long page, long buildLine,
+              long addLine, DrawingNames& names)
 {
-    for (const auto& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
         CComPtr<Object> object;
-        if (!record->CreateComObject(&object, names))
-            return false;
+        if (!records[i]->CreateComObject(&object, names))
+            RaiseBuildFailure(kFile, buildLine, L"The %ls %lu of page record %ld", kind, static_cast<unsigned long>(i),
+                              page);
         CheckHResult(kFile, addLine, collection->Add(object));
     }
-    return true;
 }
 }  // namespace
 
@@ -25,9 +38,11 @@ bool CEPFPageObjectInstance::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
     BYTE flags = 0;
-    if (!read.Size(pageWidth, pageHeight, 75) || !read.Rect(topMargin, bottomMargin, leftMargin, rightMargin, 79) ||
-        !read.Long(pageNumber, 81) || !read.Long(lastPageNumber, 83) || !read.Byte(flags, 88) ||
-        !read.Index(value, 96) || !read.Size(secondSize[0], secondSize[1], 98))
+    if (!read.Size(pageWidth, pageHeight, kPageSizeLine) ||
+        !read.Rect(topMargin, bottomMargin, leftMargin, rightMargin, kMarginsLine) ||
+        !read.Long(pageNumber, kPageNumberLine) || !read.Long(lastPageNumber, kLastPageNumberLine) ||
+        !read.Byte(flags, kFlagsLine) || !read.Index(value, kUnusedIndexLine) ||
+        !read.Size(secondSize[0], secondSize[1], kSecondSizeLine))
         return false;
     isLastPage = (flags & 1) != 0;
     isLastPageKnown = (flags & 2) != 0;
@@ -38,7 +53,7 @@ bool CEPFPageObjectInstance::ReadFromStream(ITSLVReader* reader)
 
 bool CEPFPageObjectInstance::CreateComObject(const StringArenaRef& arena,
                                              const std::vector<CComPtr<IVMXRuntimeFontColor>>& fontColors,
-                                             IVMXPageObjectInstance** out) const
+                                             IVMXPageObjectInstance** out, long index) const
 {
     if (!out)
         return false;
@@ -62,21 +77,22 @@ bool CEPFPageObjectInstance::CreateComObject(const StringArenaRef& arena,
     CheckHResult(kFile, 130, page->get_SectionInstances(&sectionList));
     if (!sectionList)
         return false;
-    for (const auto& section : sections) {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
         CComPtr<IVMXSectionInstance> object;
-        if (!section->CreateComObject(arena, &object))
-            return false;
+        if (!sections[i]->CreateComObject(arena, &object, index, static_cast<ULONG>(i)))
+            RaiseBuildFailure(kFile, kBuildSectionLine, L"The section %lu of page record %ld",
+                              static_cast<unsigned long>(i), index);
         CheckHResult(kFile, 143, sectionList->Add(object));
     }
     DrawingNames names;
     CComPtr<IVMXLineObjectInstances> lineList;
     CheckHResult(kFile, 149, page->get_LineObjectInstances(&lineList));
-    if (!AddBuilt<decltype(lines), IVMXLineObjectInstances, IVMXLineObjectInstance>(lines, lineList, 162, names))
-        return false;
+    AddBuilt<decltype(lines), IVMXLineObjectInstances, IVMXLineObjectInstance>(lines, lineList, L"line", index,
+                                                                                kBuildLineLine, 162, names);
     CComPtr<IVMXBoxObjectInstances> boxList;
     CheckHResult(kFile, 168, page->get_BoxObjectInstances(&boxList));
-    if (!AddBuilt<decltype(boxes), IVMXBoxObjectInstances, IVMXBoxObjectInstance>(boxes, boxList, 181, names))
-        return false;
+    AddBuilt<decltype(boxes), IVMXBoxObjectInstances, IVMXBoxObjectInstance>(boxes, boxList, L"box", index,
+                                                                              kBuildBoxLine, 181, names);
     for (const auto& fontColor : fontColors)
         CheckHResult(kFile, 185, page->KeepFontColor(fontColor));
     *out = page->GetMainInterface();

@@ -22,9 +22,10 @@ class CEPFPageObjectInstance {
 public:
     bool ReadFromStream(ITSLVReader* reader);
     // A new page with its sections, lines and boxes; it keeps the arena and the request's font
-    // colours for its whole life.
+    // colours for its whole life. A part that cannot be built raises E_FAIL naming it and index,
+    // the place of this record among the request's page records.
     bool CreateComObject(const StringArenaRef& arena, const std::vector<CComPtr<IVMXRuntimeFontColor>>& fontColors,
-                         IVMXPageObjectInstance** out) const;
+                         IVMXPageObjectInstance** out, long index) const;
 
     LONG pageWidth = 0;
     LONG pageHeight = 0;

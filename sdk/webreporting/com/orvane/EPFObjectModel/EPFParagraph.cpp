@@ -8,27 +8,39 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFParagraph";
+constexpr long kHorizontalAlignmentLine = 76;
+constexpr long kFirstLineIndentLine = 78;
+constexpr long kLeftIndentLine = 80;
+constexpr long kRightIndentLine = 82;
+constexpr long kLineSpacingTypeBytesLeftLine = 86;
+constexpr long kLineSpacingTypeLine = 90;
+constexpr long kLineSpacingLine = 92;
+constexpr long kSignedFirstLineIndentBytesLeftLine = 97;
+constexpr long kSignedFirstLineIndentLine = 101;
+constexpr long kFlagsBytesLeftLine = 108;
+constexpr long kFlagsLine = 113;
 }
 
 bool CEPFParagraph::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
-    if (!read.Enum(horizontalAlignment, 76) || !read.Measure(firstLineIndent, 78) || !read.Measure(leftIndent, 80) ||
-        !read.Measure(rightIndent, 82))
+    if (!read.Enum(horizontalAlignment, kHorizontalAlignmentLine) ||
+        !read.Measure(firstLineIndent, kFirstLineIndentLine) || !read.Measure(leftIndent, kLeftIndentLine) ||
+        !read.Measure(rightIndent, kRightIndentLine))
         return false;
-    if (read.BytesLeft(86) > 0) {
-        if (!read.Enum(lineSpacingType, 90) || !read.UInt32(lineSpacing, 92))
+    if (read.BytesLeft(kLineSpacingTypeBytesLeftLine) > 0) {
+        if (!read.Enum(lineSpacingType, kLineSpacingTypeLine) || !read.UInt32(lineSpacing, kLineSpacingLine))
             return false;
         hasLineSpacing = true;
     }
-    if (read.BytesLeft(97) > 0) {
-        if (!read.Int32(signedFirstLineIndent, 101))
+    if (read.BytesLeft(kSignedFirstLineIndentBytesLeftLine) > 0) {
+        if (!read.Int32(signedFirstLineIndent, kSignedFirstLineIndentLine))
             return false;
         hasSignedFirstLineIndent = true;
     }
-    if (read.BytesLeft(108) > 0) {
+    if (read.BytesLeft(kFlagsBytesLeftLine) > 0) {
         BYTE flags = 0;
-        if (!read.Byte(flags, 113))
+        if (!read.Byte(flags, kFlagsLine))
             return false;
         rightToLeftReading = (flags & 1) != 0;
     }

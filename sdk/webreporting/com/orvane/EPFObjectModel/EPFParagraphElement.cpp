@@ -6,10 +6,15 @@
 #include "RecordReads.h"
 #include "StringArena.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFParagraphElement";
+constexpr long kFontColorIndexLine = 43;
+}  // namespace
+
 bool ReadParagraphElementRecord(ITSLVReader* reader, StringArena* arena, _VXParagraphElement** out)
 {
     USHORT index = 0;
-    if (!RecordReads(reader, L"EPFObjectModel/EPFParagraphElement").Index(index, 43))
+    if (!RecordReads(reader, kFile).Index(index, kFontColorIndexLine))
         return false;
     auto* element = arena->AllocateRecords<_VXParagraphElement>();
     if (!element)
@@ -34,7 +39,7 @@ void ResolveElementFontColors(_VXParagraphElement* first, const CEPFFactory& fac
 {
     for (_VXParagraphElement* element = first; element; element = element->pNext) {
         CComPtr<IVMXRuntimeFontColor> fontColor;
-        CheckHResult(L"EPFObjectModel/EPFParagraphElement", 78, factory.LookupFontColor(element->reserved, &fontColor));
+        CheckHResult(kFile, 78, factory.LookupFontColor(element->reserved, &fontColor));
         element->pFontColor = fontColor;  // the arena holds the converted font colours
     }
 }

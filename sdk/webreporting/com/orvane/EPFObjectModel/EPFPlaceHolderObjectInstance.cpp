@@ -2,12 +2,20 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFPlaceHolderObjectInstance";
+constexpr long kOffsetLine = 47;
+constexpr long kSizeLine = 50;
+constexpr long kToolTipTextBytesLeftLine = 53;
+constexpr long kToolTipTextLine = 59;
+}  // namespace
+
 bool CEPFPlaceHolderObjectInstance::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
     if (!reader || !arena)
         return false;
-    RecordReads read(reader, L"EPFObjectModel/EPFPlaceHolderObjectInstance", arena);
-    if (!read.Point(offsetX, offsetY, 47) || !read.Size(width, height, 50))
+    RecordReads read(reader, kFile, arena);
+    if (!read.Point(offsetX, offsetY, kOffsetLine) || !read.Size(width, height, kSizeLine))
         return false;
-    return read.BytesLeft(53) == 0 || read.String(toolTipText, 59);
+    return read.BytesLeft(kToolTipTextBytesLeftLine) == 0 || read.String(toolTipText, kToolTipTextLine);
 }

@@ -2,10 +2,16 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFReport";
+constexpr long kValues0Line = 115;
+constexpr long kValues1Line = 118;
+}  // namespace
+
 bool CEPFReport::ReadFromStream(ITSLVReader* reader)
 {
-    RecordReads read(reader, L"EPFObjectModel/EPFReport");
-    return read.Index(values[0], 115) && read.Index(values[1], 118);
+    RecordReads read(reader, kFile);
+    return read.Index(values[0], kValues0Line) && read.Index(values[1], kValues1Line);
 }
 
 CEPFReportObject* CEPFReport::LookupDefinition(long index, DefinitionKind kind) const noexcept

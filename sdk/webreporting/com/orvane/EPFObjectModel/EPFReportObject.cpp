@@ -4,6 +4,13 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFReportObject";
+constexpr long kOffsetLine = 39;
+constexpr long kSizeLine = 42;
+constexpr long kRectLine = 46;
+constexpr long kDisplayNameBytesLeftLine = 57;
+constexpr long kDisplayNameLine = 63;
+constexpr long kObjectNameBytesLeftLine = 76;
+constexpr long kObjectNameLine = 82;
 
 bool ReadOptionalString(ITSLVReader* reader, StringArena* arena, LPWSTR& slot, long askLine, long readLine)
 {
@@ -16,7 +23,8 @@ bool CEPFReportObject::ReadFromStream(ITSLVReader* reader, StringArena*)
 {
     RecordReads read(reader, kFile);
     LONG a = 0, b = 0, c = 0, d = 0;
-    if (!read.Point(offsetX, offsetY, 39) || !read.Size(width, height, 42) || !read.Rect(a, b, c, d, 46))
+    if (!read.Point(offsetX, offsetY, kOffsetLine) || !read.Size(width, height, kSizeLine) ||
+        !read.Rect(a, b, c, d, kRectLine))
         return false;
     frame[1] = a;
     frame[3] = b;
@@ -27,10 +35,10 @@ bool CEPFReportObject::ReadFromStream(ITSLVReader* reader, StringArena*)
 
 bool CEPFReportObject::ReadDisplayName(ITSLVReader* reader, StringArena* arena)
 {
-    return ReadOptionalString(reader, arena, displayName, 57, 63);
+    return ReadOptionalString(reader, arena, displayName, kDisplayNameBytesLeftLine, kDisplayNameLine);
 }
 
 bool CEPFReportObject::ReadObjectName(ITSLVReader* reader, StringArena* arena)
 {
-    return ReadOptionalString(reader, arena, objectName, 76, 82);
+    return ReadOptionalString(reader, arena, objectName, kObjectNameBytesLeftLine, kObjectNameLine);
 }

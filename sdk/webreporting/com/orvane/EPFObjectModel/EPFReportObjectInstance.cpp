@@ -5,6 +5,19 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFReportObjectInstance";
+constexpr long kFlagsLine = 73;
+constexpr long kObjectFormatIndexLine = 85;
+constexpr long kBorderIndexLine = 93;
+constexpr long kDefinitionIndexLine = 100;
+constexpr long kOffsetLine = 112;
+constexpr long kSizeLine = 115;
+constexpr long kToolTipTextBytesLeftLine = 132;
+constexpr long kToolTipTextLine = 137;
+constexpr long kHyperlinkBytesLeftLine = 151;
+constexpr long kHyperlinkLine = 156;
+constexpr long kBookmarkBytesLeftLine = 293;
+constexpr long kSubRecordTagLine = 298;
+constexpr long kBookmarkBodyBytesLeftLine = 299;
 constexpr USHORT kBookmarkTag = 107;
 }
 
@@ -16,7 +29,7 @@ bool CEPFReportObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* r
     RecordReads read(reader, kFile);
     BYTE flags = 0;
     USHORT index = 0;
-    if (!read.Byte(flags, 73))
+    if (!read.Byte(flags, kFlagsLine))
         return false;
     splitAtTop = (flags & 0x01) != 0;
     splitAtBottom = (flags & 0x02) != 0;
@@ -24,13 +37,13 @@ bool CEPFReportObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* r
     visible = (flags & 0x08) != 0;
     hasBookmark = (flags & 0x10) != 0;
     hasPartsDrilldown = (flags & 0x20) != 0;
-    if (!read.Index(index, 85) || !(objectFormat = factory->LookupObjectFormat(index)))
+    if (!read.Index(index, kObjectFormatIndexLine) || !(objectFormat = factory->LookupObjectFormat(index)))
         return false;
-    if (!read.Index(index, 93))
+    if (!read.Index(index, kBorderIndexLine))
         return false;
     borderIndex = index;
     const CEPFReport* report = factory->GetCurrentReport();
-    if (!read.Index(index, 100) || !report || !(definition = report->LookupDefinition(index)))
+    if (!read.Index(index, kDefinitionIndexLine) || !report || !(definition = report->LookupDefinition(index)))
         return false;
     if (!hasOwnGeometry) {
         offsetX = definition->offsetX;
@@ -39,19 +52,19 @@ bool CEPFReportObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* r
         height = definition->height;
         return true;
     }
-    return read.Point(offsetX, offsetY, 112) && read.Size(width, height, 115);
+    return read.Point(offsetX, offsetY, kOffsetLine) && read.Size(width, height, kSizeLine);
 }
 
 bool CEPFReportObjectInstance::ReadToolTip(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    return read.BytesLeft(132) == 0 || read.String(toolTipText, 137);
+    return read.BytesLeft(kToolTipTextBytesLeftLine) == 0 || read.String(toolTipText, kToolTipTextLine);
 }
 
 bool CEPFReportObjectInstance::ReadHyperlink(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    return read.BytesLeft(151) == 0 || read.String(hyperlink, 156);
+    return read.BytesLeft(kHyperlinkBytesLeftLine) == 0 || read.String(hyperlink, kHyperlinkLine);
 }
 
 bool CEPFReportObjectInstance::ReadReportPartBookmark(ITSLVReader* reader, StringArena* arena)
@@ -59,10 +72,10 @@ bool CEPFReportObjectInstance::ReadReportPartBookmark(ITSLVReader* reader, Strin
     if (!hasBookmark && !hasPartsDrilldown)
         return true;
     RecordReads read(reader, kFile, arena);
-    if (read.BytesLeft(293) == 0)
+    if (read.BytesLeft(kBookmarkBytesLeftLine) == 0)
         return true;
-    const USHORT tag = read.SubRecordTag(298);
-    if (read.BytesLeft(299) == 0 || tag != kBookmarkTag)
+    const USHORT tag = read.SubRecordTag(kSubRecordTagLine);
+    if (read.BytesLeft(kBookmarkBodyBytesLeftLine) == 0 || tag != kBookmarkTag)
         return true;
     auto bookmark = std::make_unique<CEPFReportPartBookmark>();
     if (!bookmark->ReadFromStream(reader, arena))

@@ -2,11 +2,17 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFReportOptions";
+constexpr long kFlagsLine = 36;
+constexpr long kUnusedValueLine = 41;
+}  // namespace
+
 bool CEPFReportOptions::ReadFromStream(ITSLVReader* reader)
 {
-    RecordReads read(reader, L"EPFObjectModel/EPFReportOptions");
+    RecordReads read(reader, kFile);
     BYTE flags = 0;
-    if (!read.Byte(flags, 36) || !read.Int16(value, 41))
+    if (!read.Byte(flags, kFlagsLine) || !read.Int16(value, kUnusedValueLine))
         return false;
     showGroupTree = flags & 1;
     return true;

@@ -7,14 +7,19 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFReportPartBookmark";
+constexpr long kReportURIBytesLeftLine = 40;
+constexpr long kReportURILine = 46;
+constexpr long kPartNameLine = 51;
+constexpr long kDataContextLine = 56;
 }
 
 bool CEPFReportPartBookmark::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    if (read.BytesLeft(40) == 0)
+    if (read.BytesLeft(kReportURIBytesLeftLine) == 0)
         return true;
-    return read.String(reportURI, 46) && read.String(partName, 51) && read.String(dataContext, 56);
+    return read.String(reportURI, kReportURILine) && read.String(partName, kPartNameLine) &&
+           read.String(dataContext, kDataContextLine);
 }
 
 bool CEPFReportPartBookmark::CreateComObject(IVMXReportPartBookmark** out) const

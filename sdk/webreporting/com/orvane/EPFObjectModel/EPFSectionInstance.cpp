@@ -1,6 +1,7 @@
 #include "EPFSectionInstance.h"
 
 #include "CSectionInstance.h"
+#include "BuildFailure.h"
 #include "EPFFactory.h"
 #include "EPFReport.h"
 #include "EPFSectionObject.h"
@@ -12,6 +13,23 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSectionInstance";
+constexpr long kOffsetLine = 70;
+constexpr long kSizeLine = 73;
+constexpr long kBackgroundColorLine = 76;
+constexpr long kCodeLine = 80;
+constexpr long kSectionObjectBytesLeftLine = 105;
+constexpr long kSectionObjectIndexLine = 110;
+constexpr long kSectionOptionsBytesLeftLine = 125;
+constexpr long kSectionOptionsIndexLine = 130;
+constexpr long kUnusedIndexBytesLeftLine = 141;
+constexpr long kUnusedIndexLine = 146;
+constexpr long kOptionsBytesLeftLine = 151;
+constexpr long kOptionsLine = 156;
+constexpr long kBuildNodeIDLine = 232;
+constexpr long kBuildObjectLine = 262;
+constexpr long kTotallerNodeIDIndexLine = 89;
+constexpr long kUnusedTotallerIndexLine = 162;
+constexpr long kOptionsTotallerIndexLine = 181;
 }
 
 RdmAreaSectionKind CEPFSectionInstance::KindFromCode(BYTE code) noexcept
@@ -32,8 +50,8 @@ bool CEPFSectionInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader
 {
     RecordReads read(reader, kFile, arena);
     BYTE code = 0;
-    if (!read.Point(offsetX, offsetY, 70) || !read.Size(width, height, 73) || !read.UInt32(backgroundColor, 76) ||
-        !read.Byte(code, 80))
+    if (!read.Point(offsetX, offsetY, kOffsetLine) || !read.Size(width, height, kSizeLine) ||
+        !read.UInt32(backgroundColor, kBackgroundColorLine) || !read.Byte(code, kCodeLine))
         return false;
     kind = KindFromCode(code);
     underlay = (code & 0x80) != 0;
@@ -48,36 +66,37 @@ bool CEPFSectionInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader
         return true;
     };
     if (kind == 3 || kind == 5) {
-        if (!totaller(89, totallerNodeID))
+        if (!totaller(kTotallerNodeIDIndexLine, totallerNodeID))
             return false;
     }
     USHORT index = 0;
-    if (read.BytesLeft(105) > 0) {
-        if (!read.Index(index, 110))
+    if (read.BytesLeft(kSectionObjectBytesLeftLine) > 0) {
+        if (!read.Index(index, kSectionObjectIndexLine))
             return false;
         if (report)
             sectionObject = report->LookupSectionObject(index);
     }
-    if (read.BytesLeft(125) > 0) {
-        if (!read.Index(index, 130) || !(sectionOptions = factory.LookupSectionOptions(index)))
+    if (read.BytesLeft(kSectionOptionsBytesLeftLine) > 0) {
+        if (!read.Index(index, kSectionOptionsIndexLine) || !(sectionOptions = factory.LookupSectionOptions(index)))
             return false;
     }
-    if (read.BytesLeft(141) > 0 && !read.Index(index, 146))
+    if (read.BytesLeft(kUnusedIndexBytesLeftLine) > 0 && !read.Index(index, kUnusedIndexLine))
         return false;
-    if (read.BytesLeft(151) > 0) {
+    if (read.BytesLeft(kOptionsBytesLeftLine) > 0) {
         BYTE options = 0;
-        if (!read.Byte(options, 156))
+        if (!read.Byte(options, kOptionsLine))
             return false;
         const CEPFTotallerNodeID* unused = nullptr;
-        if ((options & 1) && !totaller(162, unused))
+        if ((options & 1) && !totaller(kUnusedTotallerIndexLine, unused))
             return false;
-        if ((options & 2) && !totaller(181, totallerNodeID))
+        if ((options & 2) && !totaller(kOptionsTotallerIndexLine, totallerNodeID))
             return false;
     }
     return true;
 }
 
-bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out) const
+bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out, long page,
+                                          ULONG index) const
 {
     if (!out)
         return false;
@@ -96,7 +115,8 @@ bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSecti
     const wchar_t* dataContext = nullptr;
     if (totallerNodeID) {
         if (!totallerNodeID->CreateComObject(arena, &nodeID))
-            return false;
+            RaiseBuildFailure(kFile, kBuildNodeIDLine, L"The group-tree node id of section %lu of page record %ld", index,
+                              page);
         dataContext = totallerNodeID->FormatNodePath();
         groupName = totallerNodeID->groupName;
     }
@@ -113,13 +133,15 @@ bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSecti
     CheckHResult(kFile, 254, section->get_ReportObjectInstances(&objects));
     if (!objects)
         return false;
-    for (const auto& instance : objectInstances) {
+    for (std::size_t i = 0; i < objectInstances.size(); ++i) {
+        const auto& instance = objectInstances[i];
         CComPtr<IVMXReportObjectInstance> object;
-        if (!instance->CreateComObject(arena, &object))
-            return false;
-        CComQIPtr<IVMXReportObjectInstanceEx> ex(object);
+        CComQIPtr<IVMXReportObjectInstanceEx> ex;
+        if (instance->CreateComObject(arena, &object))
+            ex = object;
         if (!ex)
-            return false;
+            RaiseBuildFailure(kFile, kBuildObjectLine, L"The report object %lu (kind %d) in section %lu of page record %ld",
+                              static_cast<unsigned long>(i), static_cast<int>(instance->kind), index, page);
         CheckHResult(kFile, 267, ex->setGroupName(const_cast<LPWSTR>(groupName)));
         CheckHResult(kFile, 268, ex->setDataContext(const_cast<LPWSTR>(dataContext)));
         LPWSTR groupNamePath = nullptr;

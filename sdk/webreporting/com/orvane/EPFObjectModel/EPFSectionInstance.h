@@ -28,7 +28,9 @@ public:
     }
 
     bool ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader, StringArena* arena);
-    bool CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out) const;
+    // A part that cannot be built raises E_FAIL naming it and its place: the section's index in
+    // the page record of the index page.
+    bool CreateComObject(const StringArenaRef& arena, IVMXSectionInstance** out, long page, ULONG index) const;
 
     // The section kind of a section code byte (its low seven bits).
     static RdmAreaSectionKind KindFromCode(BYTE code) noexcept;

@@ -2,7 +2,12 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSectionObject";
+constexpr long kNameLine = 39;
+}  // namespace
+
 bool CEPFSectionObject::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
-    return RecordReads(reader, L"EPFObjectModel/EPFSectionObject", arena).String(name, 39);
+    return RecordReads(reader, kFile, arena).String(name, kNameLine);
 }

@@ -2,7 +2,12 @@
 
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFStyleSheetName";
+constexpr long kNameLine = 39;
+}  // namespace
+
 bool CEPFStyleSheetName::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
-    return RecordReads(reader, L"EPFObjectModel/EPFStyleSheetName", arena).String(name, 39);
+    return RecordReads(reader, kFile, arena).String(name, kNameLine);
 }

@@ -7,12 +7,17 @@
 #include "ModuleStrings.h"
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSubreportObject";
+constexpr long kSubreportNameLine = 50;
+}  // namespace
+
 bool CEPFSubreportObject::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
     if (!CEPFReportObject::ReadFromStream(reader, arena))
         return false;
     m_arena = arena;
-    return RecordReads(reader, L"EPFObjectModel/EPFSubreportObject", arena).String(subreportName, 50) &&
+    return RecordReads(reader, kFile, arena).String(subreportName, kSubreportNameLine) &&
            ReadDisplayName(reader, arena) && ReadObjectName(reader, arena);
 }
 

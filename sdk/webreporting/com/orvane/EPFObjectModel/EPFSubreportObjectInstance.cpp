@@ -6,14 +6,17 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFSubreportObjectInstance";
+constexpr long kPageIndexLine = 56;
+constexpr long kTabTextBytesLeftLine = 66;
+constexpr long kTabTextLine = 72;
 }
 
 bool CEPFSubreportObjectInstance::ReadClassPart(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    if (!read.Index(pageIndex, 56) || !ReadToolTip(reader, arena) || !ReadHyperlink(reader, arena))
+    if (!read.Index(pageIndex, kPageIndexLine) || !ReadToolTip(reader, arena) || !ReadHyperlink(reader, arena))
         return false;
-    if (read.BytesLeft(66) > 0 && !read.String(tabText, 72))
+    if (read.BytesLeft(kTabTextBytesLeftLine) > 0 && !read.String(tabText, kTabTextLine))
         return false;
     return ReadReportPartBookmark(reader, arena);
 }

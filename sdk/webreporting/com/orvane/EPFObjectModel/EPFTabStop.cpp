@@ -6,12 +6,14 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTabStop";
+constexpr long kXOffsetLine = 41;
+constexpr long kAlignmentLine = 43;
 }
 
 bool CEPFTabStop::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
-    return read.Long(xOffset, 41) && read.Enum(alignment, 43);
+    return read.Long(xOffset, kXOffsetLine) && read.Enum(alignment, kAlignmentLine);
 }
 
 bool CEPFTabStop::CreateComObject(IVMXTabStop** out) const

@@ -8,22 +8,31 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTabUnit";
+constexpr long kAlignmentLine = 39;
+constexpr long kPositionLine = 42;
+constexpr long kAlignRunIndexLine = 45;
+constexpr long kAlignCharIndexLine = 48;
+constexpr long kRunCountLine = 51;
+constexpr long kVisualToLogicalBytesLeftLine = 55;
+constexpr long kVisualToLogicalEntryLine = 62;
 }
 
 bool CEPFTabUnit::ReadFromStream(ITSLVReader* reader, StringArena* arena)
 {
     RecordReads read(reader, kFile, arena);
-    if (!read.Enum(alignment, 39) || !read.Measure(position, 42) || !read.Index(alignRunIndex, 45) ||
-        !read.Long(alignCharIndex, 48) || !read.Index(runCount, 51))
+    if (!read.Enum(alignment, kAlignmentLine) || !read.Measure(position, kPositionLine) ||
+        !read.Index(alignRunIndex, kAlignRunIndexLine) || !read.Long(alignCharIndex, kAlignCharIndexLine) ||
+        !read.Index(runCount, kRunCountLine))
         return false;
     if (runCount == 0)
         return true;
     // The entries must be there before the array is taken for them.
-    if (2u * runCount > read.BytesLeft(55) || !(visualToLogical = arena->AllocateRecords<long>(runCount)))
+    if (2u * runCount > read.BytesLeft(kVisualToLogicalBytesLeftLine) ||
+        !(visualToLogical = arena->AllocateRecords<long>(runCount)))
         return false;
     for (USHORT i = 0; i < runCount; ++i) {
         USHORT entry = 0;
-        if (!read.Index(entry, 62))
+        if (!read.Index(entry, kVisualToLogicalEntryLine))
             return false;
         visualToLogical[i] = entry;
     }

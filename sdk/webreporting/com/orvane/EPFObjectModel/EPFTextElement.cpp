@@ -7,6 +7,17 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTextElement";
+constexpr long kTextLine = 55;
+constexpr long kSpacingBytesLeftLine = 58;
+constexpr long kSpacingLine = 62;
+constexpr long kRunFlagsBytesLeftLine = 67;
+constexpr long kRunFlagsLine = 73;
+constexpr long kRunCountLine = 80;
+constexpr long kPackedFlagsBytesLeftLine = 88;
+constexpr long kEmbeddedHyperlinkBytesLeftLine = 129;
+constexpr long kEmbeddedHyperlinkLine = 133;
+constexpr long kJoinFlagsLine = 96;
+constexpr long kWhiteSpaceFlagsLine = 117;
 
 // n flags from (n + 7) / 8 packed bytes, least significant bit first: 1 where the bit is clear.
 bool ReadPackedFlags(RecordReads& read, StringArena* arena, USHORT n, long line, unsigned char** out)
@@ -33,29 +44,30 @@ bool ReadTextElementRecord(ITSLVReader* reader, StringArena* arena, _VXParagraph
     if (!ReadParagraphElementRecord(reader, arena, &element))
         return false;
     RecordReads read(reader, kFile, arena);
-    if (!read.String(element->pText, 55))
+    if (!read.String(element->pText, kTextLine))
         return false;
     LONG spacing = 0;
-    if (read.BytesLeft(58) > 0) {
-        if (!read.Long(spacing, 62))
+    if (read.BytesLeft(kSpacingBytesLeftLine) > 0) {
+        if (!read.Long(spacing, kSpacingLine))
             return false;
         element->CharacterSpacing = static_cast<ULONG>(spacing);
     }
-    if (read.BytesLeft(67) > 0) {
+    if (read.BytesLeft(kRunFlagsBytesLeftLine) > 0) {
         BYTE flags = 0;
         USHORT n = 0;
-        if (!read.Byte(flags, 73) || !read.Index(n, 80))
+        if (!read.Byte(flags, kRunFlagsLine) || !read.Index(n, kRunCountLine))
             return false;
         element->RightToLeftReading = flags & 1;
         // Both packed arrays must be there before anything is taken for them.
-        if (2u * ((n + 7u) / 8u) > read.BytesLeft(88))
+        if (2u * ((n + 7u) / 8u) > read.BytesLeft(kPackedFlagsBytesLeftLine))
             return false;
         element->arraySize = n;
-        if (!ReadPackedFlags(read, arena, n, 96, &element->pNeedsToJoinTheNext) ||
-            !ReadPackedFlags(read, arena, n, 117, &element->pIsWhiteSpace))
+        if (!ReadPackedFlags(read, arena, n, kJoinFlagsLine, &element->pNeedsToJoinTheNext) ||
+            !ReadPackedFlags(read, arena, n, kWhiteSpaceFlagsLine, &element->pIsWhiteSpace))
             return false;
     }
-    if (read.BytesLeft(129) > 0 && !read.String(element->pEmbeddedHyperlink, 133))
+    if (read.BytesLeft(kEmbeddedHyperlinkBytesLeftLine) > 0 &&
+        !read.String(element->pEmbeddedHyperlink, kEmbeddedHyperlinkLine))
         return false;
     *out = element;
     return true;

@@ -5,13 +5,24 @@
 #include "EPFFactory.h"
 #include "RecordReads.h"
 
+namespace {
+constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTextInstanceInGridObject";
+constexpr long kStartLineNumberLine = 149;
+constexpr long kEndLineNumberLine = 151;
+constexpr long kRowNumberLine = 153;
+constexpr long kColumnNumberLine = 155;
+constexpr long kVerticalOffsetBytesLeftLine = 165;
+constexpr long kVerticalOffsetLine = 169;
+}  // namespace
+
 bool CEPFTextInstanceInGridObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* reader, StringArena* arena)
 {
     if (!CEPFReportObjectInstance::ReadFromStream(owner, reader, arena))
         return false;
-    RecordReads read(reader, L"EPFObjectModel/EPFTextInstanceInGridObject", arena);
-    if (!read.Index(startLineNumber, 149) || !read.Index(endLineNumber, 151) || !read.Index(cell.rowNumber, 153) ||
-        !read.Index(cell.columnNumber, 155) || !ReadTail(reader, arena, 165, 169))
+    RecordReads read(reader, kFile, arena);
+    if (!read.Index(startLineNumber, kStartLineNumberLine) || !read.Index(endLineNumber, kEndLineNumberLine) ||
+        !read.Index(cell.rowNumber, kRowNumberLine) || !read.Index(cell.columnNumber, kColumnNumberLine) ||
+        !ReadTail(reader, arena, kVerticalOffsetBytesLeftLine, kVerticalOffsetLine))
         return false;
     cell.TakeGridOffset(*factory);
     return true;

@@ -7,12 +7,14 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTextLine";
+constexpr long kBaseLineBytesLeftLine = 51;
+constexpr long kBaseLineLine = 55;
 }
 
 bool CEPFTextLine::ReadFromStream(ITSLVReader* reader)
 {
     RecordReads read(reader, kFile);
-    return read.BytesLeft(51) == 0 || read.Long(baseLine, 55);
+    return read.BytesLeft(kBaseLineBytesLeftLine) == 0 || read.Long(baseLine, kBaseLineLine);
 }
 
 bool CEPFTextLine::CreateComObject(const CEPFFactory& factory, const StringArenaRef& arena, IVMXTextLine** out)

@@ -10,6 +10,12 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTextObjectInstance";
+constexpr long kStartLineNumberLine = 83;
+constexpr long kEndLineNumberLine = 86;
+constexpr long kFlagBytesLeftLine = 341;
+constexpr long kFlagLine = 346;
+constexpr long kVerticalOffsetBytesLeftLine = 96;
+constexpr long kVerticalOffsetLine = 100;
 constexpr long kValueLines[16] = {236, 242, 248, 254, 260, 266, 273, 273, 279, 285, 292, 310, 310, 310, 0, 299};
 
 }  // namespace
@@ -19,7 +25,8 @@ bool CEPFTextObjectInstance::ReadFromStream(CEPFFactory* owner, ITSLVReader* rea
     if (!CEPFReportObjectInstance::ReadFromStream(owner, reader, arena))
         return false;
     RecordReads read(reader, kFile, arena);
-    return read.Index(startLineNumber, 83) && read.Index(endLineNumber, 86) && ReadTail(reader, arena, 96, 100);
+    return read.Index(startLineNumber, kStartLineNumberLine) && read.Index(endLineNumber, kEndLineNumberLine) &&
+           ReadTail(reader, arena, kVerticalOffsetBytesLeftLine, kVerticalOffsetLine);
 }
 
 bool CEPFTextObjectInstance::ReadTail(ITSLVReader* reader, StringArena* arena, long askOffsetLine, long offsetLine)
@@ -29,9 +36,9 @@ bool CEPFTextObjectInstance::ReadTail(ITSLVReader* reader, StringArena* arena, l
     RecordReads read(reader, kFile, arena);
     if (read.BytesLeft(askOffsetLine) > 0 && !read.Measure(verticalStartOffset, offsetLine))
         return false;
-    if (read.BytesLeft(341) > 0) {
+    if (read.BytesLeft(kFlagBytesLeftLine) > 0) {
         BYTE flag = 0;
-        if (!read.Byte(flag, 346))
+        if (!read.Byte(flag, kFlagLine))
             return false;
         if (flag & 1) {
             // Only a field definition has a value type to read the value by.

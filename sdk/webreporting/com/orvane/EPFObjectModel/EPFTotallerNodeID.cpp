@@ -9,15 +9,18 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFTotallerNodeID";
+constexpr long kCountLine = 41;
+constexpr long kGroupNamePathBytesLeftLine = 60;
+constexpr long kGroupNamePathLine = 65;
 }
 
 bool CEPFTotallerNodeID::ReadFromStream(ITSLVReader* reader, StringArena* recordArena)
 {
     RecordReads read(reader, kFile, recordArena);
-    if (!recordArena || !read.Index(count, 41))
+    if (!recordArena || !read.Index(count, kCountLine))
         return false;
     // Each entry takes four bytes of the record: a count the record cannot hold asks for nothing.
-    if (count > read.BytesLeft(41) / 4)
+    if (count > read.BytesLeft(kCountLine) / 4)
         return false;
     path = recordArena->AllocateRecords<ULONG>(count);
     if (!path && count > 0)
@@ -33,7 +36,7 @@ bool CEPFTotallerNodeID::ReadFromStream(ITSLVReader* reader, StringArena* record
     VARIANT_BOOL atEnd = VARIANT_FALSE;
     if (FAILED(reader->ReadString(&sink, &atEnd)) || atEnd)
         return false;
-    if (read.BytesLeft(60) > 0 && !read.String(groupNamePath, 65))
+    if (read.BytesLeft(kGroupNamePathBytesLeftLine) > 0 && !read.String(groupNamePath, kGroupNamePathLine))
         return false;
     arena = recordArena;
     return true;

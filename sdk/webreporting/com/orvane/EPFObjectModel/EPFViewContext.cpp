@@ -7,6 +7,15 @@
 
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFViewContext";
+constexpr long kGroupPathLine = 46;
+constexpr long kGroupNameLine = 50;
+constexpr long kDrillDownLevelLine = 55;
+constexpr long kReportNameLine = 61;
+constexpr long kPageNumberLine = 64;
+constexpr long kContainingGroupPathLine = 68;
+constexpr long kContainingGroupNameLine = 72;
+constexpr long kXOffsetLine = 75;
+constexpr long kYOffsetLine = 78;
 }
 
 bool CEPFViewContext::ReadFromStream(ITSLVReader* reader, StringArena* arena)
@@ -14,9 +23,11 @@ bool CEPFViewContext::ReadFromStream(ITSLVReader* reader, StringArena* arena)
     RecordReads read(reader, kFile, arena);
     USHORT drillDownLevel = 0;
     LONG pageNumber = 0, x = 0, y = 0;
-    if (!read.String(GroupPath, 46) || !read.String(GroupName, 50) || !read.Index(drillDownLevel, 55) ||
-        !read.String(ReportName, 61) || !read.Long(pageNumber, 64) || !read.String(ContainingGroupPath, 68) ||
-        !read.String(ContainingGroupName, 72) || !read.Long(x, 75) || !read.Long(y, 78))
+    if (!read.String(GroupPath, kGroupPathLine) || !read.String(GroupName, kGroupNameLine) ||
+        !read.Index(drillDownLevel, kDrillDownLevelLine) || !read.String(ReportName, kReportNameLine) ||
+        !read.Long(pageNumber, kPageNumberLine) || !read.String(ContainingGroupPath, kContainingGroupPathLine) ||
+        !read.String(ContainingGroupName, kContainingGroupNameLine) || !read.Long(x, kXOffsetLine) ||
+        !read.Long(y, kYOffsetLine))
         return false;
     DrillDownLevel = drillDownLevel;  // zero-extended
     ContainingPageNumber = pageNumber;

@@ -16,8 +16,52 @@
 namespace {
 
 constexpr const wchar_t* kFile = L"EPFObjectModel/ETFFactory";
-constexpr DWORD kContext = 0x17;  // in-process, handler, local and remote servers
 constexpr DWORD kUserLanguage = 1024;
+
+const RequestPlaces kRequestPlaces = {kFile, 179, 181, 183, 185, 233, 236, 245, 250, 265, 266, L"group-tree"};
+constexpr long kAttachViewContextLines[] = {150, 152, 160};  // creation, view context, debug information
+constexpr long kReadStreamLine = 190;
+constexpr long kCreateTreeLine = 193;
+constexpr long kAttachViewContextLine = 202;
+constexpr long kNestingLine = 205;
+constexpr long kPutTreeRootLine = 207;
+constexpr long kPutHierarchicalLine = 209;
+constexpr long kUnexpectedLine = 215;
+constexpr long kReadStreamUnexpectedLine = 270;
+constexpr long kLevelCountLine = 346;
+constexpr long kLevelMaskLine = 352;
+constexpr long kRootChildrenLine = 365;
+constexpr long kCreateRootLine = 374;
+constexpr long kOptionValueLine = 395;
+constexpr long kOptionsBytesLeftLine = 399;
+constexpr long kOptionByteLine = 404;
+constexpr long kCreateNodeLine = 426;
+constexpr long kGroupLevelLine = 430;
+constexpr long kGroupNameLine = 435;
+constexpr long kPutGroupLevelLine = 438;
+constexpr long kPathEntryLine = 445;
+constexpr long kNumberOfChildrenLine = 470;
+constexpr long kPutNumberOfChildrenLine = 473;
+constexpr long kNodeBytesLeftLine = 476;
+constexpr long kLevelInHierarchyLine = 481;
+constexpr long kPutLevelInHierarchyLine = 484;
+constexpr long kUnusedLongLine = 488;
+constexpr long kPutIsVisibleLine = 494;
+constexpr long kPutNewQueryLine = 497;
+constexpr long kPutHierarchicalGroupLine = 500;
+constexpr long kLoadedSubgroupsLine = 504;
+constexpr long kAddPlaceholderLine = 507;
+constexpr long kPlaceholderLine = 508;
+constexpr long kAddSubgroupLine = 511;
+constexpr long kGetNthSubgroupLine = 543;
+constexpr long kSubGroupNodesLine = 575;
+constexpr long kCountLine = 581;
+constexpr long kItemLine = 586;
+constexpr long kLevelInHierarchyOfChildLine = 591;
+constexpr long kLevelInHierarchyOfStartLine = 612;
+constexpr long kLastSubgroupLine = 617;
+constexpr long kMoveSubgroupLine = 628;
+constexpr long kRebuildListLine = 642;
 
 constexpr USHORT kEndTag = 0;
 constexpr USHORT kHeaderTag = 400;
@@ -39,11 +83,15 @@ VARIANT_BOOL Bool(bool value) noexcept
 
 }  // namespace
 
+CETFFactory::CETFFactory() noexcept : m_requests(kRequestPlaces), m_childCollections(CLSID_GroupTreeNodes) {}
+
 void CETFFactory::FinalRelease()
 {
     m_levelFlags.clear();
     m_viewContext.reset();
     m_debugInformation.reset();
+    m_requests.Release();
+    m_childCollections.Forget();
 }
 
 void CETFFactory::StartRequest()
@@ -66,89 +114,52 @@ STDMETHODIMP CETFFactory::GetGroupTree(VARIANT etfData, IVMXGroupTree** ppGroupT
     if (!ppGroupTree)
         return E_POINTER;
     *ppGroupTree = nullptr;
-    return ComBoundary(kFile, 215, [&] {
-        SAFEARRAY* bytes = StreamBytesOf(etfData, kFile, 179);
+    // Every node's child collection comes from the GroupTreeNodes class object the factory holds.
+    return m_requests.Serve(kUnexpectedLine, [&] {
+        SAFEARRAY* bytes = StreamBytesOf(etfData, kFile, kRequestPlaces.streamData);
         StartRequest();
-
-        CComPtr<ICommonByteArray> byteArray;
-        ThrowIfFailed(kFile, 181,
-                      CoCreateInstance(CLSID_CommonByteArray, nullptr, kContext, IID_ICommonByteArray,
-                                       reinterpret_cast<void**>(&byteArray)),
-                      L"ByteArray");
-        CheckHResult(kFile, 183, byteArray->LoadFromSafeArray(bytes, VARIANT_FALSE));
-        CComPtr<IStream> stream;
-        CheckHResult(kFile, 185, stream.QueryFrom(byteArray));
-
-        // Every node's child collection comes from one GroupTreeNodes class object, got on the
-        // first node and held until the request ends.
-        HeldClassObject childCollections(CLSID_GroupTreeNodes);
-        CheckHResult(kFile, 190, ReadTreeStream(stream, childCollections));
+        const RequestStream opened = m_requests.OpenStream(bytes);
+        CheckHResult(kFile, kReadStreamLine, ReadTreeStream(opened.stream));
 
         CComPtr<CComObject<CGroupTree>> created;
-        CheckHResult(kFile, 193, CreateObject<CGroupTree>(created));
+        CheckHResult(kFile, kCreateTreeLine, CreateObject<CGroupTree>(created));
         CComPtr<IVMXGroupTree> tree(created->GetMainInterface());
         const StringArenaRef arena = std::move(m_arena);  // the tree owns it from now on
         model_import::GiveTreeArena(*created, arena);
 
-        CheckHResult(kFile, 202, AttachViewContext(tree, arena));
+        CheckHResult(kFile, kAttachViewContextLine, AttachViewContext(tree, arena));
         CComPtr<IVMXGroupTreeNode> root = FinishTreeRoot();
-        CheckHResult(kFile, 207, tree->put_TreeRoot(root));
-        CheckHResult(kFile, 209, tree->put_IsHierarchicalTree(Bool(m_hierarchicalTree)));
+        CheckHResult(kFile, kPutTreeRootLine, tree->put_TreeRoot(root));
+        CheckHResult(kFile, kPutHierarchicalLine, tree->put_IsHierarchicalTree(Bool(m_hierarchicalTree)));
         *ppGroupTree = tree.Detach();
+    }, &m_childCollections);
+}
+
+HRESULT CETFFactory::ReadTreeStream(IStream* stream)
+{
+    return ComBoundary(kFile, kReadStreamUnexpectedLine, [&] {
+        m_reader = m_requests.Reader();
+        m_requests.ReadRecords(stream, [this](USHORT tag, RecordStep& step) { return HandleTreeRecord(tag, step); });
     });
 }
 
-HRESULT CETFFactory::ReadTreeStream(IStream* stream, HeldClassObject& childCollections)
+bool CETFFactory::HandleTreeRecord(USHORT tag, RecordStep& after)
 {
-    return ComBoundary(kFile, 270, [&]() -> HRESULT {
-        if (!m_reader)
-            ThrowIfFailed(kFile, 233,
-                          CoCreateInstance(CLSID_TSLVReader, nullptr, kContext, IID_ITSLVReader,
-                                           reinterpret_cast<void**>(&m_reader)),
-                          L"TSLV");
-        AttachedReader attached(m_reader, stream, kFile, 236);
-        for (;;) {
-            USHORT tag = 0;
-            VARIANT_BOOL atEnd = VARIANT_FALSE;
-            CheckHResult(kFile, 245, m_reader->NextRecord(&tag, &atEnd));
-            if (atEnd)
-                return S_OK;
-            After after = After::Next;
-            if (!HandleTreeRecord(tag, after, childCollections)) {
-                wchar_t message[80];
-                _snwprintf(message, 80, L"The group-tree record of tag %u cannot be read", static_cast<unsigned>(tag));
-                message[79] = L'\0';
-                RaiseError(kUserLanguage, E_FAIL, message, kFile, 250, nullptr);
-            }
-            if (after == After::Stop)
-                return S_OK;
-            if (after == After::SkipRest) {
-                ULONG left = 0;
-                CheckHResult(kFile, 265, m_reader->GetBytesLeft(&left));
-                CheckHResult(kFile, 266, m_reader->Skip(left));
-            }
-        }
-    });
-}
-
-bool CETFFactory::HandleTreeRecord(USHORT tag, After& after, HeldClassObject& childCollections)
-{
-    after = After::Next;
     switch (tag) {
     case kEndTag:
-        after = After::Stop;
+        after = RecordStep::Stop;
         return true;
     case kHeaderTag:
-        return ReadTreeHeader(childCollections);
+        return ReadTreeHeader();
     case kNodeTag:
-        return ReadTreeNode(childCollections);
+        return ReadTreeNode();
     case kOptionsTag:
         return ReadTreeOptions();
     case kClearOptionsTag:
         m_optionValue = 0;
         m_newQueryOption = false;
         m_hierarchicalGroupOption = false;
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     case kViewContextTag: {
         // A record that fails leaves the one read before in its place.
@@ -166,7 +177,7 @@ bool CETFFactory::HandleTreeRecord(USHORT tag, After& after, HeldClassObject& ch
         return true;
     }
     default:
-        after = After::SkipRest;
+        after = RecordStep::SkipRest;
         return true;
     }
 }
@@ -177,26 +188,26 @@ void CETFFactory::AllocLevelFlags(USHORT count)
     m_levelFlags.assign(static_cast<size_t>(count) + 1, 1);
 }
 
-bool CETFFactory::ReadTreeHeader(HeldClassObject& childCollections)
+bool CETFFactory::ReadTreeHeader()
 {
     RecordReads read(m_reader, kFile);
     USHORT count = 0;
-    if (!read.Index(count, 346))
+    if (!read.Index(count, kLevelCountLine))
         return false;
     AllocLevelFlags(count);
     ULONG mask = 0;
-    if (!read.UInt32(mask, 352))
+    if (!read.UInt32(mask, kLevelMaskLine))
         return false;
     mask |= 1;  // the root is always visible
     for (size_t level = 0; level < m_levelFlags.size(); ++level)
         m_levelFlags[level] = level < 32 ? (mask >> level) & 1 : 0;  // never a shift by 32 or more
     LONG rootChildren = 0;
-    if (!read.Long(rootChildren, 365))
+    if (!read.Long(rootChildren, kRootChildrenLine))
         return false;
     if (m_root)
         return true;  // a later header changes only the level flags
     CComObject<CGroupTreeNode>* root = nullptr;
-    CheckHResult(kFile, 374, model_import::CreateTreeNode(&root, m_root, childCollections));
+    CheckHResult(kFile, kCreateRootLine, model_import::CreateTreeNode(&root, m_root, m_childCollections));
     model_import::FillTreeRoot(*root, rootChildren);
     return true;
 }
@@ -204,11 +215,11 @@ bool CETFFactory::ReadTreeHeader(HeldClassObject& childCollections)
 bool CETFFactory::ReadTreeOptions()
 {
     RecordReads read(m_reader, kFile);
-    if (!read.Index(m_optionValue, 395))
+    if (!read.Index(m_optionValue, kOptionValueLine))
         return false;
-    if (read.BytesLeft(399) > 0) {
+    if (read.BytesLeft(kOptionsBytesLeftLine) > 0) {
         BYTE options = 0;
-        if (!read.Byte(options, 404))
+        if (!read.Byte(options, kOptionByteLine))
             return false;
         m_newQueryOption = (options & 1) == 0;
         m_hierarchicalGroupOption = (options & 2) != 0;
@@ -218,32 +229,31 @@ bool CETFFactory::ReadTreeOptions()
     return true;
 }
 
-bool CETFFactory::ReadTreeNode(HeldClassObject& childCollections)
+bool CETFFactory::ReadTreeNode()
 {
     CComObject<CGroupTreeNode>* created = nullptr;
     CComPtr<IVMXGroupTreeNode> node;
-    CheckHResult(kFile, 426, model_import::CreateTreeNode(&created, node, childCollections));
+    CheckHResult(kFile, kCreateNodeLine, model_import::CreateTreeNode(&created, node, m_childCollections));
     RecordReads read(m_reader, kFile, m_arena.Get());
     USHORT level = 0;
-    if (!read.Index(level, 430))
+    if (!read.Index(level, kGroupLevelLine))
         return false;
     // A node needs a path to be placed by and a level flag to take its visibility from.
     if (level == 0 || level > m_levelCount)
         return false;
     if (level > kMaxNestingDepth)
-        RaiseTooDeep(430);
+        RaiseTooDeep(kGroupLevelLine);
     LPWSTR name = nullptr;
-    if (!read.String(name, 435))
+    if (!read.String(name, kGroupNameLine))
         return false;
-    CheckHResult(kFile, 438, node->put_GroupLevel(level));
+    CheckHResult(kFile, kPutGroupLevelLine, node->put_GroupLevel(level));
 
     ULONG* path = m_arena->AllocateRecords<ULONG>(level);
     if (!path)
         return false;
     for (USHORT i = 0; i < level; ++i) {
         LONG entry = 0;
-        VARIANT_BOOL atEnd = VARIANT_FALSE;
-        if (FAILED(m_reader->ReadLong(&entry, &atEnd)) || atEnd)
+        if (!read.Long(entry, kPathEntryLine))
             return false;
         path[i] = static_cast<ULONG>(entry);
     }
@@ -253,21 +263,21 @@ bool CETFFactory::ReadTreeNode(HeldClassObject& childCollections)
     model_import::FillTreeNode(*created, m_arena, name, path, level);
 
     LONG children = 0;
-    if (!read.Long(children, 470))
+    if (!read.Long(children, kNumberOfChildrenLine))
         return false;
-    CheckHResult(kFile, 473, node->put_NumberOfChildren(children));
-    if (read.BytesLeft(476) > 0) {
+    CheckHResult(kFile, kPutNumberOfChildrenLine, node->put_NumberOfChildren(children));
+    if (read.BytesLeft(kNodeBytesLeftLine) > 0) {
         USHORT levelInHierarchy = 0;
         LONG unused = 0;
-        if (!read.Index(levelInHierarchy, 481))
+        if (!read.Index(levelInHierarchy, kLevelInHierarchyLine))
             return false;
-        CheckHResult(kFile, 484, node->put_LevelInHierarchy(levelInHierarchy));
-        if (!read.Long(unused, 488))
+        CheckHResult(kFile, kPutLevelInHierarchyLine, node->put_LevelInHierarchy(levelInHierarchy));
+        if (!read.Long(unused, kUnusedLongLine))
             return false;
     }
-    CheckHResult(kFile, 494, node->put_IsVisible(Bool(m_levelFlags[level] == 1)));
-    CheckHResult(kFile, 497, node->put_IsNewQueryNeededForChildren(Bool(m_newQueryOption)));
-    CheckHResult(kFile, 500, node->put_IsHierarchicalGroup(Bool(m_hierarchicalGroupOption)));
+    CheckHResult(kFile, kPutIsVisibleLine, node->put_IsVisible(Bool(m_levelFlags[level] == 1)));
+    CheckHResult(kFile, kPutNewQueryLine, node->put_IsNewQueryNeededForChildren(Bool(m_newQueryOption)));
+    CheckHResult(kFile, kPutHierarchicalGroupLine, node->put_IsHierarchicalGroup(Bool(m_hierarchicalGroupOption)));
     return PlaceNode(parent, path[level - 1], node);
 }
 
@@ -276,7 +286,7 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULON
     CComPtr<IVMXGroupTreeNode> current = m_root;
     for (ULONG i = 0; current && i + 1 < level; ++i) {
         CComPtr<IVMXGroupTreeNode> next;
-        CheckHResult(kFile, 543, current->GetNthSubgroup(static_cast<long>(path[i]), &next));
+        CheckHResult(kFile, kGetNthSubgroupLine, current->GetNthSubgroup(static_cast<long>(path[i]), &next));
         current = next;  // a placeholder there: not found
     }
     return current;
@@ -285,27 +295,27 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULON
 bool CETFFactory::PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTreeNode* node)
 {
     long loaded = 0;
-    CheckHResult(kFile, 504, parent->GetNumberOfLoadedSubgroups(&loaded));
+    CheckHResult(kFile, kLoadedSubgroupsLine, parent->GetNumberOfLoadedSubgroups(&loaded));
     const ULONG count = static_cast<ULONG>(loaded);
     if (index < count) {
         // The node fills the placeholder at its index; a place already taken is a duplicate path.
         CComPtr<IVMXGroupTreeNode> there;
-        CheckHResult(kFile, 508, parent->GetNthSubgroup(static_cast<long>(index), &there));
+        CheckHResult(kFile, kPlaceholderLine, parent->GetNthSubgroup(static_cast<long>(index), &there));
         if (there)
             return false;
         CComPtr<IVMXGroupTreeNodes> children;
-        CheckHResult(kFile, 508, parent->get_SubGroupNodes(&children));
+        CheckHResult(kFile, kPlaceholderLine, parent->get_SubGroupNodes(&children));
         if (!children)
             return false;
-        CheckHResult(kFile, 511, children->put_Item(static_cast<long>(index), node));
+        CheckHResult(kFile, kAddSubgroupLine, children->put_Item(static_cast<long>(index), node));
         return true;
     }
     if (index - count > m_paddingLeft)
         return false;
     m_paddingLeft -= index - count;
     for (ULONG i = count; i < index; ++i)
-        CheckHResult(kFile, 507, parent->AddSubgroup(nullptr));
-    CheckHResult(kFile, 511, parent->AddSubgroup(node));
+        CheckHResult(kFile, kAddPlaceholderLine, parent->AddSubgroup(nullptr));
+    CheckHResult(kFile, kAddSubgroupLine, parent->AddSubgroup(node));
     return true;
 }
 
@@ -325,18 +335,18 @@ bool CETFFactory::NormalizeChildNodes(IVMXGroupTreeNode* root)
     std::vector<Frame> frames;
     auto enter = [&frames](IVMXGroupTreeNode* node, ULONG depth) {
         if (depth > kMaxNestingDepth)
-            RaiseTooDeep(205);
+            RaiseTooDeep(kNestingLine);
         CComPtr<IVMXGroupTreeNodes> list;
-        CheckHResult(kFile, 575, node->get_SubGroupNodes(&list));
+        CheckHResult(kFile, kSubGroupNodesLine, node->get_SubGroupNodes(&list));
         if (!list)
             return;
         long count = 0;
-        CheckHResult(kFile, 581, list->get_Count(&count));
+        CheckHResult(kFile, kCountLine, list->get_Count(&count));
         Frame frame;
         frame.depth = depth;
         frame.children.resize(static_cast<size_t>(count));
         for (long i = 0; i < count; ++i)
-            CheckHResult(kFile, 586, list->get_Item(i, &frame.children[static_cast<size_t>(i)]));
+            CheckHResult(kFile, kItemLine, list->get_Item(i, &frame.children[static_cast<size_t>(i)]));
         frame.list = list;
         frames.push_back(std::move(frame));
     };
@@ -346,9 +356,9 @@ bool CETFFactory::NormalizeChildNodes(IVMXGroupTreeNode* root)
         if (frame.next == frame.children.size()) {
             // One pass over the list: placeholders and moved nodes go, the rest stay in order.
             if (frame.kept.size() != frame.children.size()) {
-                CheckHResult(kFile, 642, frame.list->RemoveAll());
+                CheckHResult(kFile, kRebuildListLine, frame.list->RemoveAll());
                 for (const auto& child : frame.kept)
-                    CheckHResult(kFile, 642, frame.list->Add(child));
+                    CheckHResult(kFile, kRebuildListLine, frame.list->Add(child));
             }
             frames.pop_back();
             continue;
@@ -358,7 +368,7 @@ bool CETFFactory::NormalizeChildNodes(IVMXGroupTreeNode* root)
             continue;
         const ULONG depth = frame.depth + 1;
         long level = 0;
-        CheckHResult(kFile, 591, child->get_LevelInHierarchy(&level));
+        CheckHResult(kFile, kLevelInHierarchyOfChildLine, child->get_LevelInHierarchy(&level));
         if (level <= 0 || frame.kept.empty()) {
             frame.kept.push_back(child);
             enter(child, depth);
@@ -370,20 +380,20 @@ bool CETFFactory::NormalizeChildNodes(IVMXGroupTreeNode* root)
         ULONG startDepth = depth;
         for (;;) {
             long startLevel = 0;
-            CheckHResult(kFile, 612, start->get_LevelInHierarchy(&startLevel));
+            CheckHResult(kFile, kLevelInHierarchyOfStartLine, start->get_LevelInHierarchy(&startLevel));
             if (static_cast<LONGLONG>(level) - startLevel <= 1)
                 break;
             CComPtr<IVMXGroupTreeNode> last;
-            CheckHResult(kFile, 617, start->GetLastSubgroup(&last));
+            CheckHResult(kFile, kLastSubgroupLine, start->GetLastSubgroup(&last));
             if (!last)
                 return false;
             start = last;
             if (++startDepth >= kMaxNestingDepth)
-                RaiseTooDeep(205);
+                RaiseTooDeep(kNestingLine);
         }
         if (startDepth + 1 > kMaxNestingDepth)
-            RaiseTooDeep(205);
-        CheckHResult(kFile, 628, start->AddSubgroup(child));
+            RaiseTooDeep(kNestingLine);
+        CheckHResult(kFile, kMoveSubgroupLine, start->AddSubgroup(child));
         enter(child, startDepth + 1);
     }
     return true;
@@ -395,7 +405,7 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FinishTreeRoot()
     if (!root)
         return root;  // a stream without a header gives a tree without a root
     if (!NormalizeChildNodes(root))
-        RaiseError(kUserLanguage, E_FAIL, L"The group tree cannot be nested by its hierarchy levels", kFile, 205,
+        RaiseError(kUserLanguage, E_FAIL, L"The group tree cannot be nested by its hierarchy levels", kFile, kNestingLine,
                    nullptr);
     return root;
 }
@@ -403,5 +413,5 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FinishTreeRoot()
 HRESULT CETFFactory::AttachViewContext(IVMXGroupTree* tree, const StringArenaRef& arena)
 {
     return model_import::AttachViewContext(tree, m_viewContext.get(), m_debugInformation.get(), arena,
-                                           {kFile, 150, 152, 160});
+                                           {kFile, kAttachViewContextLines[0], kAttachViewContextLines[1], kAttachViewContextLines[2]});
 }

@@ -7,6 +7,9 @@
 // A hostile stream is bounded: a request pads child lists with at most kMaxPadding placeholders
 // in all, a node must name a free place, and the finished tree nests at most kMaxNestingDepth
 // levels below its root, so no walk over it runs out of stack.
+//
+// One factory serves one request at a time: a caller on another thread waits until the request in
+// progress has ended (StreamRequests), and then gets the same answer as a request alone.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +21,7 @@
 #include "EPFViewContext.h"
 #include "ObjectCreation.h"
 #include "Orvane.h"
+#include "StreamRequest.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -42,22 +46,20 @@ public:
     // Placeholders one request may add to child lists, all lists together.
     static constexpr ULONG kMaxPadding = 1u << 20;
 
+    CETFFactory() noexcept;
     void FinalRelease();
 
     // IVMXETFFactory
     STDMETHOD(GetGroupTree)(VARIANT etfData, IVMXGroupTree** ppGroupTree) override;
 
 private:
-    enum class After { Next, Stop, SkipRest };
-
     void StartRequest();
-    // The nodes' child collections are made through childCollections, held for the request.
-    HRESULT ReadTreeStream(IStream* stream, HeldClassObject& childCollections);
+    HRESULT ReadTreeStream(IStream* stream);
     // false when the record fails; after tells the loop what to do next.
-    bool HandleTreeRecord(USHORT tag, After& after, HeldClassObject& childCollections);
-    bool ReadTreeHeader(HeldClassObject& childCollections);
+    bool HandleTreeRecord(USHORT tag, RecordStep& after);
+    bool ReadTreeHeader();
     void AllocLevelFlags(USHORT count);
-    bool ReadTreeNode(HeldClassObject& childCollections);
+    bool ReadTreeNode();
     bool ReadTreeOptions();
     CComPtr<IVMXGroupTreeNode> FindParentByPath(ULONG level, const ULONG* path);
     // Puts node at index of parent's children: into the placeholder there, or after padding up to
@@ -69,7 +71,11 @@ private:
     // The records read as objects on the tree; their strings live in arena.
     HRESULT AttachViewContext(IVMXGroupTree* tree, const StringArenaRef& arena);
 
-    CComPtr<ITSLVReader> m_reader;
+    // The byte array's class object, the record reader and the lock of the request in progress.
+    StreamRequests m_requests;
+    // The nodes' child collections are made through the GroupTreeNodes class object held here.
+    HeldClassObject m_childCollections;
+    ITSLVReader* m_reader = nullptr;  // the request's reader, while the records are read
     CComPtr<IVMXGroupTreeNode> m_root;
     bool m_hierarchicalTree = false;
     USHORT m_levelCount = 0;

@@ -3,8 +3,12 @@
 // fails), and a failed HRESULT of the reader is raised with the record's source file and the
 // line of the read.
 //
-//     RecordReads read(reader, L"EPFObjectModel/EPFViewContext", arena);
-//     if (!read.String(GroupPath, 46) || !read.Index(level, 55))
+//     constexpr const wchar_t* kFile = L"EPFObjectModel/EPFViewContext";
+//     constexpr long kGroupPathLine = 46;
+//     constexpr long kDrillDownLevelLine = 55;
+//     ...
+//     RecordReads read(reader, kFile, arena);
+//     if (!read.String(GroupPath, kGroupPathLine) || !read.Index(level, kDrillDownLevelLine))
 //         return false;
 #pragma once
 
