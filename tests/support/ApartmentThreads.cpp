@@ -1,7 +1,6 @@
 #include "ApartmentThreads.h"
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -32,31 +31,61 @@ void Serve(CreateRequest& request)
 
 }  // namespace
 
+namespace {
+
+// What one thread of RunInMta is given: its index, the shared body, the count of threads that
+// have entered the apartment, and its answer.
+struct MtaThreadStart {
+    const std::function<std::wstring(int)>* body;
+    int index;
+    int count;
+    std::atomic<int>* arrived;
+    std::wstring answer;
+};
+
+DWORD WINAPI RunMtaThread(void* start)
+{
+    auto& thread = *static_cast<MtaThreadStart*>(start);
+    const HRESULT entered = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    ++*thread.arrived;
+    while (thread.arrived->load() < thread.count)
+        SwitchToThread();
+    if (FAILED(entered)) {
+        thread.answer = L"the thread could not enter the multithreaded apartment";
+        return 0;
+    }
+    thread.answer = (*thread.body)(thread.index);
+    CoUninitialize();
+    return 0;
+}
+
+}  // namespace
+
+// The threads are the system's own, not std::thread: under Wine the C++ runtime's thread start
+// (winpthreads) was seen to hang now and then when many short threads start and end at once.
 std::vector<std::wstring> RunInMta(int count, const std::function<std::wstring(int index)>& body)
 {
-    std::vector<std::wstring> answers(static_cast<std::size_t>(count));
     std::atomic<int> arrived{0};
-    std::vector<std::thread> threads;
+    std::vector<MtaThreadStart> starts(static_cast<std::size_t>(count));
+    std::vector<HANDLE> threads;
     for (int i = 0; i < count; ++i) {
-        threads.emplace_back([&, i] {
-            const HRESULT entered = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        starts[i] = MtaThreadStart{&body, i, count, &arrived, {}};
+        HANDLE thread = CreateThread(nullptr, 0, &RunMtaThread, &starts[i], 0, nullptr);
+        if (!thread) {
+            starts[i].answer = L"the thread could not be started";
             ++arrived;
-            while (arrived.load() < count)
-                std::this_thread::yield();
-            if (FAILED(entered)) {
-                answers[i] = L"the thread could not enter the multithreaded apartment";
-                return;
-            }
-            answers[i] = body(i);
-            CoUninitialize();
-        });
+            continue;
+        }
+        threads.push_back(thread);
     }
-    for (std::thread& thread : threads)
-        thread.join();
+    for (HANDLE thread : threads) {
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
     std::vector<std::wstring> problems;
-    for (std::wstring& answer : answers) {
-        if (!answer.empty())
-            problems.push_back(std::move(answer));
+    for (MtaThreadStart& start : starts) {
+        if (!start.answer.empty())
+            problems.push_back(std::move(start.answer));
     }
     return problems;
 }
