@@ -12,6 +12,7 @@
 #include "EPFFieldFormat.h"
 #include "EPFFontColor.h"
 #include "FieldFormatFactoryCache.h"
+#include "GeneratedStreams.h"
 #include "ObjectCreation.h"
 #include "PageStreamRecords.h"
 #include "RefusedComponent.h"
@@ -201,5 +202,51 @@ TEST_F(SharedFormats, APageFactoryKeepsTheCachedClassObjectFromPageToPageWithFie
     }
     // A page without field formats lets it go.
     ASSERT_EQ(S_OK, factory->ReadPageRecords(page(false)));
+    EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
+}
+
+TEST_F(SharedFormats, APageRequestLeavesOnlyTheRecordPoolsKeptBlocksAndTheCachedClassObject)
+{
+    auto page = [](bool withFieldFormat) {
+        TestStreamWriter w;
+        if (withFieldFormat)
+            stream_records::FieldFormat(w);
+        stream_records::EmptyPage(w);
+        stream_records::End(w);
+        return w.Variant();
+    };
+    CComPtr<CComObject<CEPFFactory>> factory;
+    ASSERT_EQ(S_OK, CreateObject<CEPFFactory>(factory));
+    // A page whose records fill far more blocks than the pool keeps: once it is built, its
+    // records and their blocks are gone, not first at the next request.
+    std::size_t records = 0;
+    const CComVariant large = TestStreamWriter::ByteArrayVariant(PageStream(80000, &records));
+    ASSERT_EQ(S_OK, factory->ReadPageRecords(large));  // the read alone keeps them, for the next request
+    ASSERT_GT(factory->GetRecordBlockCount(), RecordPool::kKeptBytes / RecordPool::kBlockSize);
+    {
+        CComPtr<IVMXPageObjectInstance> built;
+        ASSERT_EQ(S_OK, factory->GetPageObject(large, &built));
+        EXPECT_FALSE(factory->GetRequestArena());
+        EXPECT_LE(factory->GetRecordBlockCount(), RecordPool::kKeptBytes / RecordPool::kBlockSize);
+    }
+    // The field formats' class object stays cached from one built page to the next.
+    CComPtr<IVMXPageObjectInstance> built;
+    ASSERT_EQ(S_OK, factory->GetPageObject(page(true), &built));
+    IClassFactory* cached = g_FieldFormatFactoryCache.Factory();
+    ASSERT_TRUE(cached);
+    {
+        RefusedComponent refused(L"FieldFormat:factory");
+        built.Release();
+        ASSERT_EQ(S_OK, factory->GetPageObject(page(true), &built));
+        EXPECT_EQ(cached, g_FieldFormatFactoryCache.Factory());
+    }
+    built.Release();
+    ASSERT_EQ(S_OK, factory->GetPageObject(page(false), &built));
+    EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
+    // A factory released while it holds the class object lets it go.
+    ASSERT_EQ(S_OK, factory->GetPageObject(page(true), &built));
+    ASSERT_TRUE(g_FieldFormatFactoryCache.Factory());
+    built.Release();
+    factory.Release();
     EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
 }

@@ -81,6 +81,7 @@ CEPFFactory::CEPFFactory() noexcept : m_requests(kRequestPlaces), m_locale(GetUs
 void CEPFFactory::FinalRelease()
 {
     FreeRecords();
+    DropFieldFormatCacheHold();
     m_arena.Reset();
     m_defaultNames.clear();
     m_requests.Release();
@@ -103,12 +104,41 @@ HRESULT CEPFFactory::ServePage(const VARIANT& epfData, const unsigned long* loca
         return E_POINTER;
     *out = nullptr;
     return m_requests.Serve(kUnexpectedLine, [&] {
+        // Whether the page is built or the request fails, its records go before the next caller's
+        // request may begin.
+        struct RecordsRelease {
+            CEPFFactory& factory;
+            ~RecordsRelease() { factory.ReleaseRequestRecords(); }
+        } release{*this};
         if (locale)
             m_locale = *locale;
         ReadRequest(epfData);
         CheckHResult(kFile, kConvertLine, ConvertSharedFormats());
         CheckHResult(kFile, kBuildLine, BuildPageObject(out));
     });
+}
+
+void CEPFFactory::ReleaseRequestRecords() noexcept
+{
+    // The page owns what it needs once it is built (or the request has failed): the records and
+    // their blocks go now, not first at the next request, so that a factory kept after a large
+    // page holds no more than the record pool keeps for the next one. The factory counts as a
+    // field-format record until the next request has read its own, so that the class object
+    // they share stays cached in between.
+    if (!m_fieldFormats.empty() && !m_holdsFieldFormatCache) {
+        g_FieldFormatFactoryCache.AddRecord();
+        m_holdsFieldFormatCache = true;
+    }
+    ResetFactoryState();
+    m_arena.Reset();
+}
+
+void CEPFFactory::DropFieldFormatCacheHold() noexcept
+{
+    if (m_holdsFieldFormatCache) {
+        m_holdsFieldFormatCache = false;
+        g_FieldFormatFactoryCache.RemoveRecord();
+    }
 }
 
 HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
@@ -119,8 +149,8 @@ HRESULT CEPFFactory::ReadPageRecords(VARIANT epfData)
 void CEPFFactory::ReadRequest(const VARIANT& epfData)
 {
     SAFEARRAY* bytes = StreamBytesOf(epfData, kFile, kRequestPlaces.streamData);
-    // The last request's field formats go before this one reads its own: the hold keeps the
-    // class object they share cached in between.
+    // Field formats the last read left (ReadPageRecords keeps its records) go before this one
+    // reads its own: the hold keeps the class object they share cached in between.
     const FieldFormatFactoryCache::Hold fieldFormats(g_FieldFormatFactoryCache, !m_fieldFormats.empty());
     ResetFactoryState();
     const RequestStream opened = m_requests.OpenStream(bytes);
@@ -135,6 +165,7 @@ void CEPFFactory::ReadRequest(const VARIANT& epfData)
     m_arena = StringArenaRef::Create();
     m_defaultNames.clear();
     m_requests.ReadRecords(opened.stream, [this](USHORT tag, RecordStep& step) { return HandlePageRecord(tag, step); });
+    DropFieldFormatCacheHold();
 }
 
 void CEPFFactory::ResetFactoryState()

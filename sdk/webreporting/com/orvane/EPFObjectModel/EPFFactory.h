@@ -69,6 +69,8 @@ public:
     // The request's arena while the factory holds it: after ReadPageRecords, until the next
     // request (a built page takes it over). The benchmark reads its string counts.
     const StringArena* GetRequestArena() const noexcept { return m_arena.Get(); }
+    // The blocks the factory's record pool holds (for checks of what a request leaves behind).
+    std::size_t GetRecordBlockCount() const noexcept { return m_pool.GetBlockCount(); }
 
     // What the records look up while they are read and built. A found record stays the factory's.
     const CEPFAdornment* LookupAdornment(long index) const noexcept { return RecordAt(m_adornments, index); }
@@ -118,6 +120,8 @@ private:
     // Takes the request's bytes and reads its records (raises on failure).
     void ReadRequest(const VARIANT& epfData);
     void ResetFactoryState();
+    void ReleaseRequestRecords() noexcept;
+    void DropFieldFormatCacheHold() noexcept;
     void FreeRecords() noexcept;
     // false when the record fails; after tells the loop what to do next.
     bool HandlePageRecord(USHORT tag, RecordStep& after);
@@ -180,6 +184,7 @@ private:
     RecordPtr<CEPFViewContext> m_viewContext;
     RecordPtr<CEPFDebugInformation> m_debugInformation;
     StringArenaRef m_arena;
+    bool m_holdsFieldFormatCache = false;  // counted as a field-format record between requests
     bool m_oleInstanceSuppression = false;
     bool m_oleDefinitionSuppression = false;
     LCID m_locale;
