@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "ComponentError.h"
+#include "ErrorReporting.h"
+#include "XmlDom.h"
+#include "XmlVersion.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComObject.h"
 #include "atl/CComVariant.h"
@@ -167,11 +171,86 @@ HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
     return hr;
 }
 
+// The DISPID of LoadFromSafeArray in the type library.
+constexpr DISPID kLoadFromSafeArrayId = 3;
+
+// The byte array whose LoadFromSafeArray the dispatch layer of this thread is calling, if any.
+thread_local const CCommonByteArray* t_dispatchedLoad = nullptr;
+
+class DispatchedLoad {
+public:
+    explicit DispatchedLoad(const CCommonByteArray* target) noexcept : outer_(t_dispatchedLoad)
+    {
+        t_dispatchedLoad = target;
+    }
+    ~DispatchedLoad() { t_dispatchedLoad = outer_; }
+    DispatchedLoad(const DispatchedLoad&) = delete;
+    DispatchedLoad& operator=(const DispatchedLoad&) = delete;
+
+private:
+    const CCommonByteArray* outer_;
+};
+
+constexpr const wchar_t kSourceFile[] = L"VxComponents/CommonByteArray";
+constexpr const wchar_t kNoBase64Text[] = L"The byte array cannot be loaded: the element holds no valid base64 text.";
+
+// The bytes as base64 text without line breaks (empty for no bytes).
+std::wstring Base64Of(const std::vector<BYTE>& bytes)
+{
+    if (bytes.empty())
+        return {};
+    const DWORD flags = CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF;
+    const DWORD size = static_cast<DWORD>(bytes.size());
+    DWORD length = 0;
+    if (!CryptBinaryToStringW(bytes.data(), size, flags, nullptr, &length))
+        RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(GetLastError()), L"The bytes cannot be encoded.",
+                   kSourceFile, __LINE__, nullptr);
+    std::wstring text(length, L'\0');
+    if (!CryptBinaryToStringW(bytes.data(), size, flags, &text[0], &length))
+        RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(GetLastError()), L"The bytes cannot be encoded.",
+                   kSourceFile, __LINE__, nullptr);
+    text.resize(length);
+    return text;
+}
+
+bool IsBlank(wchar_t c) noexcept
+{
+    return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+}
+
+bool IsBase64Digit(wchar_t c) noexcept
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'+' ||
+           c == L'/';
+}
+
+// Whether text is whole groups of four base64 characters, blanks left out, with "=" padding only
+// as the last one or two characters of the last group. The platform's decoder makes up the bytes
+// of a cut group.
+bool IsWellFormedBase64(const wchar_t* text, DWORD length) noexcept
+{
+    DWORD digits = 0, padding = 0;
+    for (DWORD i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (IsBlank(c))
+            continue;
+        if (c == L'=') {
+            ++padding;
+            continue;
+        }
+        if (padding || !IsBase64Digit(c))
+            return false;  // a digit after padding, or no base64 character at all
+        ++digits;
+    }
+    const DWORD total = digits + padding;
+    return total % 4 == 0 && padding <= 2 && (padding == 0 || digits % 4 == 4 - padding);
+}
+
 }  // namespace
 
 HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
 {
-    return SetComponentError(hr, IID_ICommonByteArray, kClassName, what);
+    return SetComponentError(hr, IID_ICommonByteArray, ComponentXmlTypeName<CCommonByteArray>(), what);
 }
 
 HRESULT CCommonByteArray::_InternalQueryInterface(REFIID iid, void** ppv)
@@ -198,6 +277,13 @@ HRESULT CCommonByteArray::CreateSharing(const ByteBlock& block, ICommonByteArray
     *out = static_cast<ICommonByteArray*>(created);
     (*out)->AddRef();
     return S_OK;
+}
+
+STDMETHODIMP CCommonByteArray::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                      VARIANT* result, EXCEPINFO* exception, UINT* argError)
+{
+    const DispatchedLoad load(id == kLoadFromSafeArrayId ? this : nullptr);
+    return CCommonByteArrayInterfaces::Invoke(id, iid, lcid, flags, params, result, exception, argError);
 }
 
 STDMETHODIMP CCommonByteArray::Clone(VARIANT_BOOL, ICommonByteArray** ppVal)
@@ -262,7 +348,7 @@ STDMETHODIMP CCommonByteArray::get_ClassName(BSTR* pbsClassName)
 {
     if (!pbsClassName)
         return E_POINTER;
-    *pbsClassName = SysAllocString(kClassName);
+    *pbsClassName = SysAllocString(ComponentXmlTypeName<CCommonByteArray>());
     return *pbsClassName ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -296,91 +382,35 @@ STDMETHODIMP CCommonByteArray::LoadFromSafeArray(SAFEARRAY* Bytes, VARIANT_BOOL 
     if (FAILED(hr))
         return Fail(hr, L"not a one-dimensional array of bytes");
     m_block = std::move(bytes);
-    if (TakeOwnership)
+    // Only a caller through the vtable hands its array over.
+    if (TakeOwnership && t_dispatchedLoad != this)
         SafeArrayDestroy(Bytes);
     return S_OK;
     COM_BOUNDARY_CATCH
 }
 
-STDMETHODIMP CCommonByteArray::GetInterfaceIds(ULONG* count, IID** ids)
+void CCommonByteArray::SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context)
 {
-    if (!count || !ids)
-        return E_POINTER;
-    *count = 0;
-    *ids = nullptr;
-    const _ATL_INTMAP_ENTRY* entries = _GetEntries();
-    ULONG n = 0;
-    while (entries[n].piid)
-        ++n;
-    IID* array = static_cast<IID*>(CoTaskMemAlloc(n * sizeof(IID)));
-    if (!array)
-        return E_OUTOFMEMORY;
-    for (ULONG i = 0; i < n; ++i)
-        array[i] = *entries[i].piid;
-    *count = n;
-    *ids = array;
-    return S_OK;
-}
-
-STDMETHODIMP CCommonByteArray::GetXmlClassName(BSTR* name)
-{
-    return get_ClassName(name);
-}
-
-STDMETHODIMP CCommonByteArray::GetXmlVersion(long* version)
-{
-    if (!version)
-        return E_POINTER;
-    *version = 1;
-    return S_OK;
-}
-
-STDMETHODIMP CCommonByteArray::SaveXml(IUnknown* node, BOOL, IUnknown*)
-{
-    CComPtr<IXMLDOMElement> element;
-    if (!node || FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))))
-        return E_INVALIDARG;
-    COM_BOUNDARY_TRY
-    HRESULT hr = element->setAttribute(CComBSTR(L"version"), CComVariant(L"1"));
-    if (FAILED(hr))
-        return hr;
-    const DWORD flags = CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF;
-    std::vector<wchar_t> text(1, L'\0');
-    if (!m_block->empty()) {
-        DWORD length = 0;
-        const DWORD size = static_cast<DWORD>(m_block->size());
-        if (!CryptBinaryToStringW(m_block->data(), size, flags, nullptr, &length))
-            return Fail(HRESULT_FROM_WIN32(GetLastError()), L"bytes cannot be encoded");
-        text.assign(length + 1, L'\0');
-        if (!CryptBinaryToStringW(m_block->data(), size, flags, text.data(), &length))
-            return Fail(HRESULT_FROM_WIN32(GetLastError()), L"bytes cannot be encoded");
+    if (!element)
+        _com_issue_error(E_INVALIDARG);
+    if (!load) {
+        _xml_util::WriteXmlVersion(element, context, kComponentXmlVersion);
+        _xml_util::CheckDom(element->put_text(CComBSTR(Base64Of(*m_block).c_str())), element, IID_IXMLDOMElement);
+        return;
     }
-    return element->put_text(CComBSTR(text.data()));
-    COM_BOUNDARY_CATCH
-}
-
-STDMETHODIMP CCommonByteArray::LoadXml(IUnknown* node, IUnknown*)
-{
-    CComPtr<IXMLDOMElement> element;
-    if (!node || FAILED(node->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))))
-        return E_INVALIDARG;
-    COM_BOUNDARY_TRY
     CComBSTR text;
-    HRESULT hr = element->get_text(&text);
-    if (FAILED(hr))
-        return hr;
+    _xml_util::CheckDom(element->get_text(&text), element, IID_IXMLDOMElement);
     auto bytes = std::make_shared<std::vector<BYTE>>();
     const DWORD length = text.Length();
-    if (length) {
-        DWORD size = 0;
-        if (!CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, nullptr, &size, nullptr, nullptr))
-            return Fail(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), L"the element holds no valid base64 text");
-        bytes->resize(size);
-        if (size && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, bytes->data(), &size, nullptr, nullptr))
-            return Fail(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), L"the element holds no valid base64 text");
-        bytes->resize(size);
-    }
+    DWORD size = 0;
+    if (!IsWellFormedBase64(text, length) ||
+        (length && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, nullptr, &size, nullptr, nullptr)))
+        RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(ERROR_INVALID_DATA), kNoBase64Text, kSourceFile, __LINE__,
+                   nullptr);
+    bytes->resize(size);
+    if (size && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, bytes->data(), &size, nullptr, nullptr))
+        RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(ERROR_INVALID_DATA), kNoBase64Text, kSourceFile, __LINE__,
+                   nullptr);
+    bytes->resize(size);
     m_block = std::move(bytes);
-    return S_OK;
-    COM_BOUNDARY_CATCH
 }

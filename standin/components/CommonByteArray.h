@@ -2,10 +2,13 @@
 // handed out for it.
 //
 // LoadFromSafeArray replaces this object's block (clones and streams keep the one they have).
+// With TakeOwnership a C++ caller hands its array over; through IDispatch the array belongs to
+// the caller's VARIANT, which the dispatch layer frees after the call, so there it is only read.
 // Each QueryInterface for IStream makes a new read-only stream over the current block, positioned
 // at 0, that keeps the block alive; the stream answers every other interface as the byte array
 // does, so COM identity holds. The XML form (inside the element that the holder names) is the
-// version attribute and the bytes as base64 text.
+// version attribute and the bytes as base64 text; a load takes only well-formed base64 (groups of
+// four characters once blanks are left out, padding only at the end of the last group).
 #pragma once
 
 #include <windows.h>
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "ComponentClassIds.h"
+#include "ComponentObject.h"
+#include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -35,10 +40,12 @@ IByteBlockSource : public IUnknown
 };
 __CRT_UUID_DECL(IByteBlockSource, 0x79d075f6, 0x36c5, 0x4952, 0x88, 0x03, 0xe0, 0x4c, 0x6e, 0x56, 0xb1, 0x80)
 
+class CCommonByteArray;
+
 class CCommonByteArrayInterfaces
     : public CComObjectRootEx<CComMultiThreadModelNoCS>,
       public IDispatchImpl<ICommonByteArray, &IID_ICommonByteArray, &LIBID_VelmoraDadidedLib, 13, 0>,
-      public ISPersistXml,
+      public ISXmlSerializableImpl<CCommonByteArray, &ComponentXmlTypeName<CCommonByteArray>>,
       public ISupportErrorInfoImpl<&IID_ICommonByteArray> {
 public:
     BEGIN_COM_MAP(CCommonByteArrayInterfaces)
@@ -54,14 +61,18 @@ class CCommonByteArray : public CCommonByteArrayInterfaces,
 public:
     DECLARE_NO_REGISTRY()
 
-    // The class name of the XML form and of ClassName.
-    static constexpr const wchar_t* kClassName = L"VxComponents.CommonByteArray";
+    // The class name of the XML form and of ClassName is "VxComponents.CommonByteArray".
+    static constexpr const wchar_t kComponentName[] = L"CommonByteArray";
 
     // The table's interfaces, and for IStream a new stream over the current block.
     HRESULT _InternalQueryInterface(REFIID iid, void** ppv);
 
     // A new byte array sharing block, with one reference.
     static HRESULT CreateSharing(const ByteBlock& block, ICommonByteArray** out);
+
+    // IDispatch: marks a call of LoadFromSafeArray as one through the dispatch layer.
+    STDMETHOD(Invoke)(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,
+                      EXCEPINFO* exception, UINT* argError) override;
 
     // ICommonByteArray
     STDMETHOD(Clone)(VARIANT_BOOL DeepClone, ICommonByteArray** ppVal) override;
@@ -72,12 +83,8 @@ public:
     STDMETHOD(SaveToSafeArray)(SAFEARRAY** ppsaBytes) override;
     STDMETHOD(LoadFromSafeArray)(SAFEARRAY* Bytes, VARIANT_BOOL TakeOwnership) override;
 
-    // ISPersistXml
-    STDMETHOD(GetInterfaceIds)(ULONG* count, IID** ids) override;
-    STDMETHOD(GetXmlClassName)(BSTR* name) override;
-    STDMETHOD(SaveXml)(IUnknown* node, BOOL flag, IUnknown* saveContext) override;
-    STDMETHOD(LoadXml)(IUnknown* node, IUnknown* loadContext) override;
-    STDMETHOD(GetXmlVersion)(long* version) override;
+    // The version attribute and the bytes as base64 text, or the bytes read back.
+    void SerializeXml(IXMLDOMElement* element, bool load, IUnknown* context) override;
 
 private:
     // Sets error information for the byte array; gives hr.

@@ -51,4 +51,21 @@ number = Err.Number
 On Error GoTo 0
 Check number <> 0, "an index past the end is an error"
 
+' The byte array through the dispatch layer: the array belongs to the script's variable, which the
+' dispatch layer frees after each call, so TakeOwnership must leave it alone (a byte array that
+' took it freed it twice, and a loop like this one ended in a page fault).
+Dim bytes, scratch, loads, loaded, hexElement
+Set hexElement = WScript.CreateObject("Msxml2.DOMDocument.6.0").createElement("data")
+hexElement.dataType = "bin.hex"
+hexElement.text = String(200, "A")
+bytes = hexElement.nodeTypedValue
+Set loaded = CreateObject("VxComponents.CommonByteArray")
+For loads = 1 To 20000
+    loaded.LoadFromSafeArray bytes, True
+    scratch = hexElement.nodeTypedValue  ' a new array, in memory freed before
+Next
+Check loaded.Size = 100, "the byte array holds the script's bytes: " & loaded.Size
+loaded.LoadFromSafeArray bytes, False
+Check loaded.Size = 100, "the script's array is still its own"
+
 Finish

@@ -9,7 +9,10 @@
 #include <msxml2.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "ObjectChecks.h"
 #include "Orvane.h"
 #include "RefusedComponent.h"
+#include "TestComObject.h"
 #include "ReportObjectTestSupport.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
@@ -64,32 +68,100 @@ CComPtr<IStream> StreamOn(const Bytes& bytes)
 
 // A stream on global memory whose size runs past its block: the stream grows its block to the
 // size set, which is then shrunk under it.
-CComPtr<IStream> StreamLargerThanItsBlock()
+CComPtr<IStream> StreamLargerThanItsBlock(const Bytes& bytes)
 {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 16);
-    CComPtr<IStream> stream;
-    EXPECT_EQ(S_OK, CreateStreamOnHGlobal(block, TRUE, &stream));
+    CComPtr<IStream> stream = StreamOn(bytes);
+    HGLOBAL block = nullptr;
+    EXPECT_EQ(S_OK, GetHGlobalFromStream(stream, &block));
     ULARGE_INTEGER size = {};
     size.LowPart = 4096;
     EXPECT_EQ(S_OK, stream->SetSize(size));
-    EXPECT_EQ(block, GlobalReAlloc(block, 4, GMEM_MOVEABLE));
-    EXPECT_EQ(4u, GlobalSize(block));
+    EXPECT_EQ(block, GlobalReAlloc(block, bytes.size(), GMEM_MOVEABLE));
+    EXPECT_EQ(bytes.size(), GlobalSize(block));
     STATSTG stat = {};
     EXPECT_EQ(S_OK, stream->Stat(&stat, STATFLAG_NONAME));
     EXPECT_EQ(4096u, stat.cbSize.LowPart);
     return stream;
 }
 
+// A stream on a global memory block that has been discarded: it still claims its size.
+CComPtr<IStream> StreamOnADiscardedBlock()
+{
+    CComPtr<IStream> stream = StreamOn({1, 2, 3});
+    HGLOBAL block = nullptr;
+    EXPECT_EQ(S_OK, GetHGlobalFromStream(stream, &block));
+    EXPECT_EQ(block, GlobalDiscard(block));
+    EXPECT_EQ(0u, GlobalSize(block));
+    return stream;
+}
+
 // A stream that is not on global memory: the read-only stream of a byte array.
-CComPtr<IStream> StreamNotOnGlobalMemory()
+CComPtr<IStream> StreamNotOnGlobalMemory(const Bytes& bytes)
 {
     CComPtr<ICommonByteArray> array;
     EXPECT_EQ(S_OK, CoCreateInstance(CLSID_CommonByteArray, nullptr, CLSCTX_INPROC_SERVER, IID_ICommonByteArray,
                                      reinterpret_cast<void**>(&array)));
+    SAFEARRAY* held = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+    if (!bytes.empty())
+        std::memcpy(held->pvData, bytes.data(), bytes.size());
+    EXPECT_EQ(S_OK, array->LoadFromSafeArray(held, VARIANT_TRUE));
     CComPtr<IStream> stream;
     EXPECT_EQ(S_OK, stream.QueryFrom(array));
     return stream;
 }
+
+// A stream of the client's own over bytes that cannot be cloned, whose reads fail with
+// readFailure unless that is S_OK, and which moves its position in chunks of three bytes.
+class ClientStream final : public TestComObject<ClientStream, IStream> {
+public:
+    ClientStream(Bytes bytes, HRESULT readFailure) : bytes_(std::move(bytes)), readFailure_(readFailure) {}
+    bool Answers(REFIID iid) const { return iid == IID_IStream || iid == IID_ISequentialStream; }
+
+    STDMETHODIMP Read(void* pv, ULONG cb, ULONG* pcbRead) override
+    {
+        if (pcbRead)
+            *pcbRead = 0;
+        if (FAILED(readFailure_))
+            return readFailure_;
+        const ULONG left = position_ < bytes_.size() ? static_cast<ULONG>(bytes_.size()) - position_ : 0;
+        const ULONG n = std::min({cb, left, 3ul});
+        std::memcpy(pv, bytes_.data() + position_, n);
+        position_ += n;
+        if (pcbRead)
+            *pcbRead = n;
+        return n < cb ? S_FALSE : S_OK;
+    }
+    STDMETHODIMP Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+    STDMETHODIMP Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* to) override
+    {
+        const LONGLONG base = origin == STREAM_SEEK_CUR ? position_ : origin == STREAM_SEEK_END ? bytes_.size() : 0;
+        position_ = static_cast<ULONG>(base + move.QuadPart);
+        if (to)
+            to->QuadPart = position_;
+        return S_OK;
+    }
+    STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+    STDMETHODIMP Commit(DWORD) override { return S_OK; }
+    STDMETHODIMP Revert() override { return S_OK; }
+    STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP Stat(STATSTG* stat, DWORD) override
+    {
+        *stat = STATSTG{};
+        stat->type = STGTY_STREAM;
+        stat->cbSize.QuadPart = bytes_.size();
+        return S_OK;
+    }
+    STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+
+    ULONG Position() const { return position_; }
+
+private:
+    Bytes bytes_;
+    HRESULT readFailure_;
+    ULONG position_ = 0;
+};
 
 Bytes BytesOf(ICommonByteArray* array)
 {
@@ -171,8 +243,7 @@ TEST(GraphicObjects, AFailedBuildHoldsNoByteArray)
 {
     for (const wchar_t* progId : kGraphicProgIds) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(progId)));
-        // No stream, or one that is not on global memory: E_NOTIMPL at every read, until a stream
-        // on global memory comes.
+        // No stream: E_NOTIMPL at every read, until a stream comes.
         CComPtr<IVMXGraphicObjectInstance> object = NewGraphic(progId);
         for (int read = 0; read < 2; ++read) {
             CComPtr<ICommonByteArray> array;
@@ -180,13 +251,10 @@ TEST(GraphicObjects, AFailedBuildHoldsNoByteArray)
             EXPECT_EQ(nullptr, array.p);
             EXPECT_EQ(ErrorPlace(kLayerFile, 79), LastErrorPlace());
         }
-        object->put_ImageData(StreamNotOnGlobalMemory());
-        CComPtr<ICommonByteArray> array;
-        EXPECT_EQ(E_NOTIMPL, object->get_ImageByteArray(&array));
-        EXPECT_EQ(E_NOTIMPL, object->get_ImageByteArray(&array));
 
         // The byte-array class refused: its failure with "ByteArray" in the message, then a
         // working build once the class is back.
+        CComPtr<ICommonByteArray> array;
         object->put_ImageData(StreamOn({1, 2, 3}));
         {
             RefusedComponent refused(L"CommonByteArray:factory");
@@ -200,15 +268,89 @@ TEST(GraphicObjects, AFailedBuildHoldsNoByteArray)
         }
         EXPECT_EQ((Bytes{1, 2, 3}), BytesOf(ImageOf(object)));
 
-        // A stream that says it is larger than its block: refused, never read past the block.
+        // A stream whose reads fail: the read's failure at every read, and from a clone or a save.
         ASSERT_EQ(S_OK, object->put_ImageByteArray(nullptr));
-        ASSERT_EQ(S_OK, object->put_ImageData(StreamLargerThanItsBlock()));
+        ASSERT_EQ(S_OK, object->put_ImageData(Own(new ClientStream({1, 2, 3}, STG_E_READFAULT))));
         for (int read = 0; read < 2; ++read) {
-            EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), object->get_ImageByteArray(&array));
+            EXPECT_EQ(STG_E_READFAULT, object->get_ImageByteArray(&array));
             EXPECT_EQ(nullptr, array.p);
-            EXPECT_EQ(ErrorPlace(kLayerFile, 126), LastErrorPlace());
+            EXPECT_EQ(ErrorPlace(kLayerFile, 131), LastErrorPlace());
+        }
+        CComPtr<IVMXReportObjectInstance> clone;
+        EXPECT_EQ(STG_E_READFAULT, object->Clone(VARIANT_TRUE, &clone));
+        EXPECT_EQ(nullptr, clone.p);
+        CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
+        EXPECT_EQ(STG_E_READFAULT, PersistOf(object)->SaveXml(element, TRUE, nullptr));
+    }
+}
+
+// Found by an audit: an image stream on no global memory, one claiming more than its block and
+// one on a discarded block made the object's clone, copy and save fail, and those of a subreport
+// whose page held the object. Every stream that reads is read from its start through IStream, a
+// stream on global memory never past its block; the seek position stays where it was.
+TEST(GraphicObjects, EveryStreamThatReadsGivesItsBytes)
+{
+    const Bytes image = Pattern(1000);
+    struct Case {
+        const char* what;
+        std::function<CComPtr<IStream>()> make;
+        Bytes bytes;
+    } cases[] = {
+        {"a byte array's stream", [&] { return StreamNotOnGlobalMemory(image); }, image},
+        {"a client's stream that cannot be cloned", [&] { return CComPtr<IStream>(Own(new ClientStream(image, S_OK))); }, image},
+        {"a stream larger than its block", [] { return StreamLargerThanItsBlock({4, 5, 6, 7}); }, {4, 5, 6, 7}},
+        {"a stream on a discarded block", [] { return StreamOnADiscardedBlock(); }, {}},
+    };
+    for (const wchar_t* progId : kGraphicProgIds) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(progId)) + " " + c.what);
+            CComPtr<IVMXGraphicObjectInstance> object = NewGraphic(progId);
+            CComPtr<IStream> stream = c.make();
+            LARGE_INTEGER two = {};
+            two.QuadPart = 2;
+            ASSERT_EQ(S_OK, stream->Seek(two, STREAM_SEEK_SET, nullptr));
+            ASSERT_EQ(S_OK, object->put_ImageData(stream));
+
+            CComPtr<IVMXGraphicObjectInstance> clone = CloneOf(object, VARIANT_TRUE);
+            ASSERT_TRUE(clone);
+            EXPECT_EQ(c.bytes, BytesOf(ImageOf(clone)));
+            EXPECT_EQ(c.bytes, BytesOf(ImageOf(object)));
+            EXPECT_EQ(VARIANT_TRUE, EqualsOf(object, clone));
+            ULARGE_INTEGER position = {};
+            const LARGE_INTEGER none = {};
+            ASSERT_EQ(S_OK, stream->Seek(none, STREAM_SEEK_CUR, &position));
+            EXPECT_EQ(2u, position.QuadPart);  // where the client left it
+
+            CComPtr<IVMXGraphicObjectInstance> saved = NewGraphic(progId);
+            saved->put_ImageData(c.make());
+            CComPtr<IXMLDOMElement> element = SavedAndParsed(saved, L"Object");
+            ASSERT_TRUE(element);
+            CComPtr<IVMXGraphicObjectInstance> loaded = NewGraphic(progId);
+            ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(element, RegisteredLoadContext()));
+            EXPECT_EQ(c.bytes, BytesOf(ImageOf(loaded)));
         }
     }
+
+    // A subreport whose page holds such an object clones and saves.
+    CComPtr<IVMXSubreportObjectInstance> subreport =
+        CreateAs<IVMXSubreportObjectInstance>(L"VelmoraDadided.SubreportObjectInstance");
+    CComPtr<IVMXPageObjectInstance> page = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
+    CComPtr<IVMXSectionInstance> section = CreateAs<IVMXSectionInstance>(L"VelmoraDadided.SectionInstance");
+    CComPtr<IVMXSectionInstances> sections;
+    CComPtr<IVMXReportObjectInstances> objects;
+    ASSERT_TRUE(subreport && page && section);
+    ASSERT_EQ(S_OK, page->get_SectionInstances(&sections));
+    ASSERT_EQ(S_OK, sections->Add(section));
+    ASSERT_EQ(S_OK, section->get_ReportObjectInstances(&objects));
+    CComPtr<IVMXGraphicObjectInstance> ole = NewGraphic(kGraphicProgIds[0]);
+    ole->put_ImageData(StreamNotOnGlobalMemory(image));
+    CComPtr<IVMXReportObjectInstance> item;
+    ASSERT_EQ(S_OK, item.QueryFrom(ole));
+    ASSERT_EQ(S_OK, objects->Add(item));
+    ASSERT_EQ(S_OK, subreport->put_SubreportPageObject(page));
+    CComPtr<IVMXReportObjectInstance> clone;
+    EXPECT_EQ(S_OK, subreport->Clone(VARIANT_TRUE, &clone));
+    EXPECT_TRUE(SavedAndParsed(subreport, L"Object"));
 }
 
 TEST(GraphicObjects, AnImageNeverReadSurvivesClonesAndSaves)
@@ -272,15 +414,10 @@ TEST(GraphicObjects, ComparesCountAMissingImageAsNone)
 
         // An image that cannot be read is never taken for a missing one.
         CComPtr<IVMXGraphicObjectInstance> unreadable = NewGraphic(progId);
-        unreadable->put_ImageData(StreamNotOnGlobalMemory());
+        unreadable->put_ImageData(Own(new ClientStream({1}, STG_E_READFAULT)));
         VARIANT_BOOL equal = VARIANT_TRUE;
-        EXPECT_EQ(E_NOTIMPL, first->Equals(unreadable, &equal));
-        EXPECT_EQ(E_NOTIMPL, unreadable->Equals(first, &equal));
-        CComPtr<IVMXReportObjectInstance> clone;
-        EXPECT_EQ(E_NOTIMPL, unreadable->Clone(VARIANT_TRUE, &clone));
-        EXPECT_EQ(nullptr, clone.p);
-        CComPtr<IXMLDOMElement> element = AppendElement(NewRoot(), L"Object", nullptr);
-        EXPECT_EQ(E_NOTIMPL, PersistOf(unreadable)->SaveXml(element, TRUE, nullptr));
+        EXPECT_EQ(STG_E_READFAULT, first->Equals(unreadable, &equal));
+        EXPECT_EQ(STG_E_READFAULT, unreadable->Equals(first, &equal));
     }
 }
 

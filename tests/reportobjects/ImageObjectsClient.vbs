@@ -64,6 +64,25 @@ For Each name In kinds.Keys
     CheckNewObjectsEqual name
 Next
 
+' An image stream on no global memory (a byte array's own stream) is read all the same: the
+' object's byte array, clone and copy hold its bytes.
+Dim hexElement, bytes, clone, copy
+Set hexElement = WScript.CreateObject("Msxml2.DOMDocument.6.0").createElement("data")
+hexElement.dataType = "bin.hex"
+hexElement.text = "0102030405"
+Set bytes = CreateObject("VxComponents.CommonByteArray")
+bytes.LoadFromSafeArray hexElement.nodeTypedValue, False
+For Each name In kinds.Keys
+    Set obj = Create(name)
+    Set obj.ImageData = bytes
+    Set clone = obj.Clone()
+    Check clone.ImageByteArray.Size = 5, name & " clone of an image from a byte array's stream"
+    Check clone.Equals(obj) And obj.ImageByteArray.Equals(bytes), name & " clone equal"
+    Set copy = Create(name)
+    obj.CopyTo copy
+    Check copy.ImageByteArray.Equals(bytes), name & " copy of an image from a byte array's stream"
+Next
+
 Dim blob
 Set blob = Create("BlobFieldObjectInstance")
 Check blob.FieldName = "", "blob field without a name"

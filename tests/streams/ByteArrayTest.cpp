@@ -155,8 +155,34 @@ TEST(ByteArray, XmlFormIsTheVersionAndBase64Text)
     ASSERT_EQ(S_OK, loader->LoadXml(root, nullptr));
     EXPECT_EQ(bytes, BytesOf(loaded));
 
-    CComPtr<IXMLDOMElement> bad = NewRoot();
-    ASSERT_EQ(S_OK, bad->put_text(CComBSTR(L"not*base64!")));
-    EXPECT_TRUE(FAILED(loader->LoadXml(bad, nullptr)));
+    // Blanks between the groups are read over.
+    CComPtr<IXMLDOMElement> spaced = NewRoot();
+    ASSERT_EQ(S_OK, spaced->put_text(CComBSTR(L"AAEC +vv8\r\n/f7/")));
+    ASSERT_EQ(S_OK, loader->LoadXml(spaced, nullptr));
     EXPECT_EQ(bytes, BytesOf(loaded));
+    ASSERT_EQ(S_OK, spaced->put_text(CComBSTR(L"QUI=")));
+    ASSERT_EQ(S_OK, loader->LoadXml(spaced, nullptr));
+    EXPECT_EQ((StreamBytes{'A', 'B'}), BytesOf(loaded));
+    ASSERT_EQ(S_OK, loader->LoadXml(root, nullptr));
+}
+
+// Found by an audit: "QUJDR" (a group cut to one character) loaded as four bytes with S_OK, the
+// platform's decoder making up the last one. Text that is not whole groups of four, or whose
+// padding is misplaced, fails the load and leaves the bytes held before.
+TEST(ByteArray, BrokenBase64FailsTheLoad)
+{
+    const StreamBytes bytes = {1, 2, 3};
+    CComPtr<ICommonByteArray> loaded = ByteArrayOf(bytes);
+    CComPtr<ISPersistXml> loader;
+    ASSERT_EQ(S_OK, loaded->QueryInterface(IID_ISPersistXml, reinterpret_cast<void**>(&loader)));
+    for (const wchar_t* text : {L"not*base64!", L"QUJDR", L"QUJDRA", L"QUJDREU", L"QUJDRA=A", L"QU=JDRA=", L"QUJD=",
+                                L"QUJDR===", L"====", L"QUJ\x00C4"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(text)));
+        CComPtr<IXMLDOMElement> bad = NewRoot();
+        ASSERT_EQ(S_OK, bad->put_text(CComBSTR(text)));
+        SetErrorInfo(0, nullptr);
+        EXPECT_EQ(HRESULT_FROM_WIN32(ERROR_INVALID_DATA), loader->LoadXml(bad, nullptr));
+        EXPECT_NE(L"", ThreadErrorDescription());
+        EXPECT_EQ(bytes, BytesOf(loaded));
+    }
 }

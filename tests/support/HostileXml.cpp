@@ -21,6 +21,9 @@ namespace {
 
 const wchar_t* const kXsi = L"http://www.w3.org/2001/XMLSchema-instance";
 
+// The failure of a save that meets a text XML cannot hold: HRESULT_FROM_WIN32(ERROR_INVALID_DATA).
+constexpr HRESULT kNonXmlCharacterSaved = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
+
 void Check(HRESULT hr)
 {
     if (FAILED(hr))
@@ -77,10 +80,11 @@ void Append(IXMLDOMNode* parent, IXMLDOMNode* child)
 
 std::wstring HostileText(std::uint32_t choice)
 {
-    static const wchar_t* const texts[] = {
+    static const std::wstring texts[] = {
         L"", L"-1", L"0", L"2147483647", L"2147483648", L"-2147483649", L"4294967296", L"99999999999999999999",
         L"1e309", L"-1e309", L"NaN", L"0x10", L"true", L"false", L"yes", L"  7  ", L"abc", L"\x00E4\x4E2D\xD83D\xDE00",
-        L"1.5", L"-0", L"65535", L"65536", L"32768", L"-32769", L"{00000000-0000-0000-0000-000000000000}"};
+        L"1.5", L"-0", L"65535", L"65536", L"32768", L"-32769", L"{00000000-0000-0000-0000-000000000000}",
+        std::wstring(L"ex\0text", 7), std::wstring(1, L'\0'), L"QUJDR", L"QUJDRA=A", L"QQ=="};
     const std::uint32_t n = static_cast<std::uint32_t>(std::size(texts));
     if (choice % (n + 2) == n)
         return std::wstring(70000, L'x');  // longer than any field
@@ -99,8 +103,9 @@ std::wstring HostileVersion(std::uint32_t choice)
 
 const char* MutationName(Mutation m)
 {
-    static const char* const names[] = {"remove",  "text",    "double", "move",    "foreign type",
-                                        "version", "no attributes", "nil", "unknown child", "deep"};
+    static const char* const names[] = {"remove",  "text",          "double", "move",          "foreign type",
+                                        "version", "no attributes", "nil",    "unknown child", "deep",
+                                        "ancestor id", "variant chain"};
     return names[static_cast<int>(m) % kMutations];
 }
 
@@ -201,6 +206,11 @@ std::vector<Seed> Seeds(const std::vector<PersistableClass>& classes, const std:
     return seeds;
 }
 
+CComPtr<IXMLDOMElement> Parsed(const Seed& seed)
+{
+    return ParseText(seed.xml);
+}
+
 std::size_t ElementCount(const Seed& seed)
 {
     std::vector<CComPtr<IXMLDOMElement>> elements;
@@ -244,9 +254,11 @@ CComPtr<IXMLDOMElement> Mutate(const Seed& seed, const std::vector<PersistableCl
             Check(Parent(target)->removeChild(target, &removed));
         }
         break;
-    case Mutation::Text:
-        Check(target->put_text(CComBSTR(HostileText(choice).c_str())));
+    case Mutation::Text: {
+        const std::wstring text = HostileText(choice);
+        Check(target->put_text(CComBSTR(text.c_str(), static_cast<UINT>(text.size()))));
         break;
+    }
     case Mutation::Double:
         if (!isRoot) {
             CComPtr<IXMLDOMNode> next, inserted;
@@ -327,6 +339,52 @@ CComPtr<IXMLDOMElement> Mutate(const Seed& seed, const std::vector<PersistableCl
         }
         break;
     }
+    case Mutation::AncestorId: {
+        // One of the object elements above it (each has an xsi:type) and it carry the same id:
+        // the element refers to an object whose own load has not finished. An even choice takes
+        // one of the class of the element itself where there is one, which the element's holder
+        // takes as it would take the element's own object.
+        CComVariant ownType;
+        target->getAttribute(CComBSTR(L"xsi:type"), &ownType);
+        std::vector<CComPtr<IXMLDOMElement>> ancestors, sameClass;
+        for (CComPtr<IXMLDOMNode> up = Parent(target); up; up = Parent(up)) {
+            CComPtr<IXMLDOMElement> element;
+            CComVariant type;
+            if (FAILED(up->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element))) ||
+                element->getAttribute(CComBSTR(L"xsi:type"), &type) != S_OK)
+                continue;
+            ancestors.push_back(element);
+            if (ownType.vt == VT_BSTR && type.vt == VT_BSTR && std::wcscmp(ownType.bstrVal, type.bstrVal) == 0)
+                sameClass.push_back(element);
+        }
+        const std::vector<CComPtr<IXMLDOMElement>>& from = choice % 2 == 0 && !sameClass.empty() ? sameClass : ancestors;
+        if (from.empty())
+            break;
+        const CComVariant id(static_cast<long>(1 + choice % 9));
+        Check(from[(choice / 2) % from.size()]->setAttribute(CComBSTR(L"id"), id));
+        Check(target->setAttribute(CComBSTR(L"id"), id));
+        break;
+    }
+    case Mutation::VariantChain: {
+        std::wstring textElement;
+        for (const PersistableClass& c : classes)
+            if (c.name == L"RuntimeParagraphTextElement")
+                textElement = c.typeName;
+        static const std::uint32_t depths[] = {64, 1000, 20000};
+        const std::uint32_t depth = depths[choice % std::size(depths)];
+        CComPtr<IXMLDOMElement> bottom = target;
+        for (std::uint32_t i = 0; i <= depth; ++i) {
+            Check(bottom->setAttribute(CComBSTR(L"VariantType"), CComVariant(L"Object")));
+            Check(bottom->setAttribute(CComBSTR(L"xsi:type"), CComVariant(textElement.c_str())));
+            if (i == depth)
+                break;
+            CComPtr<IXMLDOMElement> next;
+            Check(document->createElement(CComBSTR(L"NeedsToJoinTheNext"), &next));
+            Append(bottom, next);
+            bottom = next;
+        }
+        break;
+    }
     case Mutation::Count:
         break;
     }
@@ -348,9 +406,14 @@ std::string LoadFault(const Seed& seed, IXMLDOMElement* root)
         return "";  // refused: conversions fail with their HRESULT alone, as the loaders are made
     if (hr != S_OK)
         return "a load that answers neither S_OK nor a failure";
-    // What loaded saves again, and its clone compares equal to it.
+    // What loaded saves again, unless it holds a text that XML cannot hold (a DOM built by a host
+    // may carry any character), which the save refuses with its reason; and its clone compares
+    // equal to it.
     CComPtr<IXMLDOMElement> again = ParseText(CComBSTR(L"<Object xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"/>"));
-    if (loaded->SaveXml(again, TRUE, nullptr) != S_OK)
+    SetErrorInfo(0, nullptr);
+    const HRESULT saved = loaded->SaveXml(again, TRUE, nullptr);
+    CComPtr<IErrorInfo> reason;
+    if (saved != S_OK && (saved != kNonXmlCharacterSaved || GetErrorInfo(0, &reason) != S_OK || !reason))
         return "a loaded object that does not save";
     CComPtr<IVMXObject> cloneable;
     if (SUCCEEDED(cloneable.QueryFrom(loaded))) {

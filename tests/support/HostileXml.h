@@ -1,9 +1,11 @@
 // Hostile XML documents for every persistable class of the registered server, shared by the
 // fast hostile-XML test and the long campaign: the classes found through the type library, a
 // saved form of each to start from, mutations of a document's tree (elements removed, doubled,
-// moved or nested deep, hostile texts, foreign or broken types and versions), and the check of
-// one load: an HRESULT, and a success with an object that saves again and clones equal (a refused
-// load may carry no error information: the loaders give a failed conversion's HRESULT alone).
+// moved or nested deep, hostile texts, foreign or broken types and versions, ids of ancestors,
+// chains of objects in VARIANT properties), and the check of one load: an HRESULT, and a success
+// with an object that saves again (or refuses, with its reason, a text XML cannot hold) and
+// clones equal (a refused load may carry no error information: the loaders give a failed
+// conversion's HRESULT alone).
 #pragma once
 
 #include <windows.h>
@@ -53,11 +55,16 @@ enum class Mutation : int {
     Nil,           // xsi:nil="true" put on it
     Unknown,       // an unknown child element added
     Deep,          // a chain of copies of it and its parent nested below it, deep
+    AncestorId,    // an ancestor object's id given to it, so that it refers to that ancestor
+    VariantChain,  // it made a text element holding a chain of text elements, each in the
+                   // NeedsToJoinTheNext of the one above, deep
     Count
 };
 constexpr int kMutations = static_cast<int>(Mutation::Count);
 const char* MutationName(Mutation m);
 
+// The seed parsed: the root element of its document.
+CComPtr<IXMLDOMElement> Parsed(const Seed& seed);
 // The seed parsed, the element of the index (in document order, the root first; taken modulo the
 // count) mutated with the choice; returns the mutated document's root element.
 CComPtr<IXMLDOMElement> Mutate(const Seed& seed, const std::vector<PersistableClass>& classes, std::uint32_t element,

@@ -10,6 +10,7 @@
 #include "XmlDom.h"
 #include "XmlObjectElements.h"
 #include "XmlTestDocument.h"
+#include "atl/CComBSTR.h"
 
 using namespace _xml_util;
 
@@ -254,20 +255,33 @@ TEST(XmlNestedObjects, CyclesFailUnlessWrittenAsSharedContent)
     twice->value = _variant_t(static_cast<IUnknown*>(static_cast<ISPersistXml*>(twice->child)));
     EXPECT_EQ(twice->SaveXml(NewRoot(), TRUE, nullptr), S_OK);
 
+    // Written as shared content, the cycle saves as a reference back to an object saved further
+    // up. Its load refuses that reference to an object whose own load has not finished, which
+    // would build the cycle again: loaded objects that hold each other are never freed.
     CComPtr<HostSaveContext> saving = Own(HostSaveContext::Create(XmlSaveSharedObjects));
     saving->assignIds = true;
     CComPtr<IXMLDOMElement> root = NewRoot();
     WriteObjectElement(root, L"Item", a, saving);
-    CComPtr<HostSaveContext> loading = LoadContext();
-    CComPtr<ISPersistXml> loaded = LoadChild(Reparse(root), L"Item", loading);
-    ASSERT_TRUE(loaded && AsProbe(loaded)->child);
-    EXPECT_EQ(AsProbe(AsProbe(loaded)->child)->number, 2);
-    EXPECT_EQ(AsProbe(AsProbe(loaded)->child)->child.p, loaded.p);
-    // The loaded cycle holds itself; break it.
-    AsProbe(loaded)->child.Release();
+    CComPtr<IXMLDOMElement> parsed = Reparse(root);
+    for (const bool byContentId : {true, false}) {
+        SCOPED_TRACE(byContentId ? "content-id" : "id");
+        if (!byContentId) {
+            // The inner reference by its id alone.
+            CComPtr<IXMLDOMNode> reference;
+            ASSERT_EQ(S_OK, parsed->selectSingleNode(CComBSTR(L"//*[@content-id]"), &reference));
+            CComPtr<IXMLDOMElement> element;
+            ASSERT_EQ(S_OK, reference->QueryInterface(IID_IXMLDOMElement, reinterpret_cast<void**>(&element)));
+            ASSERT_EQ(S_OK, element->removeAttribute(CComBSTR(L"content-id")));
+        }
+        CComPtr<HostSaveContext> loading = LoadContext();
+        SetErrorInfo(0, nullptr);
+        EXPECT_EQ(RaisedBy([&] { LoadChild(parsed, L"Item", loading); }), kCyclicObjectGraph);
+        for (auto& [id, object] : loading->loaded)
+            EXPECT_EQ(AsProbe(object)->child.p, nullptr) << id;  // no object holds another
+        loading->loaded.clear();
+    }
     a->child.Release();
     self->child.Release();
-    loading->loaded.clear();
 }
 
 // Creation by ProgID: "<type name>.<version>", or the type name alone for an element without a

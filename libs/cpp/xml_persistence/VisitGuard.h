@@ -83,6 +83,17 @@ public:
     // True when the object lies more than kMaxNestedObjects objects deep in this walk.
     bool IsTooDeep() const noexcept { return tooDeep_; }
 
+    // True when a walk of this kind on this thread is inside the object (a null object: false).
+    static bool IsInside(IUnknown* object) noexcept
+    {
+        IUnknown* const identity = IdentityOf(object);
+        for (const CVisitGuard* guard = Innermost(); guard && identity; guard = guard->outer_) {
+            if (guard->identity_ == identity)
+                return true;
+        }
+        return false;
+    }
+
 private:
     // The IUnknown pointer that identifies the object. No reference is kept: the walk's caller
     // keeps the object alive while its guard lives.

@@ -46,6 +46,14 @@ CComPtr<ISPersistXml> FindKnownObject(IXMLDOMElement* element, IXmlSaveContext* 
                      __LINE__, nullptr);
 }
 
+[[noreturn]] void RaiseReferenceToUnfinishedLoad()
+{
+    RaiseNestedError(kUserDefaultLanguage, kCyclicObjectGraph,
+                     L"The object cannot be loaded: an element refers by id to an object whose own load has not "
+                     L"finished, which would make the object contain itself.",
+                     kSourceFile, __LINE__, nullptr);
+}
+
 // A nested object's SaveXml or LoadXml failed: raised with the error object that call left on the
 // thread (the persistence boundary leaves the failure's own object there, or none).
 [[noreturn]] void RaisePersistFailure(HRESULT hr)
@@ -125,6 +133,9 @@ void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlO
     if (saveContext) {
         id = ReadIdAttribute(element, IdName());
         if (CComPtr<ISPersistXml> known = FindKnownObject(element, saveContext, id)) {
+            // An object still loading further up would become its own descendant.
+            if (CVisitGuard<XmlLoadWalk>::IsInside(known))
+                RaiseReferenceToUnfinishedLoad();
             *object = known.Detach();
             return;
         }
@@ -138,8 +149,11 @@ void LoadObjectFromElement(IXMLDOMElement* element, ISPersistXml** object, IXmlO
         saveContext->RegisterContent(id, created);
     }
     // Each nested element loads inside its parent's load; a DOM that a host built may nest them
-    // deeper than the stack can follow.
-    CVisitGuard<XmlLoadWalk> guard(element);
+    // deeper than the stack can follow. The guard also marks the object as one whose load has not
+    // finished; a factory that hands out an object already loading further up makes a cycle.
+    CVisitGuard<XmlLoadWalk> guard(created);
+    if (guard.IsRevisit())
+        RaiseReferenceToUnfinishedLoad();
     if (guard.IsTooDeep())
         RaiseNestingTooDeep(kSourceFile, __LINE__);
     LoadXmlInto(created, element, context);

@@ -10,6 +10,8 @@
 // object that the context already holds under the element's id or content-id is reused as it is;
 // else one is created from the type name and version (the context's object factory, else the
 // ProgID "<type name>.<version>") and registered with the context before its own content loads.
+// A reference to an object whose own load has not finished (an ancestor of the element) fails
+// the load with kCyclicObjectGraph: the object would contain itself.
 // Failures are raised as _com_error.
 #pragma once
 

@@ -2,21 +2,11 @@
 
 namespace {
 
-// The pointers that the outermost ReleaseFlat of the thread has still to release; null when
-// none is running.
-thread_local std::vector<IUnknown*>* t_pending = nullptr;
+// What the outermost release of the thread has still to release: each entry an object
+// (VT_UNKNOWN) or a VARIANT that holds objects. Null when none is running.
+thread_local std::vector<VARIANT>* t_pending = nullptr;
 
-// Moves the non-null items into queue, which must have room for them all.
-void MoveInto(std::vector<IUnknown*>& queue, std::vector<CComPtr<IUnknown>>& items) noexcept
-{
-    for (CComPtr<IUnknown>& item : items) {
-        if (item)
-            queue.push_back(item.Detach());
-    }
-    items.clear();
-}
-
-bool MakeRoom(std::vector<IUnknown*>& queue, size_t more) noexcept
+bool MakeRoom(std::vector<VARIANT>& queue, size_t more) noexcept
 {
     try {
         queue.reserve(queue.size() + more);
@@ -26,30 +16,107 @@ bool MakeRoom(std::vector<IUnknown*>& queue, size_t more) noexcept
     }
 }
 
+bool IsObjectType(VARTYPE type) noexcept
+{
+    return type == VT_UNKNOWN || type == VT_DISPATCH || type == VT_VARIANT;
+}
+
+// Whether clearing value may release objects: an object, or an array of objects or VARIANTs
+// that the VARIANT owns.
+bool HoldsObjects(const VARIANT& value) noexcept
+{
+    if (value.vt == VT_UNKNOWN || value.vt == VT_DISPATCH)
+        return value.punkVal != nullptr;
+    return (value.vt & VT_ARRAY) && !(value.vt & VT_BYREF) && value.parray && IsObjectType(value.vt & VT_TYPEMASK);
+}
+
+// The elements of the array that hold objects move into the queue, leaving empty elements; false
+// (nothing moved) when the array cannot be opened or the queue has no room.
+bool MoveElementsInto(std::vector<VARIANT>& queue, SAFEARRAY* array, VARTYPE type) noexcept
+{
+    ULONG count = 1;
+    for (USHORT d = 0; d < array->cDims; ++d)
+        count *= array->rgsabound[d].cElements;
+    if (!MakeRoom(queue, count))
+        return false;
+    void* data = nullptr;
+    if (FAILED(SafeArrayAccessData(array, &data)))
+        return false;
+    for (ULONG i = 0; i < count; ++i) {
+        if (type == VT_VARIANT) {
+            VARIANT& element = static_cast<VARIANT*>(data)[i];
+            if (HoldsObjects(element)) {
+                queue.push_back(element);
+                element.vt = VT_EMPTY;
+            }
+        } else if (IUnknown*& element = static_cast<IUnknown**>(data)[i]) {
+            VARIANT object;
+            object.vt = VT_UNKNOWN;
+            object.punkVal = element;
+            queue.push_back(object);
+            element = nullptr;
+        }
+    }
+    SafeArrayUnaccessData(array);
+    return true;
+}
+
+// Releases one entry of the queue; an array hands the objects it holds to the queue first.
+void Drop(std::vector<VARIANT>& queue, VARIANT& entry) noexcept
+{
+    if ((entry.vt & VT_ARRAY) && HoldsObjects(entry))
+        MoveElementsInto(queue, entry.parray, entry.vt & VT_TYPEMASK);
+    VariantClear(&entry);
+}
+
+// Releases every entry of the queue, and what they hold, as the outermost release of the thread.
+void Drain(std::vector<VARIANT>& queue) noexcept
+{
+    t_pending = &queue;
+    while (!queue.empty()) {
+        VARIANT next = queue.back();
+        queue.pop_back();
+        Drop(queue, next);
+    }
+    t_pending = nullptr;
+}
+
 }  // namespace
 
 void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept
 {
     if (items.empty())
         return;
-    if (t_pending) {
-        if (MakeRoom(*t_pending, items.size()))
-            MoveInto(*t_pending, items);
-        else
-            items.clear();
-        return;
-    }
-    std::vector<IUnknown*> queue;
+    std::vector<VARIANT> own;
+    const bool outermost = !t_pending;
+    std::vector<VARIANT>& queue = outermost ? own : *t_pending;
     if (!MakeRoom(queue, items.size())) {
         items.clear();
         return;
     }
-    MoveInto(queue, items);
-    t_pending = &queue;
-    while (!queue.empty()) {
-        IUnknown* next = queue.back();
-        queue.pop_back();
-        next->Release();
+    for (CComPtr<IUnknown>& item : items) {
+        if (item) {
+            VARIANT object;
+            object.vt = VT_UNKNOWN;
+            object.punkVal = item.Detach();
+            queue.push_back(object);
+        }
     }
-    t_pending = nullptr;
+    items.clear();
+    if (outermost)
+        Drain(queue);
+}
+
+HRESULT ReleaseFlat(VARIANT& value) noexcept
+{
+    std::vector<VARIANT> own;
+    const bool outermost = !t_pending;
+    std::vector<VARIANT>& queue = outermost ? own : *t_pending;
+    if (!HoldsObjects(value) || !MakeRoom(queue, 1))
+        return VariantClear(&value);
+    queue.push_back(value);
+    VariantInit(&value);
+    if (outermost)
+        Drain(queue);
+    return S_OK;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
+#include "FlatRelease.h"
 #include "Orvane.h"
 #include "ResourceStrings.h"
 #include "atl/CComPtr.h"
@@ -872,12 +873,13 @@ HRESULT CopyVariantByValue(VARIANT* target, const VARIANT& source) noexcept
     if ((value->vt & VT_BYREF) && !value->byref)
         return E_INVALIDARG;
     // Copied aside first: a failed copy leaves the target's value, and a source that refers into
-    // the target is read before the target is cleared.
+    // the target is read before the target is cleared. The objects of the old value are released
+    // flat: it may hold the head of a long chain.
     VARIANT copy;
     VariantInit(&copy);
     HRESULT hr = VariantCopyInd(&copy, const_cast<VARIANT*>(&source));
     if (SUCCEEDED(hr))
-        hr = VariantClear(target);
+        hr = ReleaseFlat(*target);
     if (FAILED(hr)) {
         VariantClear(&copy);
         return hr;

@@ -19,6 +19,7 @@
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
+#include "FlatRelease.h"
 #include "GroupPathVariant.h"
 #include "ISXmlSerializableImpl.h"
 #include "ObjectCreation.h"
@@ -177,5 +178,5 @@ private:
     long m_numberOfChildren = 0;
     long m_levelInHierarchy = 0;
     CComPtr<IVMXGroupTreeNodes> m_subGroupNodes;
-    CComVariant m_groupPath;
+    CHeldVariant m_groupPath;
 };

@@ -19,6 +19,7 @@
 #include "ArenaGroupPath.h"
 #include "Cloneable.h"
 #include "CurrentString.h"
+#include "FlatRelease.h"
 #include "GroupPathVariant.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
@@ -137,7 +138,7 @@ private:
 
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
-    CComVariant m_groupPath;
+    CHeldVariant m_groupPath;
     ArenaGroupName m_groupName;
     const wchar_t* m_groupNamePath = nullptr;
     StringArenaRef m_groupNamePathArena;

@@ -8,6 +8,7 @@
 #include <msxml2.h>
 
 #include "Cloneable.h"
+#include "FlatRelease.h"
 #include "ISXmlSerializableImpl.h"
 #include "IVMXRuntimeParagraphElementImpl.h"
 #include "Orvane.h"
@@ -111,7 +112,7 @@ private:
     CComBSTR m_text;
     long m_characterSpacing = 0;
     BYTE m_rightToLeftReading = 0;
-    CComVariant m_needsToJoinTheNext;
-    CComVariant m_isWhiteSpace;
+    CHeldVariant m_needsToJoinTheNext;
+    CHeldVariant m_isWhiteSpace;
     CComBSTR m_embeddedHyperlink;
 };

@@ -23,6 +23,7 @@
 
 #include "EnumTagMaps.h"
 #include "FieldDescription.h"
+#include "FlatRelease.h"
 #include "HandOver.h"
 #include "IVMXReportObjectInstanceImpl.h"
 #include "ObjectTextCache.h"
@@ -202,7 +203,7 @@ private:
     BYTE m_rightAlignFixedRight = 0;
     BYTE m_allowClipping = 0;
     BYTE m_fieldHasRawValue = 0;
-    CComVariant m_rawData;
+    CHeldVariant m_rawData;
     ListedStrings m_fieldStrings;
     CComPtr<IVMXRuntimeFontColor> m_fontColor;
     CComPtr<IVMXFieldFormat> m_fieldFormat;

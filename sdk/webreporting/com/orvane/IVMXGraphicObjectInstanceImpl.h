@@ -8,10 +8,10 @@
 //                                                        IVMXOleObjectInstance, &IID_IVMXOleObjectInstance>,
 //                          IVMXReportObjectInstance>
 //
-// The stream is held by reference and is never copied, compared or saved; the layer reads the
-// global memory block under it, never through its seek position, which the objects that share
-// the stream share. A byte array, once held, stays until put_ImageByteArray, a copy onto the
-// object or an XML load replaces it.
+// The stream is held by reference and is never copied, compared or saved; the layer reads it
+// through IStream from its start, whatever memory is behind it, without moving the seek position
+// that the objects sharing the stream share. A byte array, once held, stays until
+// put_ImageByteArray, a copy onto the object or an XML load replaces it.
 //
 // The byte array is held only once it has been loaded, so a build that fails leaves none and the
 // next read tries again. A copy and a save first build the byte array when a stream is held, so
@@ -87,10 +87,12 @@ public:
 private:
     static constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxgraphicobjectinstanceimpl";
     // The source lines the error reports of this layer carry: a failed build of the byte array (as
-    // its getter, a copy or a save meets it), the creation of the byte array, the stream's size.
+    // its getter, a copy or a save meets it), the creation of the byte array, the stream's size,
+    // the stream's seek and read.
     static constexpr long kGetImageByteArrayLine = 79;
     static constexpr long kCreateByteArrayLine = 113;
     static constexpr long kStreamSizeLine = 126;
+    static constexpr long kStreamReadLine = 131;
 
     // ImageByteArray in copy, compare and XML. Copy and compare take the byte array as held, built
     // first when a stream is held; a deep copy hands a clone of it to the target. The other
@@ -139,12 +141,9 @@ private:
     HRESULT BuildWhenStreamHeld() { return m_imageData ? BuildImageByteArray() : S_OK; }
 
     // Builds the byte array from ImageData when none is held and holds it once it is loaded
-    // (published: PublishMade).
-    // Raises a failed creation of the byte array, a failed read of the stream's size and a size
-    // beyond the block (HRESULT_FROM_WIN32(ERROR_INVALID_DATA)); answers
-    // E_NOTIMPL for no stream or one not on global memory, E_UNEXPECTED for a block that cannot
-    // be locked, E_OUTOFMEMORY for an array that cannot be made, and the load's failure. A stream
-    // of 0 bytes gives an empty byte array without locking the block.
+    // (published: PublishMade). Raises a failed creation of the byte array, and a failed size,
+    // seek or read of the stream with the stream's own failure; answers E_NOTIMPL for no stream,
+    // E_OUTOFMEMORY for an array that cannot be made, and the load's failure.
     HRESULT BuildImageByteArray()
     {
         if (m_imageByteArray)
@@ -153,25 +152,11 @@ private:
         ThrowIfFailed(kLayerFile, kCreateByteArrayLine,
                       CreateRegistered(CLSID_CommonByteArray, IID_ICommonByteArray, made, nullptr, CLSCTX_ALL),
                       L"ByteArray");
-        HGLOBAL block = nullptr;
-        if (!m_imageData || FAILED(GetHGlobalFromStream(m_imageData, &block)))
+        if (!m_imageData)
             return E_NOTIMPL;
-        STATSTG stat = {};
-        CheckHResult(kLayerFile, kStreamSizeLine, m_imageData->Stat(&stat, STATFLAG_NONAME));
-        const ULONG size = stat.cbSize.LowPart;
-        // A stream whose size runs past its block must not be read beyond the block.
-        if (stat.cbSize.HighPart != 0 || size > GlobalSize(block))
-            RaiseError(1024, HRESULT_FROM_WIN32(ERROR_INVALID_DATA),
-                       L"The image stream is larger than its memory block", kLayerFile, kStreamSizeLine, nullptr);
-
-        CSafeArrayHolder bytes(SafeArrayCreateVector(VT_UI1, 0, size));
+        CSafeArrayHolder bytes = ReadWholeStream(m_imageData);
         if (!bytes)
             return E_OUTOFMEMORY;
-        if (size != 0) {
-            HRESULT hr = CopyBlock(block, bytes, size);
-            if (FAILED(hr))
-                return hr;
-        }
         HRESULT hr = made->LoadFromSafeArray(bytes, VARIANT_TRUE);
         if (FAILED(hr))
             return hr;  // the holder destroys the array the byte array did not take
@@ -180,20 +165,58 @@ private:
         return S_OK;
     }
 
-    // The first size bytes of the block into the array.
-    static HRESULT CopyBlock(HGLOBAL block, SAFEARRAY* bytes, ULONG size)
+    // Every byte of the stream from its start, whatever memory is behind it, as an array of
+    // bytes (null when none can be made). The stream is read through a clone of it, so that the
+    // seek position of the objects sharing it stays where it is; a stream that cannot be cloned
+    // is read from its start and put back where it was. A stream on global memory is never read
+    // past its block, whatever size it claims. A failed size, seek or read is raised.
+    static CSafeArrayHolder ReadWholeStream(IStream* stream)
     {
-        const void* source = GlobalLock(block);
-        if (!source)
-            return E_UNEXPECTED;
-        void* target = nullptr;
-        HRESULT hr = SafeArrayAccessData(bytes, &target);
+        STATSTG stat = {};
+        CheckHResult(kLayerFile, kStreamSizeLine, stream->Stat(&stat, STATFLAG_NONAME));
+        if (stat.cbSize.HighPart != 0)
+            return {};  // more than a 32-bit process can hold
+        ULONG size = stat.cbSize.LowPart;
+        HGLOBAL block = nullptr;
+        if (SUCCEEDED(GetHGlobalFromStream(stream, &block)) && GlobalSize(block) < size)
+            size = static_cast<ULONG>(GlobalSize(block));
+        CSafeArrayHolder bytes(SafeArrayCreateVector(VT_UI1, 0, size));
+        if (!bytes || size == 0)
+            return bytes;
+
+        CComPtr<IStream> reader;
+        ULARGE_INTEGER position = {};
+        const LARGE_INTEGER start = {};
+        if (FAILED(stream->Clone(&reader)) || !reader) {
+            reader = stream;
+            CheckHResult(kLayerFile, kStreamReadLine, reader->Seek(start, STREAM_SEEK_CUR, &position));
+        }
+        HRESULT hr = reader->Seek(start, STREAM_SEEK_SET, nullptr);
+        ULONG done = 0;
+        BYTE* data = nullptr;
+        if (SUCCEEDED(hr))
+            hr = SafeArrayAccessData(bytes, reinterpret_cast<void**>(&data));
         if (SUCCEEDED(hr)) {
-            CopyMemory(target, source, size);
+            while (done < size) {
+                ULONG got = 0;
+                hr = reader->Read(data + done, size - done, &got);
+                if (FAILED(hr) || got == 0)
+                    break;
+                done += got < size - done ? got : size - done;
+            }
             SafeArrayUnaccessData(bytes);
         }
-        GlobalUnlock(block);
-        return hr;
+        if (reader == stream) {
+            LARGE_INTEGER back = {};
+            back.QuadPart = static_cast<LONGLONG>(position.QuadPart);
+            reader->Seek(back, STREAM_SEEK_SET, nullptr);
+        }
+        CheckHResult(kLayerFile, kStreamReadLine, hr);
+        if (done < size) {  // the stream ended before the size it claimed
+            SAFEARRAYBOUND bound = {done, 0};
+            CheckHResult(kLayerFile, kStreamReadLine, SafeArrayRedim(bytes, &bound));
+        }
+        return bytes;
     }
 
     long m_imageFormat = vxImageFormatDIB;

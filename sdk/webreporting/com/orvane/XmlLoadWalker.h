@@ -13,6 +13,7 @@
 
 #include "CurrentString.h"
 #include "EnumXmlTag.h"
+#include "FlatRelease.h"
 #include "PropertyMethods.h"
 #include "XmlObjectElements.h"
 #include "XmlValueElements.h"
@@ -106,7 +107,7 @@ public:
             return;
         CComVariant value;
         _xml_util::ReadVariantElement(element_, tag, &value, nullptr, context_);
-        member.Clear();
+        ReleaseFlat(member);
         VARIANT& held = member;
         held = value;   // the value moves over; the local gives it up
         VariantInit(&value);
