@@ -4,10 +4,11 @@ set(ORVANE_WIDL i686-w64-mingw32-widl)
 set(ORVANE_WINE_IDL_DIR /usr/include/wine/wine/windows)
 set(ORVANE_WINE_TLB_DIR /usr/lib/i386-linux-gnu/wine/i386-windows)
 set(ORVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(ORVANE_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(MAKE_DIRECTORY ${ORVANE_GENERATED_DIR})
 
 # orvane_widl(<name> <master.idl> DEPENDS <files...>): compiles an IDL tree into
-# <name>.tlb, <name>.h and <name>_i.c in the generated folder.
+# <name>.tlb, <name>.h (included once) and <name>_i.c in the generated folder.
 function(orvane_widl name master)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     get_filename_component(idl_dir ${master} DIRECTORY)
@@ -17,8 +18,9 @@ function(orvane_widl name master)
         OUTPUT ${out}/${name}.tlb ${out}/${name}.h ${out}/${name}_i.c
         COMMAND ${ORVANE_WIDL} ${flags} -t -o ${out}/${name}.tlb ${master}
         COMMAND ${ORVANE_WIDL} ${flags} -h -o ${out}/${name}.h ${master}
+        COMMAND ${CMAKE_COMMAND} -DHEADER=${out}/${name}.h -P ${ORVANE_CMAKE_DIR}/IncludeOnce.cmake
         COMMAND ${ORVANE_WIDL} ${flags} -u -o ${out}/${name}_i.c ${master}
-        DEPENDS ${master} ${ARG_DEPENDS}
+        DEPENDS ${master} ${ARG_DEPENDS} ${ORVANE_CMAKE_DIR}/IncludeOnce.cmake
         COMMENT "widl ${name}"
         VERBATIM)
 endfunction()

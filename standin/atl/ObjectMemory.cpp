@@ -1,7 +1,10 @@
 #include "ObjectMemory.h"
 
 #include <windows.h>
+#include <winternl.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <new>
 
 namespace object_memory {
@@ -9,124 +12,562 @@ namespace object_memory {
 namespace {
 
 constexpr std::size_t kLists = kLargestPooled / kStep;
+constexpr std::size_t kReserveSpans = kReserveBytes / kSpanBytes;
+// About the bytes of free blocks of one class that a thread keeps.
+constexpr std::size_t kKeptBytes = 16 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
-// A chunk starts with the link to the chunk taken before it; its blocks follow.
-struct ChunkHeader {
-    ChunkHeader* previous;
+// The head of a span, at its start; its blocks follow. The system hands out memory aligned to
+// its allocation granularity (64 KB), so a block finds its span by its address.
+struct Span {
+    Span* previous;  // in its class's list of spans with room, or in the reserve
+    Span* next;
+    Span* olderTaken;  // in the list of every span taken from the system
+    Span* newerTaken;
+    FreeBlock* free;  // blocks given back
+    char* unused;     // the part never handed out
+    std::uint32_t inUse;  // blocks out of the span: with their callers or kept by threads
+    std::uint16_t list;   // the size class of its blocks
+    bool hasRoom;         // in its class's list
 };
-constexpr std::size_t kHeaderBytes = (sizeof(ChunkHeader) + kStep - 1) / kStep * kStep;
+constexpr std::size_t kSpanHeaderBytes = (sizeof(Span) + kStep - 1) / kStep * kStep;
+static_assert((kSpanBytes & (kSpanBytes - 1)) == 0, "a span is found by masking a block's address");
 
-// Everything is constant-initialized, so objects made while other modules' statics are set up
-// find the pool ready.
-struct Pool {
-    SRWLOCK lock;
-    FreeBlock* lists[kLists];
-    ChunkHeader* chunks;
-    char* next;  // the unused rest of the newest chunk
-    char* end;
-    std::size_t blocksInUse;
-    std::size_t chunkCount;
-};
-Pool g_pool{SRWLOCK_INIT};
+Span* SpanOf(const void* block) noexcept
+{
+    return reinterpret_cast<Span*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSpanBytes - 1));
+}
 
-class Locked {
+char* SpanEnd(Span* span) noexcept
+{
+    return reinterpret_cast<char*>(span) + kSpanBytes;
+}
+
+// Which pieces of kSpanBytes of the address space are spans of the pool, so that a block freed
+// without its size can tell whether it is the pool's. Set before a span's first block is handed
+// out, cleared before the span goes back to the system.
+constexpr std::size_t kAddressPieces = UINTPTR_MAX / kSpanBytes + 1;
+volatile std::uint8_t g_isSpan[kAddressPieces];
+
+void MarkSpan(const Span* span, bool isSpan) noexcept
+{
+    g_isSpan[reinterpret_cast<std::uintptr_t>(span) / kSpanBytes] = isSpan ? 1 : 0;
+}
+
+class Exclusive {
 public:
-    Locked() noexcept { AcquireSRWLockExclusive(&g_pool.lock); }
-    ~Locked() { ReleaseSRWLockExclusive(&g_pool.lock); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
+    explicit Exclusive(SRWLOCK& lock) noexcept : m_lock(lock) { AcquireSRWLockExclusive(&m_lock); }
+    ~Exclusive() { ReleaseSRWLockExclusive(&m_lock); }
+    Exclusive(const Exclusive&) = delete;
+    Exclusive& operator=(const Exclusive&) = delete;
+
+private:
+    SRWLOCK& m_lock;
 };
+
+// Everything below is constant-initialized, so objects made while other modules' statics are set
+// up find the pool ready.
+
+// The blocks of one size class, under its lock.
+struct SizeClass {
+    SRWLOCK lock;
+    Span* withRoom;   // spans with a free or an unused block
+    std::size_t out;  // blocks taken out of the spans
+};
+SizeClass g_classes[kLists];
+
+// The spans taken from the system and the reserve of empty ones, under its lock. Lock order: a
+// class's lock, then this one.
+struct Spans {
+    SRWLOCK lock;
+    Span* newest;   // every span taken
+    Span* reserve;  // the empty ones kept
+    std::size_t count;
+    std::size_t reserveCount;
+};
+Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0};
+
+// The free blocks one thread keeps, per class.
+struct ThreadBlocks {
+    FreeBlock* heads[kLists];
+    std::uint16_t counts[kLists];
+    ThreadBlocks* previous;  // in the list of every thread's blocks
+    ThreadBlocks* next;
+};
+
+enum class Keeping : LONG { NotYet, Ready, Off };
+
+// Where each thread finds its blocks: a thread-local slot read on every call, and a fiber-local
+// one whose callback gives the blocks back when the thread ends (it runs even for modules that
+// turned thread notifications off).
+struct Threads {
+    SRWLOCK lock;  // the list, and the setup of the slots
+    ThreadBlocks* first;
+    DWORD slot;
+    DWORD endSlot;
+    volatile LONG keeping;  // Keeping
+    // Once the module has closed with blocks in use (statics not yet destroyed), the blocks in
+    // use: the last of them freed gives every span back.
+    volatile LONG closed;
+    volatile LONG inUseAfterClose;
+};
+Threads g_threads{SRWLOCK_INIT, nullptr, TLS_OUT_OF_INDEXES, FLS_OUT_OF_INDEXES,
+                  static_cast<LONG>(Keeping::NotYet), 0, 0};
+
+// The slot's value of a thread whose blocks went back as it ends: from then on it takes and gives
+// blocks one by one.
+void* const kThreadEnded = reinterpret_cast<void*>(1);
+
+// True while the process ends. Its other threads were stopped wherever they were, perhaps holding
+// one of the pool's locks, so then the pool touches nothing.
+bool ProcessEnding() noexcept
+{
+    using Query = BOOLEAN(NTAPI*)();
+    static const Query query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
+    return query && query();
+}
 
 std::size_t ListOf(std::size_t size) noexcept
 {
     return size == 0 ? 0 : (size - 1) / kStep;
 }
 
-// The chunks back to the system once no block is in use (under the lock).
-void ReleaseChunks() noexcept
+std::size_t BlockBytes(std::size_t list) noexcept
 {
-    for (ChunkHeader* chunk = g_pool.chunks; chunk;) {
-        ChunkHeader* previous = chunk->previous;
-        VirtualFree(chunk, 0, MEM_RELEASE);
-        chunk = previous;
-    }
-    for (FreeBlock*& list : g_pool.lists)
-        list = nullptr;
-    g_pool.chunks = nullptr;
-    g_pool.next = g_pool.end = nullptr;
-    g_pool.chunkCount = 0;
+    return (list + 1) * kStep;
 }
 
-// A block of the list's size carved from the newest chunk, after a new chunk when the newest has
-// no room (under the lock); null when the system has no memory.
-void* Carve(std::size_t bytes) noexcept
+// The most free blocks of the class a thread keeps, and how many it takes or gives at once.
+std::size_t KeptLimit(std::size_t list) noexcept
 {
-    if (static_cast<std::size_t>(g_pool.end - g_pool.next) < bytes) {
-        void* memory = VirtualAlloc(nullptr, kChunkBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    const std::size_t n = kKeptBytes / BlockBytes(list);
+    return n < 8 ? 8 : n > 128 ? 128 : n;
+}
+
+std::size_t BatchOf(std::size_t list) noexcept
+{
+    return KeptLimit(list) / 2;
+}
+
+// ---- spans ----------------------------------------------------------------------------------
+
+// An empty span for the class: from the reserve, else from the system; null when there is no
+// memory.
+Span* TakeSpan(std::size_t list) noexcept
+{
+    Span* span = nullptr;
+    {
+        Exclusive locked(g_spans.lock);
+        if ((span = g_spans.reserve) != nullptr) {
+            g_spans.reserve = span->next;
+            --g_spans.reserveCount;
+        }
+    }
+    if (!span) {
+        void* memory = VirtualAlloc(nullptr, kSpanBytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
         if (!memory)
             return nullptr;
-        // The rest of the older chunk stays unused: it is smaller than the largest block.
-        auto* chunk = static_cast<ChunkHeader*>(memory);
-        chunk->previous = g_pool.chunks;
-        g_pool.chunks = chunk;
-        ++g_pool.chunkCount;
-        g_pool.next = static_cast<char*>(memory) + kHeaderBytes;
-        g_pool.end = static_cast<char*>(memory) + kChunkBytes;
+        span = static_cast<Span*>(memory);
+        if (SpanOf(span) != span) {  // not on the granularity the pool relies on
+            VirtualFree(memory, 0, MEM_RELEASE);
+            return nullptr;
+        }
+        MarkSpan(span, true);
+        Exclusive locked(g_spans.lock);
+        span->olderTaken = g_spans.newest;
+        span->newerTaken = nullptr;
+        if (g_spans.newest)
+            g_spans.newest->newerTaken = span;
+        g_spans.newest = span;
+        ++g_spans.count;
     }
-    void* block = g_pool.next;
-    g_pool.next += bytes;
-    return block;
+    span->previous = span->next = nullptr;
+    span->free = nullptr;
+    span->unused = reinterpret_cast<char*>(span) + kSpanHeaderBytes;
+    span->inUse = 0;
+    span->list = static_cast<std::uint16_t>(list);
+    span->hasRoom = false;
+    return span;
+}
+
+// Empty spans (linked through next) into the reserve while it has room, the others back to the
+// system.
+void ReturnSpans(Span* spans) noexcept
+{
+    Span* released = nullptr;
+    {
+        Exclusive locked(g_spans.lock);
+        while (Span* span = spans) {
+            spans = span->next;
+            if (g_spans.reserveCount < kReserveSpans) {
+                span->next = g_spans.reserve;
+                g_spans.reserve = span;
+                ++g_spans.reserveCount;
+                continue;
+            }
+            if (span->olderTaken)
+                span->olderTaken->newerTaken = span->newerTaken;
+            if (span->newerTaken)
+                span->newerTaken->olderTaken = span->olderTaken;
+            else
+                g_spans.newest = span->olderTaken;
+            --g_spans.count;
+            span->next = released;
+            released = span;
+        }
+    }
+    while (Span* span = released) {
+        released = span->next;
+        MarkSpan(span, false);
+        VirtualFree(span, 0, MEM_RELEASE);
+    }
+}
+
+void LinkWithRoom(SizeClass& sizeClass, Span* span) noexcept
+{
+    span->previous = nullptr;
+    span->next = sizeClass.withRoom;
+    if (sizeClass.withRoom)
+        sizeClass.withRoom->previous = span;
+    sizeClass.withRoom = span;
+    span->hasRoom = true;
+}
+
+void UnlinkWithRoom(SizeClass& sizeClass, Span* span) noexcept
+{
+    if (span->previous)
+        span->previous->next = span->next;
+    else
+        sizeClass.withRoom = span->next;
+    if (span->next)
+        span->next->previous = span->previous;
+    span->previous = span->next = nullptr;
+    span->hasRoom = false;
+}
+
+// Up to wanted blocks of the class, linked, taken from its spans (and new spans); *taken says how
+// many. Null when there is no memory for even one.
+FreeBlock* TakeBlocks(std::size_t list, std::size_t wanted, std::size_t* taken) noexcept
+{
+    SizeClass& sizeClass = g_classes[list];
+    const std::size_t bytes = BlockBytes(list);
+    FreeBlock* chain = nullptr;
+    FreeBlock** tail = &chain;
+    std::size_t count = 0;
+    Exclusive locked(sizeClass.lock);
+    while (count < wanted) {
+        Span* span = sizeClass.withRoom;
+        if (!span) {
+            if (!(span = TakeSpan(list)))
+                break;
+            LinkWithRoom(sizeClass, span);
+        }
+        for (; count < wanted && span->free; ++count) {
+            FreeBlock* block = span->free;
+            span->free = block->next;
+            ++span->inUse;
+            *tail = block;
+            tail = &block->next;
+        }
+        for (; count < wanted && static_cast<std::size_t>(SpanEnd(span) - span->unused) >= bytes; ++count) {
+            auto* block = reinterpret_cast<FreeBlock*>(span->unused);
+            span->unused += bytes;
+            ++span->inUse;
+            *tail = block;
+            tail = &block->next;
+        }
+        if (!span->free && static_cast<std::size_t>(SpanEnd(span) - span->unused) < bytes)
+            UnlinkWithRoom(sizeClass, span);
+    }
+    *tail = nullptr;
+    sizeClass.out += count;
+    *taken = count;
+    return chain;
+}
+
+void ReleaseEverything() noexcept;
+
+// Blocks of the class (linked, count of them) back to their spans; the spans that become empty
+// go to the reserve or back to the system.
+void GiveBlocks(std::size_t list, FreeBlock* chain, std::size_t count) noexcept
+{
+    SizeClass& sizeClass = g_classes[list];
+    Span* empty = nullptr;
+    {
+        Exclusive locked(sizeClass.lock);
+        while (FreeBlock* block = chain) {
+            chain = block->next;
+            Span* span = SpanOf(block);
+            block->next = span->free;
+            span->free = block;
+            if (--span->inUse == 0) {
+                if (span->hasRoom)
+                    UnlinkWithRoom(sizeClass, span);
+                span->next = empty;
+                empty = span;
+            } else if (!span->hasRoom) {
+                LinkWithRoom(sizeClass, span);
+            }
+        }
+        sizeClass.out -= count;
+    }
+    ReturnSpans(empty);
+    if (g_threads.closed &&
+        InterlockedExchangeAdd(&g_threads.inUseAfterClose, -static_cast<LONG>(count)) == static_cast<LONG>(count))
+        ReleaseEverything();
+}
+
+// ---- the blocks each thread keeps -------------------------------------------------------------
+
+void* SlotValue(DWORD slot) noexcept
+{
+    // Read from the thread's own block: TlsGetValue would also reset the thread's last error.
+    // (NtCurrentTeb does the same read, but GCC takes its segment access for an access out of
+    // bounds.)
+    if (slot < 64) {
+        const TEB* teb;
+        __asm__("movl %%fs:0x18, %0" : "=r"(teb));
+        return teb->TlsSlots[slot];
+    }
+    const DWORD error = GetLastError();
+    void* value = TlsGetValue(slot);
+    SetLastError(error);
+    return value;
+}
+
+void GiveBackAll(ThreadBlocks* blocks) noexcept
+{
+    for (std::size_t list = 0; list < kLists; ++list) {
+        if (blocks->heads[list])
+            GiveBlocks(list, blocks->heads[list], blocks->counts[list]);
+        blocks->heads[list] = nullptr;
+        blocks->counts[list] = 0;
+    }
+}
+
+void Unregister(ThreadBlocks* blocks) noexcept
+{
+    Exclusive locked(g_threads.lock);
+    if (blocks->previous)
+        blocks->previous->next = blocks->next;
+    else
+        g_threads.first = blocks->next;
+    if (blocks->next)
+        blocks->next->previous = blocks->previous;
+}
+
+// The end-of-thread callback: the ending thread's blocks go back to the spans.
+void NTAPI ThreadEnds(void* value) noexcept
+{
+    if (g_threads.keeping != static_cast<LONG>(Keeping::Ready) || !value || ProcessEnding())
+        return;
+    auto* blocks = static_cast<ThreadBlocks*>(value);
+    TlsSetValue(g_threads.slot, kThreadEnded);
+    GiveBackAll(blocks);
+    Unregister(blocks);
+    HeapFree(GetProcessHeap(), 0, blocks);
+}
+
+// Whether threads keep blocks: the slots are set up at the first call.
+bool Keeps() noexcept
+{
+    const LONG keeping = g_threads.keeping;
+    if (keeping != static_cast<LONG>(Keeping::NotYet))
+        return keeping == static_cast<LONG>(Keeping::Ready);
+    Exclusive locked(g_threads.lock);
+    if (g_threads.keeping == static_cast<LONG>(Keeping::NotYet)) {
+        g_threads.slot = TlsAlloc();
+        g_threads.endSlot = FlsAlloc(&ThreadEnds);
+        ProcessEnding();  // looked up now, not first while a thread ends
+        Keeping result = Keeping::Ready;
+        if (g_threads.slot == TLS_OUT_OF_INDEXES || g_threads.endSlot == FLS_OUT_OF_INDEXES) {
+            if (g_threads.slot != TLS_OUT_OF_INDEXES)
+                TlsFree(g_threads.slot);
+            if (g_threads.endSlot != FLS_OUT_OF_INDEXES)
+                FlsFree(g_threads.endSlot);
+            result = Keeping::Off;
+        }
+        InterlockedExchange(&g_threads.keeping, static_cast<LONG>(result));
+    }
+    return g_threads.keeping == static_cast<LONG>(Keeping::Ready);
+}
+
+// The calling thread's blocks, made at its first call; null when it keeps none (no memory for
+// them, no slots, or the thread is ending): then it takes and gives blocks one by one.
+ThreadBlocks* CurrentBlocks() noexcept
+{
+    if (!Keeps())
+        return nullptr;
+    void* value = SlotValue(g_threads.slot);
+    if (value == kThreadEnded)
+        return nullptr;
+    if (value)
+        return static_cast<ThreadBlocks*>(value);
+    auto* blocks = static_cast<ThreadBlocks*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, sizeof(ThreadBlocks)));
+    if (!blocks)
+        return nullptr;
+    if (!FlsSetValue(g_threads.endSlot, blocks) || !TlsSetValue(g_threads.slot, blocks)) {
+        FlsSetValue(g_threads.endSlot, nullptr);
+        HeapFree(GetProcessHeap(), 0, blocks);
+        return nullptr;
+    }
+    Exclusive locked(g_threads.lock);
+    blocks->next = g_threads.first;
+    if (g_threads.first)
+        g_threads.first->previous = blocks;
+    g_threads.first = blocks;
+    return blocks;
+}
+
+// ---- the module's end -----------------------------------------------------------------------
+
+// Every span back to the system and every thread's blocks dropped: once the module has closed
+// and none of its blocks is in use.
+void ReleaseEverything() noexcept
+{
+    Exclusive threads(g_threads.lock);
+    while (ThreadBlocks* blocks = g_threads.first) {
+        g_threads.first = blocks->next;
+        HeapFree(GetProcessHeap(), 0, blocks);
+    }
+    for (SizeClass& sizeClass : g_classes) {
+        sizeClass.withRoom = nullptr;
+        sizeClass.out = 0;
+    }
+    Exclusive spans(g_spans.lock);
+    while (Span* span = g_spans.newest) {
+        g_spans.newest = span->olderTaken;
+        MarkSpan(span, false);
+        VirtualFree(span, 0, MEM_RELEASE);
+    }
+    g_spans.reserve = nullptr;
+    g_spans.count = g_spans.reserveCount = 0;
+}
+
+// When the module unloads, its slots go (later calls take and give blocks one by one), and once
+// none of its blocks is in use (at once, or when the last static that holds one is destroyed)
+// every span goes back to the system, so that a module loaded again starts afresh. When the
+// process ends, nothing is touched.
+struct Closing {
+    ~Closing()
+    {
+        if (ProcessEnding())
+            return;
+        if (g_threads.keeping == static_cast<LONG>(Keeping::Ready)) {
+            InterlockedExchange(&g_threads.keeping, static_cast<LONG>(Keeping::Off));
+            FlsFree(g_threads.endSlot);
+            TlsFree(g_threads.slot);
+        }
+        const std::size_t inUse = CurrentUsage().blocksInUse;
+        if (inUse == 0) {
+            ReleaseEverything();
+            return;
+        }
+        InterlockedExchange(&g_threads.inUseAfterClose, static_cast<LONG>(inUse));
+        InterlockedExchange(&g_threads.closed, 1);
+    }
+};
+Closing g_closing;
+
+// A block of the list back: to the thread's blocks, a batch to the spans when it keeps too many.
+void FreeBlockOf(std::size_t list, void* block) noexcept
+{
+    auto* freed = static_cast<FreeBlock*>(block);
+    ThreadBlocks* blocks = CurrentBlocks();
+    if (!blocks) {
+        freed->next = nullptr;
+        GiveBlocks(list, freed, 1);
+        return;
+    }
+    freed->next = blocks->heads[list];
+    blocks->heads[list] = freed;
+    if (++blocks->counts[list] <= KeptLimit(list))
+        return;
+    // Too many kept: the newest batch goes back.
+    const std::size_t batch = BatchOf(list);
+    FreeBlock* last = freed;
+    for (std::size_t i = 1; i < batch; ++i)
+        last = last->next;
+    blocks->heads[list] = last->next;
+    blocks->counts[list] = static_cast<std::uint16_t>(blocks->counts[list] - batch);
+    last->next = nullptr;
+    GiveBlocks(list, freed, batch);
 }
 
 }  // namespace
 
 void* Allocate(std::size_t size)
 {
-    if (size > kLargestPooled)
-        return ::operator new(size);
-    const std::size_t list = ListOf(size);
-    void* block = nullptr;
-    {
-        Locked locked;
-        if (FreeBlock* head = g_pool.lists[list]) {
-            g_pool.lists[list] = head->next;
-            block = head;
-        } else {
-            block = Carve((list + 1) * kStep);
-        }
-        if (block)
-            ++g_pool.blocksInUse;
-    }
-    if (!block)
+    if (size > kLargestPooled) {
+        if (void* block = std::malloc(size))
+            return block;
         throw std::bad_alloc();
-    return block;
+    }
+    const std::size_t list = ListOf(size);
+    std::size_t taken = 0;
+    ThreadBlocks* blocks = CurrentBlocks();
+    if (!blocks) {
+        void* block = TakeBlocks(list, 1, &taken);
+        if (!block)
+            throw std::bad_alloc();
+        if (g_threads.closed)
+            InterlockedIncrement(&g_threads.inUseAfterClose);
+        return block;
+    }
+    FreeBlock* head = blocks->heads[list];
+    if (!head) {
+        if (!(head = TakeBlocks(list, BatchOf(list), &taken)))
+            throw std::bad_alloc();
+        blocks->counts[list] = static_cast<std::uint16_t>(taken);
+    }
+    blocks->heads[list] = head->next;
+    --blocks->counts[list];
+    return head;
 }
 
 void Free(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
-    if (size > kLargestPooled) {
-        ::operator delete(block);
+    if (size > kLargestPooled)
+        std::free(block);
+    else
+        FreeBlockOf(ListOf(size), block);
+}
+
+void FreeAnySize(void* block) noexcept
+{
+    if (!block)
         return;
-    }
-    Locked locked;
-    auto* freed = static_cast<FreeBlock*>(block);
-    FreeBlock*& list = g_pool.lists[ListOf(size)];
-    freed->next = list;
-    list = freed;
-    if (--g_pool.blocksInUse == 0)
-        ReleaseChunks();
+    if (g_isSpan[reinterpret_cast<std::uintptr_t>(block) / kSpanBytes])
+        FreeBlockOf(SpanOf(block)->list, block);
+    else
+        std::free(block);
 }
 
 Usage CurrentUsage() noexcept
 {
-    Locked locked;
-    return {g_pool.blocksInUse, g_pool.chunkCount};
+    Usage usage;
+    std::size_t out = 0;
+    for (SizeClass& sizeClass : g_classes) {
+        Exclusive locked(sizeClass.lock);
+        out += sizeClass.out;
+    }
+    {
+        Exclusive locked(g_threads.lock);
+        for (const ThreadBlocks* blocks = g_threads.first; blocks; blocks = blocks->next)
+            for (std::uint16_t count : blocks->counts)
+                usage.keptBlocks += count;
+    }
+    usage.blocksInUse = out - usage.keptBlocks;
+    Exclusive locked(g_spans.lock);
+    usage.spans = g_spans.count;
+    usage.reserveSpans = g_spans.reserveCount;
+    return usage;
 }
 
 }  // namespace object_memory

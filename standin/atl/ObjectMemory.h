@@ -1,11 +1,18 @@
-// The memory of a module's COM objects (CComObject). A block of up to kLargestPooled bytes comes
-// from the free list of its size (in steps of kStep bytes); a list that is empty is filled from a
-// chunk of kChunkBytes that the module takes from the system and keeps while any of its blocks is
-// in use. A freed block goes back on its list, so the objects of the next request reuse memory
-// that is already there instead of asking the heap to grow again (under Wine the process heap
-// hands the pages of freed objects back to the system and faults in fresh ones for the next
-// objects). When the last block is freed the chunks go back to the system. Bigger blocks come
-// from the global operator new.
+// The memory of a module's COM objects (CComObject). A block of up to kLargestPooled bytes
+// belongs to the size class of its size (in steps of kStep bytes). A class hands out its blocks
+// from spans of kSpanBytes that hold blocks of that class only. A span goes back to the system
+// once none of its blocks is in use, except for a reserve of up to kReserveBytes of empty spans
+// that the next objects reuse without asking the system again (under Wine the system hands out
+// fresh pages that the next objects fault in anew). Bigger blocks come from the C runtime's
+// heap.
+//
+// Every thread keeps a few free blocks of each class for itself, taken from the spans and given
+// back to them in batches, so that most allocations and frees take no lock. A block may be freed
+// on any thread; it goes to the freeing thread's blocks. What a thread keeps goes back to the
+// spans when the thread ends.
+//
+// A module may take all of its C++ memory from its pool: the class library's global operator
+// new and delete (ModuleOperatorNew.cpp) do so for the module that links them.
 //
 // Safe from any thread; each module that links the class library has its own pool.
 #pragma once
@@ -16,18 +23,23 @@ namespace object_memory {
 
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargestPooled = 2048;
-constexpr std::size_t kChunkBytes = 1024 * 1024;
+constexpr std::size_t kSpanBytes = 64 * 1024;
+constexpr std::size_t kReserveBytes = 32 * 1024 * 1024;
 
-// A block of at least size bytes (a pooled one aligned to kStep, a bigger one as the global
-// operator new aligns it); throws std::bad_alloc when there is no memory.
+// A block of at least size bytes (a pooled one aligned to kStep, a bigger one as malloc aligns
+// it); throws std::bad_alloc when there is no memory.
 void* Allocate(std::size_t size);
 // Gives back a block of Allocate(size) with the same size (null does nothing).
 void Free(void* block, std::size_t size) noexcept;
+// Gives back a block of Allocate of any size (null does nothing).
+void FreeAnySize(void* block) noexcept;
 
-// What the pool holds now: its blocks in use and the chunks it has taken from the system.
+// What the pool holds now. Exact while no other thread allocates or frees.
 struct Usage {
-    std::size_t blocksInUse = 0;
-    std::size_t chunks = 0;
+    std::size_t blocksInUse = 0;   // handed out and not yet freed
+    std::size_t keptBlocks = 0;    // free, kept by threads for their next allocations
+    std::size_t spans = 0;         // taken from the system and not given back, the reserve's included
+    std::size_t reserveSpans = 0;  // empty, kept for the next objects
 };
 Usage CurrentUsage() noexcept;
 

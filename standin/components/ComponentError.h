@@ -16,7 +16,7 @@ inline HRESULT SetComponentError(HRESULT hr, REFIID iid, const wchar_t* source, 
         create->SetSource(const_cast<LPOLESTR>(source));
         create->SetDescription(const_cast<LPOLESTR>(description));
         CComPtr<IErrorInfo> info;
-        if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))))
+        if (SUCCEEDED(info.QueryFrom(create)))
             SetErrorInfo(0, info);
     }
     return hr;

@@ -133,6 +133,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
     if (reason == DLL_PROCESS_ATTACH) {
         moduleInstance = instance;
         _Module.Init(ObjectMap, instance, nullptr);
+        ReadCreationSwitch();
         InstallErrorReportingAtBoundary();
         DisableThreadLibraryCalls(instance);
     } else if (reason == DLL_PROCESS_DETACH) {

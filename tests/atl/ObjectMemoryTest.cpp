@@ -1,5 +1,6 @@
 // The module's pool of object memory: blocks apart and aligned, freed memory reused by the next
-// objects, the chunks given back with the last block, and threads sharing the pool.
+// objects, memory beyond the reserve given back (also of blocks freed on another thread), what a
+// thread keeps given back when it ends, and threads sharing the pool.
 #include <gtest/gtest.h>
 
 #include "TestModule.h"
@@ -55,34 +56,111 @@ TEST(ObjectMemory, BlocksOfEverySizeAreAlignedAndApart)
     EXPECT_EQ(CurrentUsage().blocksInUse, before.blocksInUse);
 }
 
-TEST(ObjectMemory, FreedMemoryIsReusedAndGivenBackWithTheLastBlock)
+TEST(ObjectMemory, FreedMemoryIsReused)
 {
-    ASSERT_EQ(CurrentUsage().blocksInUse, 0u) << "an earlier test left an object alive";
+    const Usage before = CurrentUsage();
     // Objects of the class library take their memory from the pool.
     CComObject<CSquare>* keeper = nullptr;
     ASSERT_EQ(CComObject<CSquare>::CreateInstance(&keeper), S_OK);
     keeper->AddRef();
-    EXPECT_EQ(CurrentUsage().blocksInUse, 1u);
+    EXPECT_EQ(CurrentUsage().blocksInUse, before.blocksInUse + 1);
 
-    // More than one chunk's worth, twice: the second round takes no new chunk.
-    const std::size_t count = 2 * kChunkBytes / 200;
+    // More than a few spans' worth, twice: the second round takes no new span.
+    const std::size_t count = 16 * kSpanBytes / 200;
     std::vector<void*> blocks(count);
     for (void*& b : blocks)
         b = Allocate(200);
-    const std::size_t chunks = CurrentUsage().chunks;
-    EXPECT_GE(chunks, 2u);
+    const std::size_t spans = CurrentUsage().spans;
+    EXPECT_GE(spans, before.spans + 16);
     for (void* b : blocks)
         Free(b, 200);
     for (void*& b : blocks)
-        b = Allocate(193);  // the same list
-    EXPECT_EQ(CurrentUsage().chunks, chunks);
+        b = Allocate(193);  // the same class
+    EXPECT_EQ(CurrentUsage().spans, spans);
     for (void* b : blocks)
         Free(b, 193);
-    EXPECT_EQ(CurrentUsage().chunks, chunks) << "the keeper's block still holds the chunks";
 
     keeper->Release();
-    EXPECT_EQ(CurrentUsage().blocksInUse, 0u);
-    EXPECT_EQ(CurrentUsage().chunks, 0u);
+    EXPECT_EQ(CurrentUsage().blocksInUse, before.blocksInUse);
+}
+
+// Whether the memory of the block was given back to the system.
+bool GivenBack(const void* block)
+{
+    MEMORY_BASIC_INFORMATION info{};
+    return VirtualQuery(block, &info, sizeof info) == sizeof info && info.State == MEM_FREE;
+}
+
+// Three times the reserve in blocks of two sizes, freed on the thread that allocated them or on
+// another, while one other block stays in use: once they are free, what is left beyond the spans
+// in use before is the reserve and a few spans that threads' kept blocks hold, and spans emptied
+// late are back with the system.
+void ExpectMemoryBeyondTheReserveGoesBack(bool freeOnAnotherThread)
+{
+    // A block that stays in use throughout, as a host keeps its factory.
+    void* kept = Allocate(64);
+    const Usage before = CurrentUsage();
+    std::vector<Block> blocks;
+    std::size_t spansTaken = 0;
+    auto allocateAll = [&] {
+        for (std::size_t bytes = 0; bytes < 3 * kReserveBytes;) {
+            const std::size_t size = blocks.size() % 2 ? 2000 : 500;
+            blocks.push_back({static_cast<unsigned char*>(Allocate(size)), size});
+            bytes += size;
+        }
+        spansTaken = CurrentUsage().spans;
+    };
+    auto freeAll = [&] {
+        for (const Block& b : blocks)
+            Free(b.memory, b.size);
+    };
+    if (freeOnAnotherThread) {
+        std::thread(allocateAll).join();
+        std::thread(freeAll).join();
+    } else {
+        allocateAll();
+        freeAll();
+    }
+    EXPECT_GE(spansTaken, before.spans - before.reserveSpans + 3 * kReserveBytes / kSpanBytes);
+    const Usage after = CurrentUsage();
+    EXPECT_EQ(after.blocksInUse, before.blocksInUse);
+    EXPECT_LE(after.reserveSpans, kReserveBytes / kSpanBytes);
+    EXPECT_LE(after.spans, before.spans + kReserveBytes / kSpanBytes + 4);
+    // Blocks of both sizes from spans emptied after the reserve was full.
+    EXPECT_TRUE(GivenBack(blocks[blocks.size() - 1000].memory));
+    EXPECT_TRUE(GivenBack(blocks[blocks.size() - 1001].memory));
+    Free(kept, 64);
+}
+
+TEST(ObjectMemory, MemoryBeyondTheReserveGoesBack)
+{
+    ExpectMemoryBeyondTheReserveGoesBack(false);
+}
+
+TEST(ObjectMemory, MemoryOfBlocksFreedOnAnotherThreadGoesBack)
+{
+    ExpectMemoryBeyondTheReserveGoesBack(true);
+}
+
+TEST(ObjectMemory, AThreadGivesBackWhatItKeptWhenItEnds)
+{
+    const Usage before = CurrentUsage();
+    std::size_t keptWhileRunning = 0;
+    std::thread([&] {
+        std::vector<void*> blocks;
+        for (std::size_t size = 16; size <= kLargestPooled; size += kStep)
+            for (int i = 0; i < 3; ++i)
+                blocks.push_back(Allocate(size));
+        std::size_t i = 0;
+        for (std::size_t size = 16; size <= kLargestPooled; size += kStep)
+            for (int n = 0; n < 3; ++n)
+                Free(blocks[i++], size);
+        keptWhileRunning = CurrentUsage().keptBlocks;
+    }).join();
+    EXPECT_GT(keptWhileRunning, before.keptBlocks);
+    const Usage after = CurrentUsage();
+    EXPECT_EQ(after.keptBlocks, before.keptBlocks);
+    EXPECT_EQ(after.blocksInUse, before.blocksInUse);
 }
 
 TEST(ObjectMemory, ThreadsShareThePool)

@@ -153,6 +153,28 @@ TEST(Components, TheSwitchRefusesCreationOfTheListedClass)
     }
 }
 
+// A creation never reads the environment: the variable, set while the DLL is loaded, refuses
+// nothing. An entry given twice stays until both are lifted.
+TEST(Components, TheSwitchIsSetAtRunTimeOnlyThroughTheDll)
+{
+    CComPtr<IUnknown> loaded;
+    ASSERT_EQ(S_OK, CreateByClassId(CLSID_FieldFormat, IID_IVMXFieldFormat, &loaded));
+    ASSERT_TRUE(SetEnvironmentVariableW(kCreationSwitchVariable, L"FieldFormat;FieldFormat:factory"));
+    CComPtr<IUnknown> created;
+    EXPECT_EQ(S_OK, CreateByClassId(CLSID_FieldFormat, IID_IVMXFieldFormat, &created));
+    SetEnvironmentVariableW(kCreationSwitchVariable, nullptr);
+
+    created.Release();
+    {
+        RefusedComponent outer(L"FieldFormat");
+        {
+            RefusedComponent inner(L"FieldFormat");
+        }
+        EXPECT_EQ(kCreationRefused, CreateByClassId(CLSID_FieldFormat, IID_IVMXFieldFormat, &created));
+    }
+    EXPECT_EQ(S_OK, CreateByClassId(CLSID_FieldFormat, IID_IVMXFieldFormat, &created));
+}
+
 // The three string properties the import fills: null at first, a copy of the text given, an
 // empty text empty, null null again, E_POINTER for a null out-pointer.
 TEST(Components, ReportPartStringsKeepACopyOfWhatWasPut)

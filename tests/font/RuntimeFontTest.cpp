@@ -254,12 +254,10 @@ TEST(RuntimeFont, InterfacesAndClassName)
     EXPECT_STREQ(L"VelmoraDadided13.RuntimeFont", name);
 }
 
-TEST(RuntimeFont, LateBoundCallersSeeAnOleFont)
+// Names and type information are those of the standard OLE font, for a new font and for a clone
+// of it (which makes its OLE font only when asked).
+void ExpectTheNamesOfAnOleFont(IDispatch* dispatch)
 {
-    CComPtr<IVMXFont> font = NewFont();
-    IDispatch* dispatch = font;
-
-    // Names and type information are those of the standard OLE font.
     UINT count = 0;
     EXPECT_EQ(S_OK, dispatch->GetTypeInfoCount(&count));
     EXPECT_EQ(1u, count);
@@ -282,6 +280,16 @@ TEST(RuntimeFont, LateBoundCallersSeeAnOleFont)
     DISPID id = 0;
     LPOLESTR clone = const_cast<LPOLESTR>(L"Clone");
     EXPECT_EQ(DISP_E_UNKNOWNNAME, dispatch->GetIDsOfNames(IID_NULL, &clone, 1, LOCALE_USER_DEFAULT, &id));
+}
+
+TEST(RuntimeFont, LateBoundCallersSeeAnOleFont)
+{
+    CComPtr<IVMXFont> font = NewFont();
+    IDispatch* dispatch = font;
+    CComPtr<IVMXFont> clone;
+    ASSERT_EQ(S_OK, font->Clone(VARIANT_TRUE, &clone));
+    ExpectTheNamesOfAnOleFont(clone);
+    ExpectTheNamesOfAnOleFont(dispatch);
 
     // The cloneable operations and anything outside the font properties are refused.
     DISPPARAMS none = {nullptr, nullptr, 0, 0};

@@ -22,11 +22,17 @@ public:
             duringFree();
         CResComModule::FreeResourceDll();
     }
-    void OnUsageStart() override { ++usageStarts; }
+    void OnUsageStart() override
+    {
+        ++usageStarts;
+        if (duringUsageStart)
+            duringUsageStart();
+    }
     void OnUsageEnd() override { ++usageEnds; }
 
     int loads = 0, frees = 0, usageStarts = 0, usageEnds = 0;
     std::function<void()> duringFree;
+    std::function<void()> duringUsageStart;  // runs under the module lock
 };
 
 DWORD WINAPI LockOnce(void* module)
@@ -78,6 +84,30 @@ TEST(ModuleObject, AFirstLockDuringTheFreeLoadsTheResourceDllAgain)
     EXPECT_FALSE(lockReturnedDuringFree);
     EXPECT_EQ(module.loads, 2);
     EXPECT_EQ(module.GetLockCount(), 1);
+    module.Unlock();
+}
+
+// After the first lock's work every object creation locks the module: those locks take no module
+// lock, so a lock on another thread returns while the module lock is held.
+TEST(ModuleObject, LocksAfterTheFirstTakeNoModuleLock)
+{
+    ProbeModule module;
+    module.Lock();
+    HANDLE locker = nullptr;
+    bool returnedWhileHeld = false;
+    module.duringUsageStart = [&] {
+        locker = CreateThread(nullptr, 0, LockOnce, &module, 0, nullptr);
+        returnedWhileHeld = WaitForSingleObject(locker, 5000) == WAIT_OBJECT_0;
+    };
+    module.AddUsage();
+    ASSERT_NE(locker, nullptr);
+    WaitForSingleObject(locker, INFINITE);
+    CloseHandle(locker);
+    EXPECT_TRUE(returnedWhileHeld);
+    EXPECT_EQ(module.GetLockCount(), 2);
+    EXPECT_EQ(module.loads, 1);
+    module.ReleaseUsage();
+    module.Unlock();
     module.Unlock();
 }
 

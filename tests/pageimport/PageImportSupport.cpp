@@ -177,8 +177,9 @@ CComPtr<IVMXPageObjectInstance> ImportPage(IVMXEPFFactory* factory, const Stream
         *hr = result;
     else
         EXPECT_EQ(S_OK, result);
-    if (FAILED(result))
+    if (FAILED(result)) {
         EXPECT_FALSE(page);
+    }
     return page;
 }
 
@@ -400,8 +401,9 @@ void ExpectSubreportBase(const PageModel& m, const InstanceFields& c, std::uint1
     CComPtr<IVMXRuntimeBorder> border;
     EXPECT_EQ(S_OK, object->get_Border(&border));
     EXPECT_EQ(c.border < m.adornments.size(), border != nullptr);
-    if (border)
+    if (border) {
         EXPECT_EQ(m.adornments[c.border].borderColor, Get(border.p, &IVMXRuntimeBorder::get_BorderColor));
+    }
     CComPtr<IVMXReportPartBookmark> bookmark;
     EXPECT_EQ(S_OK, object->get_ReportPartBookmark(&bookmark));
     EXPECT_EQ(trailer.bookmark.has_value() && (c.flags & 0x30), bookmark != nullptr);
@@ -421,8 +423,9 @@ void ExpectSubreportBase(const PageModel& m, const InstanceFields& c, std::uint1
     CComPtr<IVMXRuntimeFontColor> fontColorObject;
     EXPECT_EQ(S_OK, base->get_FontColor(&fontColorObject));
     EXPECT_EQ(fontColor < m.fontColors.size(), fontColorObject != nullptr);
-    if (fontColorObject)
+    if (fontColorObject) {
         EXPECT_EQ(m.fontColors[fontColor].color, Get(fontColorObject.p, &IVMXRuntimeFontColor::get_Color));
+    }
 }
 
 }  // namespace

@@ -384,8 +384,9 @@ TEST(PageImport, SubreportPagesAreBuiltOnceAfterTheirHolderAndNestAtMost32Deep)
         HRESULT hr = E_UNEXPECTED;
         CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), c.stream, &hr);
         EXPECT_EQ(c.expected, hr) << c.what;
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(c.message, ThreadErrorDescription()) << c.what;
+        }
     }
 
     // The chain's innermost page is reached through every subreport in between.

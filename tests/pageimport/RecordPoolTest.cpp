@@ -55,4 +55,11 @@ TEST(RecordPool, RecordsAreDestroyedThroughTheirBaseAndTheirMemoryServesTheNextR
     pool.Make<Counted>(live).reset();
     pool.Reset();
     EXPECT_EQ(1u, pool.GetBlockCount());
+
+    // A request larger than the pool keeps (a page of a million records) leaves only kKeptBytes.
+    for (std::size_t bytes = 0; bytes < 3 * RecordPool::kKeptBytes; bytes += sizeof(Counted))
+        pool.Make<Counted>(live).reset();
+    EXPECT_LT(RecordPool::kKeptBytes / RecordPool::kBlockSize, pool.GetBlockCount());
+    pool.Reset();
+    EXPECT_EQ(RecordPool::kKeptBytes / RecordPool::kBlockSize, pool.GetBlockCount());
 }

@@ -40,8 +40,9 @@ CComPtr<IVMXFont> FontOf(const CEPFFontColor& record)
     CComPtr<IVMXRuntimeFontColor> fontColor;
     EXPECT_TRUE(record.CreateComObject(&fontColor));
     CComPtr<IVMXFont> font;
-    if (fontColor)
+    if (fontColor) {
         EXPECT_EQ(S_OK, fontColor->get_Font(&font));
+    }
     return font;
 }
 

@@ -125,8 +125,9 @@ TEST(FieldObject, ObjectTextOfTheStringListTypeAndAffixes)
             CComPtr<IVMXFieldObjectInstance> field = NewField(progId);
             ASSERT_TRUE(field);
             ASSERT_EQ(S_OK, field->put_FieldValueType(static_cast<DdmFieldValueType>(c.valueType)));
-            if (!c.noList)
+            if (!c.noList) {
                 ASSERT_EQ(S_OK, FieldExOf(field)->setFieldStrings(lists.List(c.strings)));
+            }
             if (c.numeric) {
                 CComPtr<IVMXNumericFieldObjectInstance> numeric;
                 ASSERT_EQ(S_OK, numeric.QueryFrom(field));

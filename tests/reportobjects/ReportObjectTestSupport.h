@@ -41,8 +41,9 @@ CComPtr<I> CloneOf(I* object, VARIANT_BOOL deep)
     CComPtr<IVMXReportObjectInstance> clone;
     EXPECT_EQ(S_OK, object->Clone(deep, &clone));
     CComPtr<I> typed;
-    if (clone)
+    if (clone) {
         EXPECT_EQ(S_OK, typed.QueryFrom(clone));
+    }
     return typed;
 }
 template <class I>

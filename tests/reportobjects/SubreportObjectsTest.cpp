@@ -32,8 +32,9 @@ CComPtr<IVMXPageObjectInstance> NewPage(long width)
 {
     CComPtr<IVMXPageObjectInstance> page = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
     EXPECT_TRUE(page);
-    if (page)
+    if (page) {
         EXPECT_EQ(S_OK, page->put_PageWidth(width));
+    }
     return page;
 }
 

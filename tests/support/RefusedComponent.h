@@ -1,10 +1,13 @@
 // Flips the test switch of the components DLL (components/CreationSwitch.h) for the life of the
-// object: the entry (a class name, or a class name with ":factory") is added to the switch of this
-// process, and the switch's earlier value comes back on destruction.
+// object: the entry (a class name, or a class name with ":factory") is added to the switch, and
+// taken off it again on destruction. The helper holds the DLL loaded while it lives, so that the
+// switch lasts until COM loads the DLL for a creation.
 //
 //     RefusedComponent refused(L"FieldFormat");             // new field formats are refused
 //     RefusedComponent noFactory(L"FieldFormat:factory");   // so is the class object
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <windows.h>
 
@@ -14,21 +17,30 @@
 
 class RefusedComponent {
 public:
-    explicit RefusedComponent(const wchar_t* entry)
+    // A switch that cannot be set is reported at the caller's line.
+    explicit RefusedComponent(const wchar_t* entry, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : entry_(entry), module_(LoadLibraryW(L"VxComponents.dll"))
     {
-        wchar_t buffer[1024];
-        const DWORD length = GetEnvironmentVariableW(kCreationSwitchVariable, buffer, 1024);
-        had_ = length > 0 && length < 1024;
-        if (had_)
-            previous_.assign(buffer, length);
-        const std::wstring value = previous_.empty() ? std::wstring(entry) : previous_ + L";" + entry;
-        SetEnvironmentVariableW(kCreationSwitchVariable, value.c_str());
+        if (module_)
+            refuse_ = reinterpret_cast<RefuseComponentCreationFunction>(
+                GetProcAddress(module_, kRefuseComponentCreationExport));
+        if (!refuse_ || refuse_(entry_.c_str(), TRUE) != S_OK) {
+            refuse_ = nullptr;
+            ADD_FAILURE_AT(file, line) << "the components' test switch could not be set";
+        }
     }
-    ~RefusedComponent() { SetEnvironmentVariableW(kCreationSwitchVariable, had_ ? previous_.c_str() : nullptr); }
+    ~RefusedComponent()
+    {
+        if (refuse_)
+            refuse_(entry_.c_str(), FALSE);
+        if (module_)
+            FreeLibrary(module_);
+    }
     RefusedComponent(const RefusedComponent&) = delete;
     RefusedComponent& operator=(const RefusedComponent&) = delete;
 
 private:
-    bool had_ = false;
-    std::wstring previous_;
+    std::wstring entry_;
+    HMODULE module_;
+    RefuseComponentCreationFunction refuse_ = nullptr;
 };

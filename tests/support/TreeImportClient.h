@@ -66,8 +66,9 @@ inline CComPtr<IVMXGroupTree> Import(IVMXETFFactory* factory, const StreamBytes&
         *hr = result;
     else
         EXPECT_EQ(S_OK, result);
-    if (FAILED(result))
+    if (FAILED(result)) {
         EXPECT_FALSE(tree);
+    }
     return tree;
 }
 

@@ -348,8 +348,9 @@ TEST(XmlTypedValues, DoublesReadBackAsTheSavedValue)
     };
     for (const auto& c : cases) {
         const std::wstring text = SavedDoubleText(c.value);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(text, c.text);
+        }
         const double back = LoadedDouble(text.c_str());
         EXPECT_TRUE(SameDouble(back, c.value == 0 ? 0.0 : c.value)) << text;
     }

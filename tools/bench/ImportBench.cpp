@@ -14,6 +14,7 @@
 // its result is released while the factory is kept.
 //
 //     orvane_bench [--quick]        the table (--quick: the smaller pages and tree only)
+//     orvane_bench --threads [records] [seconds]   imports per second by thread count (ThreadThroughput.h)
 //     orvane_bench --check          each page once, untimed: its string counts and its XML copy compared
 //     orvane_bench --first=<page|tree> <stream file>             (a child's part)
 //     orvane_bench --memory=<page|tree> <stream file> <records>  (a child's part)
@@ -42,6 +43,7 @@
 #include "RegisteredClassFactory.h"
 #include "StreamRecords.h"
 #include "StringArena.h"
+#include "ThreadThroughput.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
@@ -900,6 +902,8 @@ void PrintTable(const std::vector<Row>& rows)
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wcscmp(argv[1], L"--threads") == 0)
+        return RunThreadThroughput(argc, argv);
     Check(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), "CoInitializeEx");
     if (argc == 4 && std::wcsncmp(argv[1], L"--first=", 8) == 0)
         return FirstChild(argv[1] + 8, argv[2]);

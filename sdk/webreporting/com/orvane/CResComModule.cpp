@@ -14,9 +14,13 @@ CResComModule::~CResComModule() = default;
 LONG CResComModule::Lock()
 {
     LONG count = CComModule::Lock();
-    // Whether the resource DLL is to be loaded is decided under the module lock: GetLockCount
-    // frees it under the same lock, so a first lock that overlaps a free waits for it and then
-    // loads the DLL again.
+    // Once the first-lock work is done, a lock takes no module lock. The count rises before the
+    // flag is read, and GetLockCount clears the flag before it reads the count again: so either
+    // the free sees this lock's count and keeps the DLL, or this lock sees the flag cleared and
+    // waits for the free under the module lock, then loads the DLL again. (The interlocked
+    // increment orders the read after it; the read itself needs no interlocked operation.)
+    if (m_firstLockDone)
+        return count;
     ModuleLock lock(m_moduleLock);
     try {
         if (!m_resourceDllAttempted)
@@ -31,6 +35,7 @@ LONG CResComModule::Lock()
     } catch (...) {
         // A failing resource DLL or start hook leaves the module on its own resources.
     }
+    InterlockedExchange(&m_firstLockDone, 1);
     return count;
 }
 
@@ -39,6 +44,7 @@ LONG CResComModule::GetLockCount()
     if (LONG count = m_nLockCnt)
         return count;
     ModuleLock lock(m_moduleLock);
+    InterlockedExchange(&m_firstLockDone, 0);
     // Read again under the lock: a lock taken meanwhile keeps the resource DLL.
     LONG count = m_nLockCnt;
     if (count == 0 && m_resourceDllAttempted) {
@@ -46,6 +52,8 @@ LONG CResComModule::GetLockCount()
             FreeResourceDll();
         } catch (...) {
         }
+    } else if (m_resourceDllAttempted) {
+        InterlockedExchange(&m_firstLockDone, 1);
     }
     return count;
 }

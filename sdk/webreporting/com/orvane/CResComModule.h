@@ -15,7 +15,8 @@ public:
     ~CResComModule() override;
 
     // The first lock loads the resource DLL (again, after a free) and, once per process, runs
-    // the object map's ObjectMain(true) hooks.
+    // the object map's ObjectMain(true) hooks, under the module lock; the locks after it take
+    // no lock but the interlocked count.
     LONG Lock() override;
     // At 0 frees the resource DLL, so that the next first lock loads it again.
     LONG GetLockCount() override;
@@ -39,6 +40,8 @@ private:
     HINSTANCE m_resourceDll = nullptr;
     CComAutoCriticalSection m_moduleLock;
     bool m_started = false;  // the ObjectMain start hooks have run
+    // 1 from the end of the first-lock work until the free at lock count 0 begins (interlocked).
+    LONG volatile m_firstLockDone = 0;
     LCID m_localeId = LOCALE_USER_DEFAULT;
 };
 

@@ -17,43 +17,65 @@ constexpr short kDefaultCharset = 1;     // DEFAULT_CHARSET
 // The Japanese default face, in full-width letters.
 constexpr wchar_t kJapaneseFaceName[] = L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";
 
-// The face name of the system's stock default GUI font (empty when it cannot be read).
-std::wstring DefaultGuiFaceName()
-{
-    LOGFONTW logFont{};
-    HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT);
-    if (!stock || GetObjectW(stock, sizeof logFont, &logFont) == 0)
-        return std::wstring();
-    return std::wstring(logFont.lfFaceName);
-}
+// The default face name and character set of the user's language: the Japanese face, or the
+// face of the system's stock default GUI font (empty when it cannot be read). Read once: neither
+// the user's language nor the stock font changes while the process runs.
+struct DefaultFace {
+    wchar_t name[LF_FACESIZE] = {};
+    short charset = kDefaultCharset;
+
+    DefaultFace() noexcept
+    {
+        if ((GetUserDefaultLangID() & 0x3FF) == kJapanesePrimaryLanguage) {
+            lstrcpynW(name, kJapaneseFaceName, LF_FACESIZE);
+            charset = kJapaneseCharset;
+            return;
+        }
+        LOGFONTW logFont{};
+        HGDIOBJ stock = GetStockObject(DEFAULT_GUI_FONT);
+        if (stock && GetObjectW(stock, sizeof logFont, &logFont) != 0)
+            lstrcpynW(name, logFont.lfFaceName, LF_FACESIZE);
+    }
+
+    static const DefaultFace& Get() noexcept
+    {
+        static const DefaultFace face;
+        return face;
+    }
+};
 
 }  // namespace
 
 HRESULT CRuntimeFont::FinalConstruct()
 {
     COM_BOUNDARY_TRY
+    const DefaultFace& face = DefaultFace::Get();
     m_size.int64 = kTenPoints;
-    if ((GetUserDefaultLangID() & 0x3FF) == kJapanesePrimaryLanguage) {
-        m_name = kJapaneseFaceName;
-        m_charset = kJapaneseCharset;
-    } else {
-        m_name = DefaultGuiFaceName();
-        m_charset = kDefaultCharset;
-    }
+    m_name = face.name;
+    m_charset = face.charset;
     m_bold = m_italic = m_underline = m_strikethrough = 0;
     m_weight = kNormalWeight;
-
-    FONTDESC description{};
-    description.cbSizeofstruct = sizeof description;
-    description.lpstrName = const_cast<LPOLESTR>(m_name.c_str());
-    description.cySize = m_size;
-    description.sWeight = m_weight;
-    description.sCharset = m_charset;
-    description.fItalic = m_italic != 0;
-    description.fUnderline = m_underline != 0;
-    description.fStrikethrough = m_strikethrough != 0;
-    return OleCreateFontIndirect(&description, IID_IFontDisp, reinterpret_cast<void**>(&m_oleFont));
+    return S_OK;
     COM_BOUNDARY_CATCH
+}
+
+IFontDisp* CRuntimeFont::OleFont() noexcept
+{
+    try {
+        property_access::MakeOnFirstRead(m_oleFont, [](CComPtr<IFontDisp>& made) {
+            // The font of the defaults: it serves names and type information only.
+            const DefaultFace& face = DefaultFace::Get();
+            FONTDESC description{};
+            description.cbSizeofstruct = sizeof description;
+            description.lpstrName = const_cast<LPOLESTR>(face.name);
+            description.cySize.int64 = kTenPoints;
+            description.sWeight = kNormalWeight;
+            description.sCharset = face.charset;
+            OleCreateFontIndirect(&description, IID_IFontDisp, reinterpret_cast<void**>(&made));
+        });
+    } catch (...) {
+    }
+    return m_oleFont;
 }
 
 void CRuntimeFont::Import(const ImportRecord& record, const StringArenaRef&)
@@ -70,17 +92,20 @@ void CRuntimeFont::Import(const ImportRecord& record, const StringArenaRef&)
 
 STDMETHODIMP CRuntimeFont::GetTypeInfoCount(UINT* count)
 {
-    return m_oleFont ? m_oleFont->GetTypeInfoCount(count) : E_FAIL;
+    IFontDisp* oleFont = OleFont();
+    return oleFont ? oleFont->GetTypeInfoCount(count) : E_FAIL;
 }
 
 STDMETHODIMP CRuntimeFont::GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info)
 {
-    return m_oleFont ? m_oleFont->GetTypeInfo(index, lcid, info) : E_FAIL;
+    IFontDisp* oleFont = OleFont();
+    return oleFont ? oleFont->GetTypeInfo(index, lcid, info) : E_FAIL;
 }
 
 STDMETHODIMP CRuntimeFont::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids)
 {
-    return m_oleFont ? m_oleFont->GetIDsOfNames(iid, names, count, lcid, ids) : E_FAIL;
+    IFontDisp* oleFont = OleFont();
+    return oleFont ? oleFont->GetIDsOfNames(iid, names, count, lcid, ids) : E_FAIL;
 }
 
 STDMETHODIMP CRuntimeFont::Invoke(DISPID id, REFIID iid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result,

@@ -1,8 +1,9 @@
 // A font with the properties of a standard OLE font: face name, point size, the bold, italic,
 // underline and strikethrough flags, weight and character set. It stands where an OLE font is
 // expected: QueryInterface answers IFontDisp (with the IVMXFont pointer), and late-bound callers
-// find its names and type information through a real OLE font made when the object is created.
-// That OLE font serves names and type information only; it is never updated.
+// find its names and type information through a real OLE font, made with the default values at
+// the first call that needs it (most fonts, the imported and cloned ones, never need one). That
+// OLE font serves names and type information only; it is never updated.
 #pragma once
 
 #include <windows.h>
@@ -48,7 +49,7 @@ public:
     DECLARE_MAIN_INTERFACE(IVMXFont)
 
     // The default font: 10 points, weight 400, no flags, the face name and character set of the
-    // user's language (see the source); then the OLE font. A failure fails the creation.
+    // user's language (see the source).
     HRESULT FinalConstruct();
 
     // For the page-stream import: the values read from a font-colour record, stored as they are
@@ -152,6 +153,10 @@ private:
         void Save(IXMLDOMElement* element, IUnknown* context) const;
         void Load(IXMLDOMElement* element, IUnknown* context);
     };
+
+    // The OLE font behind the names and type information, made on first use and published as a
+    // first read's child is; null when it cannot be made.
+    IFontDisp* OleFont() noexcept;
 
     std::wstring m_name;
     CY m_size{};

@@ -73,16 +73,17 @@ public:
         return Ptr<T>(new (Allocate(sizeof(T))) T(std::forward<Args>(args)...));
     }
 
-    // Takes back the memory of every record. The blocks the records used stay and serve the next
-    // request (a factory reading pages of one report needs about the same room each time); the
-    // blocks they did not use go, and the rest go with the pool.
+    // Takes back the memory of every record. The blocks the records used stay, up to kKeptBytes,
+    // and serve the next request (a factory reading pages of one report needs about the same room
+    // each time); the other blocks go, and the rest go with the pool.
     void Reset() noexcept;
 
     // Blocks held (for checks of the block rules).
     std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
 
     static constexpr std::size_t kBlockSize = 64 * 1024;
-    // What malloc guarantees for the blocks, and what the records need (doubles, 64-bit values).
+    static constexpr std::size_t kKeptBytes = 4 * 1024 * 1024;
+    // What the blocks are aligned to at least, and what the records need (doubles, 64-bit values).
     static constexpr std::size_t kAlignment = 8;
 
 private:
