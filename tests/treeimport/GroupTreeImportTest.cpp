@@ -249,6 +249,23 @@ TEST(GroupTreeImport, StreamsAndTheTreesTheyGive)
              TreeNode(w, {L"Y", {0}});
              TreeNode(w, {L"Z", {1}});
          }), kRoot + L"{Y,Z,X}"},
+        {"a filled placeholder and one left open", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {1});
+             TreeNode(w, {L"X", {2}});
+             TreeNode(w, {L"Y", {0}});
+         }), kRoot + L"{Y,X}"},
+        {"paths that go back to an earlier branch", TreeStream([](TestStreamWriter& w) {
+             TreeHeader(w, {3});
+             TreeNode(w, {L"A", {0}});
+             TreeNode(w, {L"B", {0, 0}});
+             TreeNode(w, {L"C", {0, 0, 0}});
+             TreeNode(w, {L"D", {1}});
+             TreeNode(w, {L"E", {1, 0}});
+             TreeNode(w, {L"F", {0, 1}});
+             TreeNode(w, {L"G", {0, 0, 1}});
+             TreeNode(w, {L"H", {1, 0, 0}});
+             TreeNode(w, {L"I", {0, 1, 0}});
+         }), kRoot + L"{A{B{C,G},F{I}},D{E{H}}}"},
         {"a first child of level 2 stays", TreeStream([](TestStreamWriter& w) {
              TreeHeader(w, {1});
              TreeNode(w, {L"X", {0}, 0, 2});

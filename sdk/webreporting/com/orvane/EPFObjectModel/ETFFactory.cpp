@@ -88,6 +88,8 @@ CETFFactory::CETFFactory() noexcept : m_requests(kRequestPlaces), m_childCollect
 void CETFFactory::FinalRelease()
 {
     m_levelFlags.clear();
+    m_pathIndexes.clear();
+    m_pathNodes.clear();
     m_viewContext.reset();
     m_debugInformation.reset();
     m_requests.Release();
@@ -96,6 +98,10 @@ void CETFFactory::FinalRelease()
 
 void CETFFactory::StartRequest()
 {
+    m_pathIndexes.clear();
+    m_pathNodes.clear();
+    m_levelsInHierarchy = false;
+    m_openPlaceholders = 0;
     m_root.Release();
     m_hierarchicalTree = false;
     m_levelCount = 0;
@@ -272,6 +278,8 @@ bool CETFFactory::ReadTreeNode()
         if (!read.Index(levelInHierarchy, kLevelInHierarchyLine))
             return false;
         CheckHResult(kFile, kPutLevelInHierarchyLine, node->put_LevelInHierarchy(levelInHierarchy));
+        if (levelInHierarchy > 0)
+            m_levelsInHierarchy = true;
         if (!read.Long(unused, kUnusedLongLine))
             return false;
     }
@@ -283,11 +291,22 @@ bool CETFFactory::ReadTreeNode()
 
 CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULONG* path)
 {
-    CComPtr<IVMXGroupTreeNode> current = m_root;
-    for (ULONG i = 0; current && i + 1 < level; ++i) {
+    // The part of the path the last walk went down already.
+    const size_t wanted = level > 0 ? level - 1 : 0;
+    size_t shared = 0;
+    while (shared < wanted && shared < m_pathIndexes.size() && m_pathIndexes[shared] == path[shared])
+        ++shared;
+    m_pathIndexes.resize(shared);
+    m_pathNodes.resize(shared);
+    CComPtr<IVMXGroupTreeNode> current = shared ? m_pathNodes.back() : m_root;
+    for (size_t i = shared; current && i < wanted; ++i) {
         CComPtr<IVMXGroupTreeNode> next;
         CheckHResult(kFile, kGetNthSubgroupLine, current->GetNthSubgroup(static_cast<long>(path[i]), &next));
         current = next;  // a placeholder there: not found
+        if (current) {
+            m_pathIndexes.push_back(path[i]);
+            m_pathNodes.push_back(current);
+        }
     }
     return current;
 }
@@ -308,11 +327,13 @@ bool CETFFactory::PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTre
         if (!children)
             return false;
         CheckHResult(kFile, kAddSubgroupLine, children->put_Item(static_cast<long>(index), node));
+        --m_openPlaceholders;
         return true;
     }
     if (index - count > m_paddingLeft)
         return false;
     m_paddingLeft -= index - count;
+    m_openPlaceholders += index - count;
     for (ULONG i = count; i < index; ++i)
         CheckHResult(kFile, kAddPlaceholderLine, parent->AddSubgroup(nullptr));
     CheckHResult(kFile, kAddSubgroupLine, parent->AddSubgroup(node));
@@ -404,6 +425,10 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FinishTreeRoot()
     CComPtr<IVMXGroupTreeNode> root = m_root;
     if (!root)
         return root;  // a stream without a header gives a tree without a root
+    // Without levels in the hierarchy or placeholders left, every child stays where it was read
+    // (and nests no deeper than its path, which the read has bounded).
+    if (!m_levelsInHierarchy && m_openPlaceholders == 0)
+        return root;
     if (!NormalizeChildNodes(root))
         RaiseError(kUserLanguage, E_FAIL, L"The group tree cannot be nested by its hierarchy levels", kFile, kNestingLine,
                    nullptr);

@@ -77,6 +77,15 @@ private:
     HeldClassObject m_childCollections;
     ITSLVReader* m_reader = nullptr;  // the request's reader, while the records are read
     CComPtr<IVMXGroupTreeNode> m_root;
+    // The nodes along the path the last node was placed by (m_pathNodes[i] at depth i + 1, reached
+    // through m_pathIndexes[0..i]): consecutive nodes mostly share their parent, and a place once
+    // filled keeps its node while the stream is read.
+    std::vector<ULONG> m_pathIndexes;
+    std::vector<CComPtr<IVMXGroupTreeNode>> m_pathNodes;
+    // Whether the finished tree needs its children re-nested: a node with a level in the hierarchy
+    // above 0 was read, or placeholders are left unfilled.
+    bool m_levelsInHierarchy = false;
+    ULONG m_openPlaceholders = 0;
     bool m_hierarchicalTree = false;
     USHORT m_levelCount = 0;
     std::vector<ULONG> m_levelFlags;
