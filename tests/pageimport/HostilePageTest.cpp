@@ -118,19 +118,27 @@ TEST(HostilePage, EveryCutOfAFullStream)
     }
 }
 
-TEST(HostilePage, EveryByteFlipped)
+namespace {
+
+// Every byte of the full streams with the bits of mask flipped. One test a mask, so that CTest can
+// run them side by side.
+void FlipEveryByte(std::uint8_t mask)
 {
     for (const StreamBytes& bytes : FullStreams()) {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
         for (std::size_t at = 0; at < bytes.size(); ++at) {
-            for (std::uint8_t mask : {0xFF, 0x80, 0x01}) {
-                StreamBytes flipped = bytes;
-                flipped[at] ^= mask;
-                Survives(factory, flipped, "flip at " + std::to_string(at));
-            }
+            StreamBytes flipped = bytes;
+            flipped[at] ^= mask;
+            Survives(factory, flipped, "flip at " + std::to_string(at));
         }
     }
 }
+
+}  // namespace
+
+TEST(HostilePage, EveryByteInverted) { FlipEveryByte(0xFF); }
+TEST(HostilePage, EveryByteWithItsTopBitFlipped) { FlipEveryByte(0x80); }
+TEST(HostilePage, EveryByteWithItsLowBitFlipped) { FlipEveryByte(0x01); }
 
 TEST(HostilePage, LyingLengthsAndTags)
 {
