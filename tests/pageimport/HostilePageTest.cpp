@@ -107,18 +107,16 @@ void Survives(IVMXEPFFactory* factory, const StreamBytes& bytes, const std::stri
     EXPECT_EQ(S_OK, page->get_BoxObjectInstances(&boxes)) << what;
 }
 
-}  // namespace
-
-TEST(HostilePage, EveryCutOfAFullStream)
+// Every cut of the full streams whose length is first, first + 2, ...: the even and the odd
+// lengths are two tests, so that CTest can run them side by side.
+void CutEveryStream(std::size_t first)
 {
     for (const StreamBytes& bytes : FullStreams()) {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
-        for (std::size_t n = 0; n < bytes.size(); ++n)
+        for (std::size_t n = first; n < bytes.size(); n += 2)
             Survives(factory, StreamBytes(bytes.begin(), bytes.begin() + n), "cut at " + std::to_string(n));
     }
 }
-
-namespace {
 
 // Every byte of the full streams with the bits of mask flipped. One test a mask, so that CTest can
 // run them side by side.
@@ -135,6 +133,9 @@ void FlipEveryByte(std::uint8_t mask)
 }
 
 }  // namespace
+
+TEST(HostilePage, EveryCutOfAFullStreamAtAnEvenLength) { CutEveryStream(0); }
+TEST(HostilePage, EveryCutOfAFullStreamAtAnOddLength) { CutEveryStream(1); }
 
 TEST(HostilePage, EveryByteInverted) { FlipEveryByte(0xFF); }
 TEST(HostilePage, EveryByteWithItsTopBitFlipped) { FlipEveryByte(0x80); }
