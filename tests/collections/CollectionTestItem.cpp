@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Orvane.h"
+#include "ProcessClassFactory.h"
 
 namespace {
 
@@ -280,20 +281,8 @@ private:
 };
 
 template <class Layout>
-class ItemFactory final : public IClassFactory {
+class ItemFactory final : public ProcessClassFactory {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
         if (!object)
@@ -306,7 +295,6 @@ public:
         item->Release();
         return hr;
     }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 };
 
 ItemFactory<StandardLayout> g_itemFactory;

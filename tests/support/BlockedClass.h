@@ -13,6 +13,8 @@
 #include <windows.h>
 #include <unknwn.h>
 
+#include "ProcessClassFactory.h"
+
 class BlockedClass {
 public:
     enum Refused { Instances, ClassObject };
@@ -30,33 +32,19 @@ public:
     BlockedClass& operator=(const BlockedClass&) = delete;
 
 private:
-    // Lives as long as its registration: the references COM takes are not counted.
-    class Factory : public IClassFactory {
+    class Factory final : public ProcessClassFactory {
     public:
         Factory(Refused refused, HRESULT hr) : refused_(refused), hr_(hr) {}
-        STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override
-        {
-            if (!ppv)
-                return E_POINTER;
-            *ppv = nullptr;
-            if (iid == IID_IClassFactory && refused_ == ClassObject)
-                return hr_;
-            if (iid != IID_IUnknown && iid != IID_IClassFactory)
-                return E_NOINTERFACE;
-            *ppv = static_cast<IClassFactory*>(this);
-            return S_OK;
-        }
-        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-        STDMETHODIMP_(ULONG) Release() override { return 1; }
         STDMETHODIMP CreateInstance(IUnknown*, REFIID, void** ppv) override
         {
             if (ppv)
                 *ppv = nullptr;
             return hr_;
         }
-        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 
     private:
+        HRESULT ClassFactoryRefusal() const override { return refused_ == ClassObject ? hr_ : S_OK; }
+
         Refused refused_;
         HRESULT hr_;
     };

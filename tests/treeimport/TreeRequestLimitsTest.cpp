@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BlockedClass.h"
+#include "ProcessClassFactory.h"
 #include "TreeImportClient.h"
 #include "VisitGuard.h"
 #include "XmlTestDocument.h"
@@ -366,22 +367,9 @@ private:
         HRESULT hr_;
     };
 
-    // Lives as long as its registration: the references COM takes are not counted.
-    class Factory : public IClassFactory {
+    class Factory final : public ProcessClassFactory {
     public:
         Factory(int failingLong, HRESULT hr) : failingLong_(failingLong), hr_(hr) {}
-        STDMETHODIMP QueryInterface(REFIID iid, void** ppv) override
-        {
-            if (!ppv)
-                return E_POINTER;
-            *ppv = nullptr;
-            if (iid != IID_IUnknown && iid != IID_IClassFactory)
-                return E_NOINTERFACE;
-            *ppv = static_cast<IClassFactory*>(this);
-            return S_OK;
-        }
-        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-        STDMETHODIMP_(ULONG) Release() override { return 1; }
         STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** ppv) override
         {
             if (!ppv)
@@ -398,7 +386,6 @@ private:
             reader->Release();
             return answer;
         }
-        STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 
         CComPtr<IClassFactory> real;
 
