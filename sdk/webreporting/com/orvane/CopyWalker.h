@@ -15,6 +15,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 #include "EnumXmlTag.h"
 
 #include <type_traits>
@@ -117,10 +118,15 @@ public:
             hr_ = PutCustom(entry, value, 0);
     }
 
-    template <class Itf>
-    void Variant(const wchar_t*, CComVariant& member, PropertyGetter<Itf, VARIANT>, PropertySetter<Itf, VARIANT> put)
+    template <class M, class Itf>
+    void Variant(const wchar_t*, M& member, PropertyGetter<Itf, VARIANT>, PropertySetter<Itf, VARIANT> put)
     {
-        Set(put, static_cast<VARIANT>(member));  // a view: the setter copies what it keeps
+        if (!Active())
+            return;
+        CComVariant scratch;
+        const VARIANT* view = nullptr;
+        hr_ = ViewVariant(member, scratch, view);
+        Set(put, *view);  // a view: the setter copies what it keeps
     }
 
     template <class C, class Itf>

@@ -55,7 +55,8 @@
 //            twin that is not persisted (null tag) keeps its value as an owned copy. Without the
 //            accessor pair (w.Twin(nullptr, m_member)) it is neither copied, compared nor saved.
 //            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
-//   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
+//   Variant  a CComVariant, or a field's raw value (RawValue.h: a walk reads it as a VARIANT of its
+//            own); compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses

@@ -21,6 +21,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 
 // The held child dropped, then replaced with the nested object of element's child tag; one that
 // does not answer C fails the load. For the Load of a custom entry that holds a child.
@@ -100,15 +101,16 @@ public:
         entry.Load(element_, context_);
     }
 
-    template <class... Accessors>
-    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    template <class M, class... Accessors>
+    void Variant(const wchar_t* tag, M& member, Accessors...)
     {
         if (!tag)
             return;
         CComVariant value;
         _xml_util::ReadVariantElement(element_, tag, &value, nullptr, context_);
-        ReleaseFlat(member);
-        VARIANT& held = member;
+        CComVariant& loaded = LoadedVariant(member);
+        ReleaseFlat(loaded);
+        VARIANT& held = loaded;
         held = value;   // the value moves over; the local gives it up
         VariantInit(&value);
     }

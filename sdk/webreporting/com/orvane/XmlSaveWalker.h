@@ -18,6 +18,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 
 // A held child saved as the nested object of element's child tag; one without ISPersistXml (or
 // none) is written as a null object. For the Save of a custom entry that holds a child.
@@ -99,11 +100,17 @@ public:
         entry.Save(element_, context_);
     }
 
-    template <class... Accessors>
-    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    template <class M, class... Accessors>
+    void Variant(const wchar_t* tag, M& member, Accessors...)
     {
-        if (tag)
-            _xml_util::WriteVariantElement(element_, tag, &member, context_);
+        if (!tag)
+            return;
+        CComVariant scratch;
+        const VARIANT* view = nullptr;
+        const HRESULT hr = ViewVariant(member, scratch, view);
+        if (FAILED(hr))
+            throw _com_error(hr);
+        _xml_util::WriteVariantElement(element_, tag, view, context_);
     }
 
     // The child as held; one without ISPersistXml is written as a null object.
