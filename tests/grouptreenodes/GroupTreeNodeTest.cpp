@@ -601,6 +601,39 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
     EXPECT_STREQ(L"Asia", idName.m_str);
 }
 
+// One reference keeps the arena for the node's name and path alike, also once a client has set a
+// path of its own.
+TEST_F(ImportedNode, OneReferenceKeepsTheArenaForNameAndPath)
+{
+    StringArenaRef arena = StringArenaRef::Create();
+    auto* name = static_cast<wchar_t*>(arena->Allocate(sizeof L"Asia"));
+    wcscpy(name, L"Asia");
+    ULONG* path = arena->AllocateRecords<ULONG>(1);
+    path[0] = 7;
+    object->Import({name, path, 1}, arena);
+    StringArena* raw = arena.Get();
+    arena.Reset();
+    EXPECT_EQ(1u, raw->AddRef() - 1);
+    raw->Release();
+
+    ULONG clientPath[] = {1, 2};
+    ASSERT_EQ(S_OK, object->setGroupPath(2, clientPath));
+    CComBSTR current;
+    ASSERT_EQ(S_OK, node->get_GroupName(&current));
+    EXPECT_STREQ(L"Asia", current.m_str);
+    // The node id shares the arena string and holds the arena of its own.
+    CComPtr<IVMXGroupTreeNodeID> id;
+    ASSERT_EQ(S_OK, node->GetGroupInfo(&id));
+    LPWSTR shared = nullptr;
+    ASSERT_EQ(S_OK, As<IVMXGroupTreeNodeIDEx>(id.p)->getGroupName(&shared));
+    EXPECT_EQ(name, shared);
+    node.Release();
+    object.Release();
+    CComBSTR idName;
+    EXPECT_EQ(S_OK, id->get_GroupName(&idName));
+    EXPECT_STREQ(L"Asia", idName.m_str);
+}
+
 }  // namespace
 
 namespace {
