@@ -104,11 +104,12 @@ void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept
         items.clear();
         return;
     }
-    for (CComPtr<IUnknown>& item : items) {
-        if (item) {
+    // Last first: the queue is taken from its end, so the items go in their own order.
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (*item) {
             VARIANT object;
             object.vt = VT_UNKNOWN;
-            object.punkVal = item.Detach();
+            object.punkVal = item->Detach();
             queue.push_back(object);
         }
     }
