@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::size_t kLists = kLargestPooled / kStep;
 constexpr std::size_t kReserveSpans = kReserveBytes / kSpanBytes;
-// About the bytes of free blocks of one class that a thread keeps.
-constexpr std::size_t kKeptBytes = 16 * 1024;
+// About the bytes of free blocks of one class that a thread keeps (threads that import pages
+// again and again reuse their own blocks: a block another thread freed comes cold).
+constexpr std::size_t kKeptBytes = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -159,7 +160,7 @@ std::size_t BlockBytes(std::size_t list) noexcept
 std::size_t KeptLimit(std::size_t list) noexcept
 {
     const std::size_t n = kKeptBytes / BlockBytes(list);
-    return n < 8 ? 8 : n > 128 ? 128 : n;
+    return n < 8 ? 8 : n > 512 ? 512 : n;
 }
 
 std::size_t BatchOf(std::size_t list) noexcept

@@ -1,5 +1,24 @@
 #include "SplitLockCount.h"
 
+SplitLockCount::SplitLockCount() noexcept : m_slot(TlsAlloc()) {}
+
+SplitLockCount::~SplitLockCount()
+{
+    if (m_slot != TLS_OUT_OF_INDEXES)
+        TlsFree(m_slot);
+}
+
+SplitLockCount::Stripe& SplitLockCount::First() noexcept
+{
+    if (m_slot >= 64)
+        return m_stripes[(GetCurrentThreadId() >> 2) % kStripes];
+    const unsigned number = static_cast<unsigned>(InterlockedIncrement(&m_handedOut) - 1) % kStripes;
+    const DWORD error = GetLastError();
+    TlsSetValue(m_slot, reinterpret_cast<void*>(static_cast<std::uintptr_t>(number) + 1));
+    SetLastError(error);
+    return m_stripes[number];
+}
+
 LONG SplitLockCount::Count() const noexcept
 {
     // The counts wrap at 2^32 alike, so their difference stays right as long as fewer than 2^31

@@ -2,8 +2,9 @@
 // threads do not all write one shared counter (its cache line would pass from processor to
 // processor at every lock).
 //
-// Each thread counts on the stripe of its thread id: how many locks and how many unlocks were
-// taken there, both only ever rising (interlocked, since threads may share a stripe). An object
+// Each thread counts on a stripe of its own, handed out in turn at its first lock (threads share
+// one only beyond the number of stripes): how many locks and how many unlocks were taken there,
+// both only ever rising (interlocked, since threads may share a stripe). An object
 // locked on one thread and unlocked on another leaves one stripe a lock ahead and the other an
 // unlock ahead; only the sum over the stripes is the module's count.
 //
@@ -14,10 +15,14 @@
 #pragma once
 
 #include <windows.h>
+#include <winternl.h>
+
+#include <cstdint>
 
 class SplitLockCount {
 public:
-    SplitLockCount() noexcept = default;
+    SplitLockCount() noexcept;
+    ~SplitLockCount();
     SplitLockCount(const SplitLockCount&) = delete;
     SplitLockCount& operator=(const SplitLockCount&) = delete;
 
@@ -47,14 +52,23 @@ private:
         LONG volatile unlocks = 0;
     };
 
-    // The stripe of the calling thread's id, read from its thread block as GetCurrentThreadId
-    // does, without the call (ids are multiples of 4).
+    // The calling thread's stripe: its number (plus 1) is kept in the thread's slot, read from the
+    // thread block as TlsGetValue does, without the call (which also resets the last error).
     Stripe& Mine() noexcept
     {
-        DWORD id;
-        __asm__("movl %%fs:0x24, %0" : "=r"(id));
-        return m_stripes[(id >> 2) % kStripes];
+        if (m_slot < 64) {
+            const TEB* teb;
+            __asm__("movl %%fs:0x18, %0" : "=r"(teb));
+            if (const auto number = reinterpret_cast<std::uintptr_t>(teb->TlsSlots[m_slot]))
+                return m_stripes[number - 1];
+        }
+        return First();
     }
+    // At the thread's first lock: the next stripe in turn, kept in its slot (without a slot, the
+    // stripe of the thread's id).
+    Stripe& First() noexcept;
 
     Stripe m_stripes[kStripes];
+    const DWORD m_slot;
+    LONG volatile m_handedOut = 0;
 };
