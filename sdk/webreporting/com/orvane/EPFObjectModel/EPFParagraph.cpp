@@ -70,6 +70,7 @@ bool CEPFParagraph::CreateComObject(const StringArenaRef& arena, IVMXRuntimePara
     CheckHResult(kFile, 159, paragraph->get_TextLines(&textLines));
     if (!textLines)
         return false;
+    CheckHResult(kFile, 159, textLines->EnsureCapacity(static_cast<long>(lines.size())));
     for (const auto& line : lines) {
         CComPtr<IVMXTextLine> built;
         if (!line->CreateComObject(m_factory, arena, &built))
@@ -80,6 +81,7 @@ bool CEPFParagraph::CreateComObject(const StringArenaRef& arena, IVMXRuntimePara
     CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
     if (!stops)
         return false;
+    CheckHResult(kFile, 178, stops->EnsureCapacity(static_cast<long>(tabStops.size())));
     for (const auto& stop : tabStops) {
         CComPtr<IVMXTabStop> built;
         if (!stop->CreateComObject(&built))

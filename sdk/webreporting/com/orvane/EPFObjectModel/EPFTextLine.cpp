@@ -32,6 +32,7 @@ bool CEPFTextLine::CreateComObject(const CEPFFactory& factory, const StringArena
     CheckHResult(kFile, 80, line->get_TabUnits(&units));
     if (!units)
         return false;
+    CheckHResult(kFile, 80, units->EnsureCapacity(static_cast<long>(tabUnits.size())));
     for (const auto& unit : tabUnits) {
         CComPtr<IVMXTabUnit> built;
         if (!unit->CreateComObject(factory, arena, &built))
