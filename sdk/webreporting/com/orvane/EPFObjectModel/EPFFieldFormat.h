@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "EPFStringFormat.h"
+#include "FieldFormatRecipe.h"
+#include "StringArena.h"
 #include "Orvane.h"
 #include "RecordPool.h"
 
@@ -20,13 +22,26 @@ public:
     CEPFFieldFormat& operator=(const CEPFFieldFormat&) = delete;
 
     // Replaces (and deletes) the string format held before.
-    void SetStringFormat(RecordPtr<CEPFStringFormat> format) noexcept { m_stringFormat = std::move(format); }
+    void SetStringFormat(RecordPtr<CEPFStringFormat> format) noexcept
+    {
+        m_stringFormat = std::move(format);
+        m_recipe = nullptr;
+    }
     const CEPFStringFormat* StringFormat() const noexcept { return m_stringFormat.get(); }
 
     // A new field format, with the string format built into it when one is held. Raises
     // "FieldFormat class factory not found" when the class object could not be had.
     bool CreateComObject(IVMXFieldFormat** out) const;
 
+    // What a field object that refers to this record makes its field format of when it first
+    // needs it: made once a request in its arena, which then keeps the class object alive. Raises
+    // as CreateComObject does.
+    const FieldFormatRecipe* Recipe(StringArena& arena) const;
+
 private:
+    // The recipe of the class object and the string format held (none made in an arena).
+    FieldFormatRecipe Contents() const;
+
     RecordPtr<CEPFStringFormat> m_stringFormat;
+    mutable const FieldFormatRecipe* m_recipe = nullptr;
 };
