@@ -77,16 +77,19 @@ bool CEPFParagraph::CreateComObject(const StringArenaRef& arena, IVMXRuntimePara
             return false;
         CheckHResult(kFile, 172, textLines->Add(built));
     }
-    CComPtr<IVMXTabStops> stops;
-    CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
-    if (!stops)
-        return false;
-    CheckHResult(kFile, 178, stops->EnsureCapacity(static_cast<long>(tabStops.size())));
-    for (const auto& stop : tabStops) {
-        CComPtr<IVMXTabStop> built;
-        if (!stop->CreateComObject(&built))
+    // The paragraph has its tab stops from the import on; none are made while there are none.
+    if (!tabStops.empty()) {
+        CComPtr<IVMXTabStops> stops;
+        CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
+        if (!stops)
             return false;
-        CheckHResult(kFile, 192, stops->Add(built));
+        CheckHResult(kFile, 178, stops->EnsureCapacity(static_cast<long>(tabStops.size())));
+        for (const auto& stop : tabStops) {
+            CComPtr<IVMXTabStop> built;
+            if (!stop->CreateComObject(&built))
+                return false;
+            CheckHResult(kFile, 192, stops->Add(built));
+        }
     }
     CheckHResult(kFile, 192, paragraph->put_RightToLeftReading(rightToLeftReading ? VARIANT_TRUE : VARIANT_FALSE));
     *out = paragraph->GetMainInterface();
