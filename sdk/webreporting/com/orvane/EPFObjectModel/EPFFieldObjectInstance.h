@@ -56,7 +56,6 @@ protected:
     // What the field layer of the built object receives besides the common layer's.
     struct FieldParts {
         CommonParts common;
-        CComPtr<IVMXRuntimeFontColor> fontColor;
     };
     // Fills the import record of a field or numeric field class; false without a field format.
     // The field format's recipe goes into the arena.
@@ -84,7 +83,6 @@ private:
 template <class Record>
 bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& parts, StringArena& arena)
 {
-    constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldObjectInstance";
     FillCommonProperties(record, parts.common);
     const CEPFFieldObject* field = FieldDefinition();
     if (!field || !fieldFormat)
@@ -94,8 +92,7 @@ bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& pa
     record.fieldValueType = field->valueType;
     record.isConstantField = field->isConstantField;
     record.isPrintTimeField = field->isPrintTimeField;
-    CheckHResult(kFile, 395, factory->LookupFontColor(fontColorIndex, &parts.fontColor));
-    record.fontColor = parts.fontColor;
+    record.fontColor = factory->FontColorAt(fontColorIndex);  // the factory's until the request ends
     record.fieldFormat = fieldFormat->Recipe(arena);
     record.leftAlignFixedLeft = leftAlignFixedLeft;
     record.rightAlignFixedRight = rightAlignFixedRight;
