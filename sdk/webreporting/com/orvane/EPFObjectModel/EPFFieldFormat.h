@@ -1,7 +1,8 @@
 // A field format of a page stream (tag 16; its body is not read), with the string format that a
-// following tag-21 record gives it. It becomes an object of the outside field-format class when a
-// field object that refers to it is built; while it lives it counts itself in the process-wide
-// cache of that class's class object.
+// following tag-21 record gives it. A field object that refers to it is given its recipe
+// (FieldFormatRecipe.h) and makes an object of the outside field-format class from it when it first
+// needs one; while the record lives it counts itself in the process-wide cache of that class's
+// class object.
 #pragma once
 
 #include <windows.h>
