@@ -12,7 +12,6 @@ namespace object_memory {
 namespace {
 
 constexpr std::size_t kLists = kLargestPooled / kStep;
-constexpr std::size_t kReserveSpans = kReserveBytes / kSpanBytes;
 // About the bytes of free blocks of one class that a thread keeps (threads that import pages
 // again and again reuse their own blocks: a block another thread freed comes cold).
 constexpr std::size_t kKeptBytes = 64 * 1024;
@@ -85,12 +84,35 @@ SizeClass g_classes[kLists];
 // class's lock, then this one.
 struct Spans {
     SRWLOCK lock;
-    Span* newest;   // every span taken
+    Span* newest;   // every span taken, but those lent
     Span* reserve;  // the empty ones kept
     std::size_t count;
     std::size_t reserveCount;
+    std::size_t lent;  // whole spans out with AllocateSpan's callers
 };
-Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0};
+Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0, 0};
+
+// Into and out of the list of taken spans, under the spans' lock.
+void LinkTaken(Span* span) noexcept
+{
+    span->olderTaken = g_spans.newest;
+    span->newerTaken = nullptr;
+    if (g_spans.newest)
+        g_spans.newest->newerTaken = span;
+    g_spans.newest = span;
+    ++g_spans.count;
+}
+
+void UnlinkTaken(Span* span) noexcept
+{
+    if (span->olderTaken)
+        span->olderTaken->newerTaken = span->newerTaken;
+    if (span->newerTaken)
+        span->newerTaken->olderTaken = span->olderTaken;
+    else
+        g_spans.newest = span->olderTaken;
+    --g_spans.count;
+}
 
 // Whole batches of free blocks of one class that threads gave up, for other threads to take, so
 // that blocks freed by one thread and taken by another pass without a walk of the spans: a push or
@@ -193,12 +215,7 @@ Span* TakeSpan(std::size_t list) noexcept
         }
         MarkSpan(span, true);
         Exclusive locked(g_spans.lock);
-        span->olderTaken = g_spans.newest;
-        span->newerTaken = nullptr;
-        if (g_spans.newest)
-            g_spans.newest->newerTaken = span;
-        g_spans.newest = span;
-        ++g_spans.count;
+        LinkTaken(span);
     }
     span->previous = span->next = nullptr;
     span->free = nullptr;
@@ -218,19 +235,15 @@ void ReturnSpans(Span* spans) noexcept
         Exclusive locked(g_spans.lock);
         while (Span* span = spans) {
             spans = span->next;
-            if (g_spans.reserveCount < kReserveSpans) {
+            // The depots' blocks count against the reserve: together they are what the pool
+            // keeps for the next objects.
+            if ((g_spans.reserveCount + 1) * kSpanBytes + static_cast<std::size_t>(g_depotBytes) <= kReserveBytes) {
                 span->next = g_spans.reserve;
                 g_spans.reserve = span;
                 ++g_spans.reserveCount;
                 continue;
             }
-            if (span->olderTaken)
-                span->olderTaken->newerTaken = span->newerTaken;
-            if (span->newerTaken)
-                span->newerTaken->olderTaken = span->olderTaken;
-            else
-                g_spans.newest = span->olderTaken;
-            --g_spans.count;
+            UnlinkTaken(span);
             span->next = released;
             released = span;
         }
@@ -606,6 +619,42 @@ void FreeAnySize(void* block) noexcept
         std::free(block);
 }
 
+void* AllocateSpan() noexcept
+{
+    Span* span = TakeSpan(0);
+    if (!span)
+        return nullptr;
+    // The caller's until it comes back: out of the list of taken spans, so that the module's
+    // end leaves it alone.
+    Exclusive locked(g_spans.lock);
+    UnlinkTaken(span);
+    ++g_spans.lent;
+    return span;
+}
+
+void FreeSpan(void* memory) noexcept
+{
+    if (!memory)
+        return;
+    auto* span = static_cast<Span*>(memory);
+    if (g_threads.closed) {  // the module's end has given its spans back already
+        {
+            Exclusive locked(g_spans.lock);
+            --g_spans.lent;
+        }
+        MarkSpan(span, false);
+        VirtualFree(span, 0, MEM_RELEASE);
+        return;
+    }
+    {
+        Exclusive locked(g_spans.lock);
+        --g_spans.lent;
+        LinkTaken(span);
+    }
+    span->next = nullptr;
+    ReturnSpans(span);
+}
+
 Usage CurrentUsage() noexcept
 {
     Usage usage;
@@ -628,6 +677,7 @@ Usage CurrentUsage() noexcept
     Exclusive locked(g_spans.lock);
     usage.spans = g_spans.count;
     usage.reserveSpans = g_spans.reserveCount;
+    usage.lentSpans = g_spans.lent;
     return usage;
 }
 

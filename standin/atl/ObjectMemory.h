@@ -14,7 +14,10 @@
 // the spans when the thread ends.
 //
 // A module may take all of its C++ memory from its pool: the class library's global operator
-// new and delete (ModuleOperatorNew.cpp) do so for the module that links them.
+// new and delete (ModuleOperatorNew.cpp) do so for the module that links them. Memory that a
+// module's own allocator carves itself (the records of a page request) may come from the pool as
+// whole spans, which go back into the same reserve: objects and such memory share one reserve,
+// so that what one of them leaves serves the other, within one bound.
 //
 // Safe from any thread; each module that links the class library has its own pool.
 #pragma once
@@ -26,7 +29,7 @@ namespace object_memory {
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargestPooled = 2048;
 constexpr std::size_t kSpanBytes = 64 * 1024;
-constexpr std::size_t kReserveBytes = 32 * 1024 * 1024;
+constexpr std::size_t kReserveBytes = 40 * 1024 * 1024;
 constexpr std::size_t kDepotBytes = 4 * 1024 * 1024;
 
 // A block of at least size bytes (a pooled one aligned to kStep, a bigger one as malloc aligns
@@ -37,12 +40,20 @@ void Free(void* block, std::size_t size) noexcept;
 // Gives back a block of Allocate of any size (null does nothing).
 void FreeAnySize(void* block) noexcept;
 
+// kSpanBytes of memory aligned to kSpanBytes, from the reserve or else from the system, for the
+// caller to use as it likes; null when there is no memory.
+void* AllocateSpan() noexcept;
+// Gives back memory of AllocateSpan (null does nothing): into the reserve while it has room,
+// else back to the system.
+void FreeSpan(void* span) noexcept;
+
 // What the pool holds now. Exact while no other thread allocates or frees.
 struct Usage {
     std::size_t blocksInUse = 0;   // handed out and not yet freed
     std::size_t keptBlocks = 0;    // free, kept by threads and depots for the next allocations
     std::size_t spans = 0;         // taken from the system and not given back, the reserve's included
     std::size_t reserveSpans = 0;  // empty, kept for the next objects
+    std::size_t lentSpans = 0;     // out with callers of AllocateSpan (not among spans)
 };
 Usage CurrentUsage() noexcept;
 

@@ -1,6 +1,7 @@
 // The module's pool of object memory: blocks apart and aligned, freed memory reused by the next
-// objects, memory beyond the reserve given back (also of blocks freed on another thread), what a
-// thread keeps given back when it ends, and threads sharing the pool.
+// objects, memory beyond the reserve given back (also of blocks freed on another thread), whole
+// spans lent that share the reserve, what a thread keeps given back when it ends, and threads
+// sharing the pool.
 #include <gtest/gtest.h>
 
 #include "TestModule.h"
@@ -141,6 +142,41 @@ TEST(ObjectMemory, MemoryBeyondTheReserveGoesBack)
 TEST(ObjectMemory, MemoryOfBlocksFreedOnAnotherThreadGoesBack)
 {
     ExpectMemoryBeyondTheReserveGoesBack(true);
+}
+
+TEST(ObjectMemory, WholeSpansShareTheReserveWithObjects)
+{
+    // Spans lent whole, written through and given back, serve the objects after them without a
+    // span more from the system; beyond the reserve they go back to the system.
+    const Usage before = CurrentUsage();
+    std::vector<unsigned char*> lent;
+    for (std::size_t i = 0; i < 8; ++i) {
+        lent.push_back(static_cast<unsigned char*>(AllocateSpan()));
+        ASSERT_TRUE(lent.back());
+        EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(lent.back()) % kSpanBytes);
+        std::memset(lent.back(), 0xA5, kSpanBytes);
+    }
+    EXPECT_EQ(before.lentSpans + 8, CurrentUsage().lentSpans);
+    for (unsigned char* span : lent)
+        FreeSpan(span);
+    FreeSpan(nullptr);
+    const Usage given = CurrentUsage();
+    EXPECT_EQ(before.lentSpans, given.lentSpans);
+    EXPECT_GE(given.reserveSpans, 8u);
+    std::vector<void*> blocks(4 * kSpanBytes / 1024);
+    for (void*& b : blocks)
+        b = Allocate(1000);
+    EXPECT_LE(CurrentUsage().spans, given.spans);
+    for (void* b : blocks)
+        Free(b, 1000);
+
+    lent.clear();
+    for (std::size_t bytes = 0; bytes < kReserveBytes + 4 * kSpanBytes; bytes += kSpanBytes)
+        lent.push_back(static_cast<unsigned char*>(AllocateSpan()));
+    for (unsigned char* span : lent)
+        FreeSpan(span);
+    EXPECT_LE(CurrentUsage().reserveSpans * kSpanBytes, kReserveBytes);
+    EXPECT_TRUE(GivenBack(lent.back()));
 }
 
 TEST(ObjectMemory, AThreadGivesBackWhatItKeptWhenItEnds)

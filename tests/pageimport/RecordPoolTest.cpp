@@ -1,8 +1,10 @@
 // The pool that holds the records of a page request (white box): a record held by its RecordPtr
 // is destroyed through its base like any owned record, the memory of one request is used again by
-// the next (as far as the next one needs it), and a record or list larger than a block still gets
-// its room.
+// the next through the object pool's reserve, a big request leaves no more than the reserve, and a
+// record or list larger than a block still gets its room.
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <cstdint>
 #include <vector>
@@ -25,11 +27,18 @@ struct Larger : Counted {
 
 }  // namespace
 
+// Whether the memory at the address was given back to the system.
+bool GivenBack(const void* memory)
+{
+    MEMORY_BASIC_INFORMATION info{};
+    return VirtualQuery(memory, &info, sizeof info) == sizeof info && info.State == MEM_FREE;
+}
+
 TEST(RecordPool, RecordsAreDestroyedThroughTheirBaseAndTheirMemoryServesTheNextRequest)
 {
     RecordPool pool;
     int live = 0;
-    std::size_t blocks = 0;
+    std::size_t spans = 0;
     for (int request = 0; request < 3; ++request) {
         {
             std::vector<RecordPtr<Counted>> records;
@@ -43,23 +52,38 @@ TEST(RecordPool, RecordsAreDestroyedThroughTheirBaseAndTheirMemoryServesTheNextR
             for (const auto& record : records)
                 EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(record.get()) % RecordPool::kAlignment);
             EXPECT_EQ(1.5, static_cast<Larger&>(*records.back()).value);
+            EXPECT_LT(2u, pool.GetBlockCount());
+            // The blocks of a later request come from the reserve the earlier ones went to.
+            const object_memory::Usage usage = object_memory::CurrentUsage();
+            if (request == 0)
+                spans = usage.spans + usage.lentSpans;
+            EXPECT_EQ(spans, usage.spans + usage.lentSpans) << request;
         }
         EXPECT_EQ(0, live) << request;
-        if (request == 0)
-            blocks = pool.GetBlockCount();
-        EXPECT_LT(2u, blocks);
-        EXPECT_EQ(blocks, pool.GetBlockCount()) << "a later request of the same size takes no new block";
         pool.Reset();
+        EXPECT_EQ(0u, pool.GetBlockCount());
+        EXPECT_EQ(0u, object_memory::CurrentUsage().lentSpans);
     }
-    // A small request after them keeps only the room it used.
-    pool.Make<Counted>(live).reset();
-    pool.Reset();
-    EXPECT_EQ(1u, pool.GetBlockCount());
+}
 
-    // A request larger than the pool keeps (a page of a million records) leaves only kKeptBytes.
-    for (std::size_t bytes = 0; bytes < 3 * RecordPool::kKeptBytes; bytes += sizeof(Counted))
-        pool.Make<Counted>(live).reset();
-    EXPECT_LT(RecordPool::kKeptBytes / RecordPool::kBlockSize, pool.GetBlockCount());
+TEST(RecordPool, ABigRequestLeavesNoMoreThanTheReserve)
+{
+    // A request of three times the reserve (a page of a million records): once it is reset, the
+    // blocks kept in the reserve stay within its bound, and the last blocks went to the system.
+    RecordPool pool;
+    int live = 0;
+    std::vector<const void*> last;
+    for (std::size_t bytes = 0; bytes < 3 * object_memory::kReserveBytes; bytes += sizeof(Counted)) {
+        RecordPtr<Counted> record = pool.Make<Counted>(live);
+        if (bytes + 2 * RecordPool::kBlockSize >= 3 * object_memory::kReserveBytes && bytes % RecordPool::kBlockSize < sizeof(Counted))
+            last.push_back(record.get());
+    }
+    EXPECT_LT(object_memory::kReserveBytes / RecordPool::kBlockSize, pool.GetBlockCount());
     pool.Reset();
-    EXPECT_EQ(RecordPool::kKeptBytes / RecordPool::kBlockSize, pool.GetBlockCount());
+    const object_memory::Usage usage = object_memory::CurrentUsage();
+    EXPECT_EQ(0u, usage.lentSpans);
+    EXPECT_LE(usage.reserveSpans * object_memory::kSpanBytes, object_memory::kReserveBytes);
+    ASSERT_FALSE(last.empty());
+    for (const void* record : last)
+        EXPECT_TRUE(GivenBack(record));
 }

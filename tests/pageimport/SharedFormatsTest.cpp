@@ -205,7 +205,7 @@ TEST_F(SharedFormats, APageFactoryKeepsTheCachedClassObjectFromPageToPageWithFie
     EXPECT_FALSE(g_FieldFormatFactoryCache.Factory());
 }
 
-TEST_F(SharedFormats, APageRequestLeavesOnlyTheRecordPoolsKeptBlocksAndTheCachedClassObject)
+TEST_F(SharedFormats, APageRequestLeavesNoRecordBlocksAndTheCachedClassObject)
 {
     auto page = [](bool withFieldFormat) {
         TestStreamWriter w;
@@ -222,12 +222,12 @@ TEST_F(SharedFormats, APageRequestLeavesOnlyTheRecordPoolsKeptBlocksAndTheCached
     std::size_t records = 0;
     const CComVariant large = TestStreamWriter::ByteArrayVariant(PageStream(80000, &records));
     ASSERT_EQ(S_OK, factory->ReadPageRecords(large));  // the read alone keeps them, for the next request
-    ASSERT_GT(factory->GetRecordBlockCount(), RecordPool::kKeptBytes / RecordPool::kBlockSize);
+    ASSERT_LT(8u, factory->GetRecordBlockCount());
     {
         CComPtr<IVMXPageObjectInstance> built;
         ASSERT_EQ(S_OK, factory->GetPageObject(large, &built));
         EXPECT_FALSE(factory->GetRequestArena());
-        EXPECT_LE(factory->GetRecordBlockCount(), RecordPool::kKeptBytes / RecordPool::kBlockSize);
+        EXPECT_EQ(0u, factory->GetRecordBlockCount()) << "the blocks wait in the object pool's reserve";
     }
     // The field formats' class object stays cached from one built page to the next.
     CComPtr<IVMXPageObjectInstance> built;

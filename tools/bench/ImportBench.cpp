@@ -15,7 +15,8 @@
 //
 //     orvane_bench [--quick]        the table (--quick: the smaller pages and tree only)
 //     orvane_bench --threads [records] [seconds]   imports per second by thread count (ThreadThroughput.h)
-//     orvane_bench --pages=<records>[,<records>...]   the table's rows of those pages only
+//     orvane_bench --pages=<records>[,<records>...]   the table's rows of those pages only (a million records
+//                   and more in child processes only)
 //     orvane_bench --loop <records> <seconds>   imports and releases of one page, for a profiler
 //     orvane_bench --check          each page once, untimed: its string counts and its XML copy compared
 //     orvane_bench --first=<page|tree> <stream file>             (a child's part)
@@ -375,14 +376,15 @@ std::vector<StreamPlan> RunPlan(bool quick)
             {false, 1000000, true, false}};
 }
 
-// The pages of --pages=<records>[,<records>...], each timed without its XML load.
+// The pages of --pages=<records>[,<records>...], each timed without its XML load; a page of a
+// million records and more, as in the full run, in its child processes only.
 std::vector<StreamPlan> PagePlan(const wchar_t* list)
 {
     std::vector<StreamPlan> plan;
     for (wchar_t* end = nullptr;; list = end + 1) {
         const unsigned long records = std::wcstoul(list, &end, 10);
         if (records)
-            plan.push_back({true, records, true, false});
+            plan.push_back({true, records, records < 1000000, false});
         if (*end != L',')
             return plan;
     }

@@ -3,6 +3,11 @@
 // the pool hands out memory by advancing a cursor inside large blocks and takes it back all at
 // once: no heap call per record on the way in or out.
 //
+// The blocks are spans of the module's object pool: between requests they wait in the reserve
+// that the pool keeps for the module's objects, so that a page's records and its objects share
+// one bound on the memory kept, and a block one request's records left serves the next request's
+// records or objects.
+//
 // A record made here is held by a RecordPtr, which runs the record's destructor and leaves its
 // memory to the pool; a RecordList is a list of such records whose own storage comes from the pool
 // too. The pool must outlive every RecordPtr and RecordList it served, and Reset may only be
@@ -17,6 +22,8 @@
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "atl/ObjectMemory.h"
 
 class RecordPool {
 public:
@@ -73,16 +80,14 @@ public:
         return Ptr<T>(new (Allocate(sizeof(T))) T(std::forward<Args>(args)...));
     }
 
-    // Takes back the memory of every record. The blocks the records used stay, up to kKeptBytes,
-    // and serve the next request (a factory reading pages of one report needs about the same room
-    // each time); the other blocks go, and the rest go with the pool.
+    // Takes back the memory of every record; every block goes back to the object pool (its
+    // reserve keeps them for the next request while it has room).
     void Reset() noexcept;
 
     // Blocks held (for checks of the block rules).
     std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
 
-    static constexpr std::size_t kBlockSize = 64 * 1024;
-    static constexpr std::size_t kKeptBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kBlockSize = object_memory::kSpanBytes;
     // What the blocks are aligned to at least, and what the records need (doubles, 64-bit values).
     static constexpr std::size_t kAlignment = 8;
 
@@ -95,8 +100,7 @@ private:
     // n bytes at the pool's alignment; raises std::bad_alloc.
     void* Allocate(std::size_t n);
 
-    std::vector<Block> m_blocks;
-    std::size_t m_current = 0;          // the block being filled
+    std::vector<Block> m_blocks;        // the last one being filled
     unsigned char* m_cursor = nullptr;  // its next free byte
     std::size_t m_left = 0;             // bytes left in it
 };
