@@ -5,8 +5,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <type_traits>
 
+#include "GeneratedStreams.h"
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "RefusedComponent.h"
@@ -62,6 +66,102 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
 
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
     ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
+}
+
+namespace {
+
+// The formatting objects the page's report objects hold, in walk order: each object's border and,
+// for a field, its font colour and field format (identities, without references).
+std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
+{
+    std::vector<IUnknown*> held;
+    auto add = [&](auto* answered) {  // takes over the getter's reference
+        CComPtr<std::remove_pointer_t<decltype(answered)>> object;
+        object.Attach(answered);
+        CComPtr<IUnknown> identity;
+        if (object) {
+            EXPECT_EQ(S_OK, identity.QueryFrom(object));
+        }
+        held.push_back(identity.p);  // the page keeps it alive
+    };
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
+        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
+            CComPtr<IVMXReportObjectInstance> object = ItemOf<IVMXReportObjectInstance>(objects.p, o);
+            add(Get(object.p, &IVMXReportObjectInstance::get_Border));
+            CComPtr<IVMXFieldObjectInstance> field;
+            if (SUCCEEDED(field.QueryFrom(object))) {
+                add(Get(field.p, &IVMXFieldObjectInstance::get_FontColor));
+                add(Get(field.p, &IVMXFieldObjectInstance::get_FieldFormat));
+            }
+        }
+    }
+    return held;
+}
+
+// The font colour of the page's first field.
+CComPtr<IVMXRuntimeFontColor> FirstFieldFontColor(IVMXPageObjectInstance* page)
+{
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
+        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
+            CComPtr<IVMXFieldObjectInstance> field;
+            if (SUCCEEDED(field.QueryFrom(ItemOf<IVMXReportObjectInstance>(objects.p, o).p))) {
+                CComPtr<IVMXRuntimeFontColor> fontColor;
+                EXPECT_EQ(S_OK, field->get_FontColor(&fontColor));
+                return fontColor;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The import gives the objects of a page that use one border, font colour or field format the same
+// object. A deep clone shares its own clones of them in the same way, and none with the page: a
+// write on either side shows in every holder on that side and never on the other.
+TEST(PageImport, ADeepCloneSharesItsFormattingAsThePageDoesAndNoneWithIt)
+{
+    std::size_t records = 0;
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), PageStream(1000, &records));
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
+
+    const std::vector<IUnknown*> original = FormattingOf(page);
+    const std::vector<IUnknown*> copied = FormattingOf(clone);
+    ASSERT_EQ(original.size(), copied.size());
+    ASSERT_GT(original.size(), 100u);
+    std::map<IUnknown*, IUnknown*> cloneOf, originalOf;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        ASSERT_EQ(original[i] == nullptr, copied[i] == nullptr) << i;
+        if (!original[i])
+            continue;
+        EXPECT_EQ(0u, std::count(original.begin(), original.end(), copied[i])) << i;  // none shared with the page
+        // One clone for each original, held wherever the original is held.
+        EXPECT_EQ(copied[i], cloneOf.emplace(original[i], copied[i]).first->second) << i;
+        EXPECT_EQ(original[i], originalOf.emplace(copied[i], original[i]).first->second) << i;
+    }
+    // Not a vacuous walk: most of the formatting objects are held by several objects.
+    EXPECT_LT(cloneOf.size(), original.size() / 2);
+
+    CComPtr<IVMXRuntimeFontColor> pageColor = FirstFieldFontColor(page);
+    CComPtr<IVMXRuntimeFontColor> cloneColor = FirstFieldFontColor(clone);
+    ASSERT_TRUE(pageColor && cloneColor);
+    const OLE_COLOR before = Get(pageColor.p, &IVMXRuntimeFontColor::get_Color);
+    ASSERT_EQ(S_OK, cloneColor->put_Color(before ^ 0xFFFFFF));
+    EXPECT_EQ(before, Get(pageColor.p, &IVMXRuntimeFontColor::get_Color));
+    ASSERT_EQ(S_OK, pageColor->put_Color(0x010203));
+    EXPECT_EQ(before ^ 0xFFFFFF, Get(cloneColor.p, &IVMXRuntimeFontColor::get_Color));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(page, clone.p));
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)

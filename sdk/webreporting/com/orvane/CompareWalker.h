@@ -107,6 +107,13 @@ public:
             Differ();
     }
 
+    // Compared as a Child.
+    template <class C, class Itf>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        Child(tag, member, get, put);
+    }
+
     // Compared as a Child (HandOver.h).
     template <class C, class Itf>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get)

@@ -2,12 +2,14 @@
 // 0). The first failing setter, or a failing child Clone, ends the copy; what was set stays set.
 // Children: deep clones each non-null child with the deep flag passed on (a clone that comes back
 // as the family's interface is asked for the child's own; without it the copy fails with the
-// query's HRESULT), shallow hands over the same pointer; a null child is handed on as null.
+// query's HRESULT), shallow hands over the same pointer; a null child is handed on as null. A
+// shared child (Shared) is cloned once for the whole copy (CopySession.h).
 #pragma once
 
 #include <windows.h>
 #include <oleauto.h>
 
+#include "CopySession.h"
 #include "CurrentString.h"
 #include "HandOver.h"
 #include "Orvane.h"
@@ -28,30 +30,37 @@ struct ClonedInterface<HRESULT (STDMETHODCALLTYPE X::*)(VARIANT_BOOL, R**)> {
     using Type = R;
 };
 
-// What a copy hands to the target's setter for a held child: on a deep copy a clone of it (its
-// Clone with the deep flag passed on; a clone that comes back as a family's interface is asked for
-// C), else the child itself; a null child is handed on as null. Gives put's result, or the
-// failure of the clone.
-template <class C, class Put>
-HRESULT HandOverChild(C* child, VARIANT_BOOL deep, Put&& put)
+// A clone of the child for a copy (its Clone with the deep flag passed on; a clone that comes back
+// as a family's interface is asked for C), made in the copy's session (CopySession.h). Gives the
+// failure of the clone or of the query.
+template <class C>
+HRESULT CloneChild(C* child, VARIANT_BOOL deep, CComPtr<C>& clone)
 {
-    if (!child || deep == VARIANT_FALSE)
-        return put(child);
     using Cloned = typename ClonedInterface<decltype(&C::Clone)>::Type;
-    CComPtr<C> clone;
+    CopySession::JoinGrant join(static_cast<Cloned*>(child));
     if constexpr (std::is_same_v<Cloned, C>) {
-        HRESULT hr = child->Clone(deep, &clone);
-        if (FAILED(hr))
-            return hr;
+        return child->Clone(deep, &clone);
     } else {
         CComPtr<Cloned> made;
         HRESULT hr = child->Clone(deep, &made);
         if (FAILED(hr))
             return hr;
-        hr = clone.QueryFrom(made);
-        if (FAILED(hr))
-            return hr;
+        return clone.QueryFrom(made);
     }
+}
+
+// What a copy hands to the target's setter for a held child: on a deep copy a clone of it
+// (CloneChild), else the child itself; a null child is handed on as null. Gives put's result, or
+// the failure of the clone.
+template <class C, class Put>
+HRESULT HandOverChild(C* child, VARIANT_BOOL deep, Put&& put)
+{
+    if (!child || deep == VARIANT_FALSE)
+        return put(child);
+    CComPtr<C> clone;
+    HRESULT hr = CloneChild(child, deep, clone);
+    if (FAILED(hr))
+        return hr;
     return put(clone.p);
 }
 
@@ -128,6 +137,25 @@ public:
     {
         if (Active())
             hr_ = HandOverChild(member.p, deep_, [&](C* handed) { return (static_cast<Itf*>(target_)->*put)(handed); });
+    }
+
+    // A child that several objects may hold: as Child, except that a deep copy in a session makes
+    // one clone of it for the whole copy (CopySession.h).
+    template <class C, class Itf>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        CopySession* session = CopySession::Current();
+        if (!session || !member || deep_ == VARIANT_FALSE) {
+            Child(tag, member, get, put);
+            return;
+        }
+        if (!Active())
+            return;
+        CComPtr<C> clone;
+        hr_ = session->SharedClone(member.p, clone,
+                                   [&](CComPtr<C>& made) { return CloneChild(member.p, deep_, made); });
+        if (Active())
+            hr_ = (static_cast<Itf*>(target_)->*put)(clone.p);
     }
 
     // A child the target takes over through C++ only (HandOver.h): as held, deep its clone, under

@@ -158,8 +158,8 @@ public:
         using F = IVMXFieldObjectInstance;
         WalkCopyAndSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
         Common::WalkProperties(w);
-        w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
-        w.Child(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
+        w.Shared(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
+        w.Shared(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
         w.HandOver(L"FieldStrings", m_fieldStrings.Held(), &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
         w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);

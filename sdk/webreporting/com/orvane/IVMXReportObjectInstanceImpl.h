@@ -271,7 +271,7 @@ public:
         w.Twin(L"HyperLink", m_hyperLink, &R::get_HyperLink, &R::put_HyperLink);
         w.Twin(L"ToolTipText", m_toolTipText, &R::get_ToolTipText, &R::put_ToolTipText);
         w.Twin(L"StyleSheetName", m_styleSheetName, &R::get_StyleSheetName, &R::put_StyleSheetName);
-        w.Child(L"Border", m_border, &R::get_Border, &R::put_Border);
+        w.Shared(L"Border", m_border, &R::get_Border, &R::put_Border);
         w.Child(L"ReportPartBookmark", m_reportPartBookmark, &R::get_ReportPartBookmark, &R::put_ReportPartBookmark);
         w.Value(L"OverriddenInfo", m_overriddenInfo, &R::get_OverriddenInfo, &R::put_OverriddenInfo);
         w.Flag(L"Highlight", m_highlight, &R::get_Highlight, &R::put_Highlight);

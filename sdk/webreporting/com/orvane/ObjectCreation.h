@@ -40,6 +40,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "atl/ThreadSlot.h"
 #include "atl/CComObject.h"
 #include "atl/CComPtr.h"
 
@@ -153,15 +154,15 @@ private:
 
 class CreationScope {
 public:
-    CreationScope() noexcept : m_outermost(!Outermost())
+    CreationScope() noexcept : m_outermost(!Outermost::Get())
     {
         if (m_outermost)
-            Outermost() = this;
+            Outermost::Set(this);
     }
     ~CreationScope()
     {
         if (m_outermost)
-            Outermost() = nullptr;
+            Outermost::Set(nullptr);
     }
     CreationScope(const CreationScope&) = delete;
     CreationScope& operator=(const CreationScope&) = delete;
@@ -170,7 +171,7 @@ public:
     // scope is open (or the scope holds as many classes as it can).
     static HeldClassObject* Held(const CLSID& clsid, DWORD context) noexcept
     {
-        CreationScope* scope = Outermost();
+        CreationScope* scope = Outermost::Get();
         if (!scope)
             return nullptr;
         for (std::optional<HeldClassObject>& held : scope->m_held) {
@@ -183,11 +184,8 @@ public:
     }
 
 private:
-    static CreationScope*& Outermost() noexcept
-    {
-        static thread_local CreationScope* outermost = nullptr;
-        return outermost;
-    }
+    struct OutermostScopeSlot;
+    using Outermost = ThreadSlot<OutermostScopeSlot, CreationScope>;
 
     const bool m_outermost;
     std::array<std::optional<HeldClassObject>, 4> m_held;

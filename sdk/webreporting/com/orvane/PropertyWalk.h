@@ -60,6 +60,11 @@
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses
 //            ItemsEqual, XML saves it as held through its ISPersistXml and on load replaces it.
+//   Shared   a held child that many objects may hold at once (a border, a font colour, a field
+//            format: the import gives one to every object of the page that uses it): as Child,
+//            except that a deep copy clones each such child once and hands that one clone to every
+//            object of the copy that holds the child (CopySession.h). The copy then shares its
+//            children among its own objects as the original does, and none with the original.
 //   HandOver a held string collection whose dispatch setter refuses every caller (HandOver.h):
 //            compared and saved as a Child, copied to the target through C++ only, as held (deep:
 //            its clone); a target in another apartment is given the strings through its public

@@ -122,6 +122,13 @@ public:
             LoadChildElement(element_, tag, member, context_);
     }
 
+    // Loaded as a Child: each holder gets the child of its own element.
+    template <class C, class... Accessors>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
     // Saved and loaded as a Child (HandOver.h).
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)

@@ -114,6 +114,13 @@ public:
             SaveChildElement(element_, tag, member.p, context_);
     }
 
+    // Saved as a Child: each holder writes the child of its own.
+    template <class C, class... Accessors>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
     // Saved and loaded as a Child (HandOver.h).
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
