@@ -14,7 +14,8 @@
 
 class ArenaGroupName {
 public:
-    // For the property table's Twin entry.
+    // For the property table's Arena and Twin entries.
+    StringArenaRef& Arena() noexcept { return m_arena; }
     CurrentString& Twin() noexcept { return m_name; }
     const wchar_t* Current() const noexcept { return m_name.Current(); }
 

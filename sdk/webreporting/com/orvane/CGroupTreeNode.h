@@ -152,6 +152,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using N = IVMXGroupTreeNode;
+        w.Arena(m_groupName.Arena());
         w.Twin(L"GroupName", m_groupName.Twin(), &N::get_GroupName, &N::put_GroupName);
         WalkVariantBoolFlag(w, L"IsVisible", m_isVisible, &N::get_IsVisible, &N::put_IsVisible);
         w.Value(L"NumberOfChildren", m_numberOfChildren, &N::get_NumberOfChildren, &N::put_NumberOfChildren);

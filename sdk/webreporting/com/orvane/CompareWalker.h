@@ -21,6 +21,8 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+class StringArenaRef;
+
 template <class Own>
 class CompareWalker {
 public:
@@ -106,6 +108,9 @@ public:
         if (Get(get, &theirs) && !ItemsEqual<C>(mine, theirs))
             Differ();
     }
+
+    // Nothing to compare: the twins are compared by their values.
+    void Arena(StringArenaRef&) noexcept {}
 
     // Compared as a Child.
     template <class C, class Itf>

@@ -14,11 +14,14 @@
 #include "HandOver.h"
 #include "Orvane.h"
 #include "PropertyMethods.h"
+#include "StringArenaRef.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 #include "EnumXmlTag.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -64,10 +67,22 @@ HRESULT HandOverChild(C* child, VARIANT_BOOL deep, Put&& put)
     return put(clone.p);
 }
 
+// The new object of the walked object's own class that a Clone fills (CopySession.h), beside the
+// target interface the setters are called on: an entry may give it what a setter could take only
+// as a copy (an arena string with a reference to its arena) in the same member of the new object.
+struct CopyCounterpart {
+    const void* source = nullptr;  // the walked object
+    void* target = nullptr;        // the new object of its class
+    std::size_t size = 0;          // of the class
+};
+
 template <class Own>
 class CopyWalker {
 public:
-    CopyWalker(Own* target, VARIANT_BOOL deep) noexcept : target_(target), deep_(deep) {}
+    CopyWalker(Own* target, VARIANT_BOOL deep, CopyCounterpart counterpart = {}) noexcept
+        : target_(target), deep_(deep), counterpart_(counterpart)
+    {
+    }
 
     HRESULT Result() const noexcept { return hr_; }
     bool Active() const noexcept { return SUCCEEDED(hr_); }
@@ -97,13 +112,32 @@ public:
         Set(put, member.m_str);
     }
 
-    // The current value is handed to the setter as a real BSTR (the target may be a proxy), of
-    // which the setter stores a copy.
+    // The arena the twins after it may point into. A Clone's new object shares it (Arena).
+    void Arena(StringArenaRef& arena) noexcept
+    {
+        arena_ = nullptr;
+        StringArenaRef* theirs = Counterpart(arena);
+        if (!Active() || !theirs || !arena)
+            return;
+        *theirs = arena;
+        arena_ = arena.Get();
+    }
+
+    // A current value that is a string of the arena a Clone's new object shares (Arena) becomes
+    // the current value of the same twin of the new object, without a copy. Any other is handed to
+    // the setter as a real BSTR (the target may be a proxy), of which the setter stores a copy.
     template <class Itf>
     void Twin(const wchar_t*, CurrentString& member, PropertyGetter<Itf, BSTR>, PropertySetter<Itf, BSTR> put)
     {
         if (!Active())
             return;
+        const wchar_t* current = member.Current();
+        if (arena_ && current && current != member.Owned() && arena_->Contains(current)) {
+            if (CurrentString* theirs = Counterpart(member)) {
+                theirs->SetPointer(current);
+                return;
+            }
+        }
         CComBSTR copy;
         BSTR text = nullptr;
         if (!member.CurrentBstr(copy, text)) {
@@ -181,6 +215,20 @@ public:
     }
 
 private:
+    // The same member of the Clone's new object (null when there is none, or the member is not
+    // one of the walked object's own).
+    template <class M>
+    M* Counterpart(M& member) const noexcept
+    {
+        if (!counterpart_.target)
+            return nullptr;
+        const auto at = reinterpret_cast<std::uintptr_t>(&member);
+        const auto base = reinterpret_cast<std::uintptr_t>(counterpart_.source);
+        if (at < base || at - base > counterpart_.size - sizeof(M))
+            return nullptr;
+        return reinterpret_cast<M*>(static_cast<char*>(counterpart_.target) + (at - base));
+    }
+
     template <class Entry>
     auto PutCustom(Entry& entry, typename Entry::Value& value, int)
         -> decltype(entry.PutTo(std::declval<Own*>(), value, VARIANT_BOOL()))
@@ -202,5 +250,7 @@ private:
 
     Own* target_;
     VARIANT_BOOL deep_;
+    CopyCounterpart counterpart_;
+    const StringArena* arena_ = nullptr;  // of the Arena entry before, shared with the counterpart
     HRESULT hr_ = S_OK;
 };

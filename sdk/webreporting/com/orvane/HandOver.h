@@ -81,6 +81,8 @@ public:
     void Child(Any&&...) noexcept {}
     template <class... Any>
     void Shared(Any&&...) noexcept {}
+    template <class... Any>
+    void Arena(Any&&...) noexcept {}
     template <class Entry>
     void Custom(Entry&) noexcept {}
 

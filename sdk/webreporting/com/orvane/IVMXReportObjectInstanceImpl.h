@@ -255,6 +255,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using R = IVMXReportObjectInstance;
+        w.Arena(m_arena);
         w.Value(L"OffsetX", m_offsetX, &R::get_OffsetX, &R::put_OffsetX);
         w.Value(L"OffsetY", m_offsetY, &R::get_OffsetY, &R::put_OffsetY);
         w.Value(L"Width", m_width, &R::get_Width, &R::put_Width);

@@ -55,6 +55,10 @@
 //            twin that is not persisted (null tag) keeps its value as an owned copy. Without the
 //            accessor pair (w.Twin(nullptr, m_member)) it is neither copied, compared nor saved.
 //            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
+//   Arena    the string arena (StringArenaRef) the twins after it in the table may point into:
+//            w.Arena(m_arena). Neither compared, saved nor loaded; a Clone gives its new object a
+//            reference to it and hands each twin whose current value is one of its strings over as
+//            that string, without a copy (CopyWalker.h). Write it before the twins.
 //   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
@@ -149,7 +153,14 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     }
 
     if (mode == 0) {
-        CopyWalker<Own> walker(typed, deep);
+        CopyCounterpart counterpart;
+        if (CopySession* session = CopySession::Current())
+            counterpart.target = session->TakeCounterpart<T>(typed.p);
+        if (counterpart.target) {
+            counterpart.source = &self;
+            counterpart.size = sizeof(T);
+        }
+        CopyWalker<Own> walker(typed, deep, counterpart);
         self.WalkProperties(walker);
         return walker.Result();
     }

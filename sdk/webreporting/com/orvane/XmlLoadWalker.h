@@ -22,6 +22,8 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+class StringArenaRef;
+
 // The held child dropped, then replaced with the nested object of element's child tag; one that
 // does not answer C fails the load. For the Load of a custom entry that holds a child.
 template <class C>
@@ -121,6 +123,9 @@ public:
         if (tag)
             LoadChildElement(element_, tag, member, context_);
     }
+
+    // Not loaded: a loaded twin is the object's own copy.
+    void Arena(StringArenaRef&) noexcept {}
 
     // Loaded as a Child: each holder gets the child of its own element.
     template <class C, class... Accessors>

@@ -19,6 +19,8 @@
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
 
+class StringArenaRef;
+
 // A held child saved as the nested object of element's child tag; one without ISPersistXml (or
 // none) is written as a null object. For the Save of a custom entry that holds a child.
 template <class C>
@@ -113,6 +115,9 @@ public:
         if (tag)
             SaveChildElement(element_, tag, member.p, context_);
     }
+
+    // Not saved: the twins are saved by their values.
+    void Arena(StringArenaRef&) noexcept {}
 
     // Saved as a Child: each holder writes the child of its own.
     template <class C, class... Accessors>
