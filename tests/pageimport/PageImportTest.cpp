@@ -102,6 +102,30 @@ std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
     return held;
 }
 
+// The page's first field.
+CComPtr<IVMXFieldObjectInstance> FirstField(IVMXPageObjectInstance* page)
+{
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
+        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
+            CComPtr<IVMXFieldObjectInstance> field;
+            if (SUCCEEDED(field.QueryFrom(ItemOf<IVMXReportObjectInstance>(objects.p, o).p)))
+                return field;
+        }
+    }
+    return nullptr;
+}
+
+const wchar_t* ExName(IVMXFieldObjectInstance* field)
+{
+    LPWSTR name = nullptr;
+    EXPECT_EQ(S_OK, As<IVMXReportObjectInstanceEx>(field)->getReportObjectName(&name));
+    return name;
+}
+
 // The font colour of the page's first field.
 CComPtr<IVMXRuntimeFontColor> FirstFieldFontColor(IVMXPageObjectInstance* page)
 {
@@ -162,6 +186,51 @@ TEST(PageImport, ADeepCloneSharesItsFormattingAsThePageDoesAndNoneWithIt)
     ASSERT_EQ(S_OK, pageColor->put_Color(0x010203));
     EXPECT_EQ(before ^ 0xFFFFFF, Get(cloneColor.p, &IVMXRuntimeFontColor::get_Color));
     EXPECT_EQ(VARIANT_FALSE, EqualsOf(page, clone.p));
+}
+
+// A clone holds the texts the import left in the page's string arena as the page does, with a
+// reference to the arena instead of copies of its own; a text set anew on either side is that
+// side's own, and a client's text set through the Ex interface is copied.
+TEST(PageImport, ACloneSharesTheArenaTextsAndOwnsEveryOther)
+{
+    std::size_t records = 0;
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), PageStream(1000, &records));
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    CComPtr<IVMXFieldObjectInstance> original = FirstField(page), copy = FirstField(clone);
+    ASSERT_TRUE(original && copy);
+    auto nameOf = [](IVMXReportObjectInstance* object) {
+        return GetText(object, &IVMXReportObjectInstance::get_ReportObjectName);
+    };
+    const std::wstring name = nameOf(original);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(ExName(original), ExName(copy));  // the arena's string itself
+    EXPECT_EQ(name, nameOf(copy));
+
+    ASSERT_EQ(S_OK, copy->put_ReportObjectName(CComBSTR(L"Renamed")));
+    EXPECT_EQ(name, nameOf(original));
+    ASSERT_EQ(S_OK, original->put_ReportObjectName(CComBSTR(L"Other")));
+    EXPECT_EQ(L"Renamed", nameOf(copy));
+
+    // A client's text, which it keeps only as long as the page uses it.
+    wchar_t text[] = L"Client";
+    ASSERT_EQ(S_OK, As<IVMXReportObjectInstanceEx>(original.p)->setReportObjectName(text));
+    CComPtr<IVMXPageObjectInstance> second;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &second));
+    CComPtr<IVMXFieldObjectInstance> secondCopy = FirstField(second);
+    ASSERT_TRUE(secondCopy);
+    EXPECT_NE(static_cast<const wchar_t*>(text), ExName(secondCopy));
+    text[0] = L'X';
+    EXPECT_EQ(L"Client", nameOf(secondCopy));
+
+    // The arena lives on with the clones.
+    const std::wstring fieldName = GetText(original.p, &IVMXFieldObjectInstance::get_FieldName);
+    original.Release();
+    page.Release();
+    ASSERT_FALSE(fieldName.empty());
+    EXPECT_EQ(fieldName, GetText(secondCopy.p, &IVMXFieldObjectInstance::get_FieldName));
+    EXPECT_EQ(fieldName, GetText(copy.p, &IVMXFieldObjectInstance::get_FieldName));
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)
