@@ -14,8 +14,7 @@
 
 class ArenaGroupName {
 public:
-    // For the property table's Arena and Twin entries.
-    StringArenaRef& Arena() noexcept { return m_arena; }
+    // For the property table's Twin entry.
     CurrentString& Twin() noexcept { return m_name; }
     const wchar_t* Current() const noexcept { return m_name.Current(); }
 

@@ -100,10 +100,10 @@ public:
     STDMETHOD(CopyTo)(I* target, VARIANT_BOOL DeepCopy) override
     {
         COM_BOUNDARY_TRY
-        if (IsSameObject(Main(), target))
-            return S_OK;
         CreationScope scope;
         CopySession session(Main());
+        if (!CopySession::Current()->IsOffered<T>(target) && IsSameObject(Main(), target))
+            return S_OK;
         CVisitGuard<CloneableCopyWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);

@@ -82,16 +82,29 @@ public:
     template <class T, class Own>
     T* TakeCounterpart(Own* target) noexcept
     {
-        if (!m_counterpart || m_counterpartClass != ClassTag<T>())
-            return nullptr;
-        T* object = static_cast<T*>(m_counterpart);
-        if (static_cast<Own*>(object) != target)
-            return nullptr;
-        m_counterpart = nullptr;
+        T* object = Offered<T>(target);
+        if (object)
+            m_counterpart = nullptr;
         return object;
+    }
+    // True when target (an interface Own of T) is the offered object, which is new and so never
+    // the object a copy comes from.
+    template <class T, class Own>
+    bool IsOffered(Own* target) const noexcept
+    {
+        return Offered<T>(target) != nullptr;
     }
 
 private:
+    template <class T, class Own>
+    T* Offered(Own* target) const noexcept
+    {
+        if (!m_counterpart || m_counterpartClass != ClassTag<T>())
+            return nullptr;
+        T* object = static_cast<T*>(m_counterpart);
+        return static_cast<Own*>(object) == target ? object : nullptr;
+    }
+
     // One address per class T of this module, for telling the offered object's class.
     template <class T>
     static const void* ClassTag() noexcept

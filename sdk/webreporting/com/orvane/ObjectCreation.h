@@ -37,6 +37,8 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 
@@ -174,7 +176,12 @@ public:
         CreationScope* scope = Outermost::Get();
         if (!scope)
             return nullptr;
-        for (std::optional<HeldClassObject>& held : scope->m_held) {
+        if (!scope->m_held) {
+            scope->m_held.reset(new (std::nothrow) HeldObjects());
+            if (!scope->m_held)
+                return nullptr;
+        }
+        for (std::optional<HeldClassObject>& held : *scope->m_held) {
             if (!held)
                 return &held.emplace(clsid, context);
             if (held->Holds(clsid, context))
@@ -187,8 +194,12 @@ private:
     struct OutermostScopeSlot;
     using Outermost = ThreadSlot<OutermostScopeSlot, CreationScope>;
 
+    // Made on the first class the outermost scope is asked for: most walks make none, and every
+    // Clone and CopyTo opens a scope.
+    using HeldObjects = std::array<std::optional<HeldClassObject>, 4>;
+
     const bool m_outermost;
-    std::array<std::optional<HeldClassObject>, 4> m_held;
+    std::unique_ptr<HeldObjects> m_held;
 };
 
 template <class I>

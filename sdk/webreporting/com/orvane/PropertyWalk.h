@@ -126,8 +126,9 @@
 //   2. mode 1 with a null result: E_POINTER; a mode other than 0 and 1: E_INVALIDARG;
 //   3. a given result is preset to VARIANT_TRUE (copy mode too);
 //   4. other is asked for Own every time (also when Own is I: a C++ caller may pass any object
-//      as I): without it, VARIANT_FALSE with S_OK on compare, E_NOINTERFACE on copy, and the
-//      target is left unchanged;
+//      as I), except the new object of this class that a Clone fills (CopySession.h): without it,
+//      VARIANT_FALSE with S_OK on compare, E_NOINTERFACE on copy, and the target is left
+//      unchanged;
 //   5. the walk: mode 0 through other's setters, mode 1 through other's getters.
 template <class Own, class T, class I>
 HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode)
@@ -143,8 +144,12 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     if (result)
         *result = VARIANT_TRUE;
 
+    CopySession* const session = mode == 0 ? CopySession::Current() : nullptr;
+    T* const counterpart = session ? session->TakeCounterpart<T>(other) : nullptr;
     CComPtr<Own> typed;
-    if (FAILED(typed.QueryFrom(other))) {
+    if (counterpart) {
+        typed = static_cast<Own*>(counterpart);
+    } else if (FAILED(typed.QueryFrom(other))) {
         if (mode == 1) {
             *result = VARIANT_FALSE;
             return S_OK;
@@ -153,14 +158,10 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     }
 
     if (mode == 0) {
-        CopyCounterpart counterpart;
-        if (CopySession* session = CopySession::Current())
-            counterpart.target = session->TakeCounterpart<T>(typed.p);
-        if (counterpart.target) {
-            counterpart.source = &self;
-            counterpart.size = sizeof(T);
-        }
-        CopyWalker<Own> walker(typed, deep, counterpart);
+        CopyCounterpart fill;
+        if (counterpart)
+            fill = {&self, counterpart, sizeof(T)};
+        CopyWalker<Own> walker(typed, deep, fill);
         self.WalkProperties(walker);
         return walker.Result();
     }
