@@ -207,6 +207,24 @@ TEST(PageImport, ACloneSharesTheArenaTextsAndOwnsEveryOther)
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(ExName(original), ExName(copy));  // the arena's string itself
     EXPECT_EQ(name, nameOf(copy));
+    // The field strings, never read before the clone: the import's list, each side making a
+    // collection of its own from it.
+    _VXStringListNode* mine = nullptr;
+    _VXStringListNode* theirs = nullptr;
+    ASSERT_EQ(S_OK, As<IVMXFieldObjectInstanceEx>(original.p)->getFieldStrings(&mine));
+    ASSERT_EQ(S_OK, As<IVMXFieldObjectInstanceEx>(copy.p)->getFieldStrings(&theirs));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine, theirs);
+    CComPtr<IDdmStringCollection> copiedStrings;
+    ASSERT_EQ(S_OK, copy->get_FieldStrings(&copiedStrings));
+    ASSERT_TRUE(copiedStrings);
+    const long strings = CountOf(copiedStrings.p);
+    EXPECT_GT(strings, 0);
+    ASSERT_EQ(S_OK, copiedStrings->Add(CComBSTR(L"Added")));
+    CComPtr<IDdmStringCollection> originalStrings;
+    ASSERT_EQ(S_OK, original->get_FieldStrings(&originalStrings));
+    EXPECT_NE(originalStrings.p, copiedStrings.p);
+    EXPECT_EQ(strings, CountOf(originalStrings.p));
 
     ASSERT_EQ(S_OK, copy->put_ReportObjectName(CComBSTR(L"Renamed")));
     EXPECT_EQ(name, nameOf(original));

@@ -119,6 +119,13 @@ public:
         Child(tag, member, get, put);
     }
 
+    // The collection, made through the getters on both sides.
+    template <class L, class Place, class C, class Itf>
+    void Listed(const wchar_t* tag, L& member, const Place&, PropertyGetter<Itf, C*> get)
+    {
+        HandOver(tag, member.Held(), get);
+    }
+
     // Compared as a Child (HandOver.h).
     template <class C, class Itf>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get)

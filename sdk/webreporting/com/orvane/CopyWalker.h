@@ -192,6 +192,22 @@ public:
             hr_ = (static_cast<Itf*>(target_)->*put)(clone.p);
     }
 
+    // A string list with the collection made from it (StringListCollection.h): a list not yet made
+    // into a collection, of the arena a Clone's new object shares (Arena), is handed to the same
+    // member of the new object; otherwise the collection is made (at the place) and handed over as
+    // a HandOver entry.
+    template <class L, class Place, class C, class Itf>
+    void Listed(const wchar_t* tag, L& member, const Place& place, PropertyGetter<Itf, C*> get)
+    {
+        if (!Active())
+            return;
+        L* theirs = Counterpart(member);
+        if (theirs && arena_ && member.HandListTo(*theirs, *arena_))
+            return;
+        member.Ensure(place);
+        HandOver(tag, member.Held(), get);
+    }
+
     // A child the target takes over through C++ only (HandOver.h): as held, deep its clone, under
     // the tag. A target without IVMXHandOverTarget (a proxy) has its own child, as its getter
     // answers it, given the strings of this one.

@@ -86,6 +86,12 @@ public:
     template <class Entry>
     void Custom(Entry&) noexcept {}
 
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place&, Accessors...) noexcept
+    {
+        HandOver(tag, member.Held());
+    }
+
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...) noexcept
     {

@@ -74,6 +74,11 @@
 //            its clone); a target in another apartment is given the strings through its public
 //            interfaces. w.HandOver(tag, m_member.Held(), &I::get_Member) for a ListedStrings
 //            member (StringListCollection.h); the class derives from HandOverTarget<T>.
+//   Listed   a string list with the collection made from it (ListedStrings, StringListCollection.h):
+//            w.Listed(tag, m_member, place, &I::get_Member). Compared, saved and loaded as the
+//            HandOver of its collection, which the save (and a copy) makes first at the place; a
+//            Clone whose new object shares the arena of the list (Arena) hands the list itself
+//            over while no collection is made, and the new object makes its own on first read.
 //   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
 //            (usually a small nested struct made on the spot with a reference to the object) has
 //                using Value = ...;                         // what copy and compare carry

@@ -134,6 +134,13 @@ public:
         Child(tag, member);
     }
 
+    // Into the collection.
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place&, Accessors...)
+    {
+        Child(tag, member.Held());
+    }
+
     // Saved and loaded as a Child (HandOver.h).
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)

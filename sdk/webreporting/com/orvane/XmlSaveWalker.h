@@ -126,6 +126,14 @@ public:
         Child(tag, member);
     }
 
+    // The collection, made first.
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place& place, Accessors...)
+    {
+        member.Ensure(place);
+        Child(tag, member.Held());
+    }
+
     // Saved and loaded as a Child (HandOver.h).
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...)
