@@ -70,6 +70,21 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
 
 namespace {
 
+// The report objects of the page's sections, in walk order.
+std::vector<CComPtr<IVMXReportObjectInstance>> ObjectsOfSections(IVMXPageObjectInstance* page)
+{
+    std::vector<CComPtr<IVMXReportObjectInstance>> all;
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
+        for (long o = 0; objects && o < CountOf(objects.p); ++o)
+            all.push_back(ItemOf<IVMXReportObjectInstance>(objects.p, o));
+    }
+    return all;
+}
+
 // The formatting objects the page's report objects hold, in walk order: each object's border and,
 // for a field, its font colour and field format (identities, without references).
 std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
@@ -84,19 +99,12 @@ std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
         }
         held.push_back(identity.p);  // the page keeps it alive
     };
-    CComPtr<IVMXSectionInstances> sections;
-    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
-    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
-        CComPtr<IVMXReportObjectInstances> objects;
-        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
-        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
-            CComPtr<IVMXReportObjectInstance> object = ItemOf<IVMXReportObjectInstance>(objects.p, o);
-            add(Get(object.p, &IVMXReportObjectInstance::get_Border));
-            CComPtr<IVMXFieldObjectInstance> field;
-            if (SUCCEEDED(field.QueryFrom(object))) {
-                add(Get(field.p, &IVMXFieldObjectInstance::get_FontColor));
-                add(Get(field.p, &IVMXFieldObjectInstance::get_FieldFormat));
-            }
+    for (const CComPtr<IVMXReportObjectInstance>& object : ObjectsOfSections(page)) {
+        add(Get(object.p, &IVMXReportObjectInstance::get_Border));
+        CComPtr<IVMXFieldObjectInstance> field;
+        if (SUCCEEDED(field.QueryFrom(object))) {
+            add(Get(field.p, &IVMXFieldObjectInstance::get_FontColor));
+            add(Get(field.p, &IVMXFieldObjectInstance::get_FieldFormat));
         }
     }
     return held;
@@ -105,16 +113,10 @@ std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
 // The page's first field.
 CComPtr<IVMXFieldObjectInstance> FirstField(IVMXPageObjectInstance* page)
 {
-    CComPtr<IVMXSectionInstances> sections;
-    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
-    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
-        CComPtr<IVMXReportObjectInstances> objects;
-        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
-        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
-            CComPtr<IVMXFieldObjectInstance> field;
-            if (SUCCEEDED(field.QueryFrom(ItemOf<IVMXReportObjectInstance>(objects.p, o).p)))
-                return field;
-        }
+    for (const CComPtr<IVMXReportObjectInstance>& object : ObjectsOfSections(page)) {
+        CComPtr<IVMXFieldObjectInstance> field;
+        if (SUCCEEDED(field.QueryFrom(object)))
+            return field;
     }
     return nullptr;
 }
@@ -129,21 +131,11 @@ const wchar_t* ExName(IVMXFieldObjectInstance* field)
 // The font colour of the page's first field.
 CComPtr<IVMXRuntimeFontColor> FirstFieldFontColor(IVMXPageObjectInstance* page)
 {
-    CComPtr<IVMXSectionInstances> sections;
-    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
-    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
-        CComPtr<IVMXReportObjectInstances> objects;
-        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
-        for (long o = 0; objects && o < CountOf(objects.p); ++o) {
-            CComPtr<IVMXFieldObjectInstance> field;
-            if (SUCCEEDED(field.QueryFrom(ItemOf<IVMXReportObjectInstance>(objects.p, o).p))) {
-                CComPtr<IVMXRuntimeFontColor> fontColor;
-                EXPECT_EQ(S_OK, field->get_FontColor(&fontColor));
-                return fontColor;
-            }
-        }
+    CComPtr<IVMXRuntimeFontColor> fontColor;
+    if (CComPtr<IVMXFieldObjectInstance> field = FirstField(page)) {
+        EXPECT_EQ(S_OK, field->get_FontColor(&fontColor));
     }
-    return nullptr;
+    return fontColor;
 }
 
 }  // namespace
