@@ -53,7 +53,8 @@ public:
     ULONG InternalRelease() { return ThreadModel::Decrement(&m_dwRef); }
 
     // The guard reference around FinalConstruct: calls that AddRef and Release the object while
-    // it constructs itself do not destroy it.
-    void InternalFinalConstructAddRef() { InternalAddRef(); }
-    void InternalFinalConstructRelease() { InternalRelease(); }
+    // it constructs itself do not destroy it. No other thread holds the object before its creator
+    // hands it out, so the guard needs no interlocked operation.
+    void InternalFinalConstructAddRef() { ++m_dwRef; }
+    void InternalFinalConstructRelease() { --m_dwRef; }
 };

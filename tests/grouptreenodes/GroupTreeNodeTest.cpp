@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -537,6 +540,29 @@ protected:
         ASSERT_TRUE(object);
         node = object->GetMainInterface();
     }
+    // Imports the name and the path as strings of a new arena that only the node (and what it
+    // hands out) then references; the arena's and the name's pointers come back.
+    StringArena* ImportFromArena(const wchar_t* name, const std::vector<ULONG>& path, wchar_t** arenaName = nullptr)
+    {
+        StringArenaRef arena = StringArenaRef::Create();
+        const size_t bytes = (wcslen(name) + 1) * sizeof(wchar_t);
+        auto* text = static_cast<wchar_t*>(arena->Allocate(bytes));
+        memcpy(text, name, bytes);
+        ULONG* entries = arena->AllocateRecords<ULONG>(path.size());
+        std::copy(path.begin(), path.end(), entries);
+        object->Import({text, entries, static_cast<ULONG>(path.size())}, arena);
+        if (arenaName)
+            *arenaName = text;
+        return arena.Get();
+    }
+    // The references the arena has.
+    static ULONG References(StringArena* arena)
+    {
+        const ULONG count = arena->AddRef() - 1;
+        arena->Release();
+        return count;
+    }
+
     CComPtr<CComObject<CGroupTreeNode>> object;
     CComPtr<IVMXGroupTreeNode> node;
 };
@@ -572,17 +598,9 @@ TEST_F(ImportedNode, PlaceSubgroupRefusesAnIndexBeyondTheLimit)
 
 TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
 {
-    StringArenaRef arena = StringArenaRef::Create();
-    auto* name = static_cast<wchar_t*>(arena->Allocate(sizeof L"Asia"));
-    wcscpy(name, L"Asia");
-    ULONG* path = arena->AllocateRecords<ULONG>(2);
-    path[0] = 3;
-    path[1] = 1;
-    object->Import({name, path, 2}, arena);
+    StringArena* raw = ImportFromArena(L"Asia", {3, 1});
     CComPtr<IVMXGroupTreeNodeID> id;
     ASSERT_EQ(S_OK, node->GetGroupInfo(&id));
-    StringArena* raw = arena.Get();
-    arena.Reset();  // the import lets go; the node and the node id hold the arena
 
     ULONG level = 0;
     node->get_GroupLevel(&level);
@@ -594,8 +612,32 @@ TEST_F(ImportedNode, ArenaPointersKeepTheirArenaAlive)
     }());
     node.Release();  // the node goes; the node id still holds the arena
     object.Release();
-    EXPECT_EQ(2u, raw->AddRef() - 1);  // the node id's name and path
-    raw->Release();
+    EXPECT_EQ(2u, References(raw));  // the node id's name and path
+    CComBSTR idName;
+    EXPECT_EQ(S_OK, id->get_GroupName(&idName));
+    EXPECT_STREQ(L"Asia", idName.m_str);
+}
+
+// One reference keeps the arena for the node's name and path alike, also once a client has set a
+// path of its own.
+TEST_F(ImportedNode, OneReferenceKeepsTheArenaForNameAndPath)
+{
+    wchar_t* name = nullptr;
+    EXPECT_EQ(1u, References(ImportFromArena(L"Asia", {7}, &name)));
+
+    ULONG clientPath[] = {1, 2};
+    ASSERT_EQ(S_OK, object->setGroupPath(2, clientPath));
+    CComBSTR current;
+    ASSERT_EQ(S_OK, node->get_GroupName(&current));
+    EXPECT_STREQ(L"Asia", current.m_str);
+    // The node id shares the arena string and holds the arena of its own.
+    CComPtr<IVMXGroupTreeNodeID> id;
+    ASSERT_EQ(S_OK, node->GetGroupInfo(&id));
+    LPWSTR shared = nullptr;
+    ASSERT_EQ(S_OK, As<IVMXGroupTreeNodeIDEx>(id.p)->getGroupName(&shared));
+    EXPECT_EQ(name, shared);
+    node.Release();
+    object.Release();
     CComBSTR idName;
     EXPECT_EQ(S_OK, id->get_GroupName(&idName));
     EXPECT_STREQ(L"Asia", idName.m_str);

@@ -54,6 +54,22 @@ StreamBytes PathChain(int levels)
     });
 }
 
+// The bytes of the process's address space that are reserved or committed: memory reserved and
+// not yet touched counts too.
+ULONGLONG AddressSpaceInUse()
+{
+    ULONGLONG used = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+         at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State != MEM_FREE)
+            used += region.RegionSize;
+        if (static_cast<const char*>(region.BaseAddress) + region.RegionSize < at)
+            break;  // wrapped around at the top of the address space
+    }
+    return used;
+}
+
 int Depth(IVMXGroupTreeNode* root)
 {
     int depth = 0;
@@ -205,6 +221,35 @@ TEST(GroupTreeRequest, PlaceholdersHaveABudgetPerRequest)
     ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({budget + 1})), E_FAIL);
     ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({budget / 2, budget + 2})), E_FAIL);
     ExpectRefused(factory, TestStreamWriter::ByteArrayVariant(padded({0x7FFFFFFF})), E_FAIL);
+}
+
+// A child list gets room for the children its node's record tells when the first child comes,
+// within a budget per request: counts far above the children that follow hold little memory.
+TEST(GroupTreeRequest, ToldChildrenCountsReserveRoomWithinABudgetPerRequest)
+{
+    CComPtr<IVMXETFFactory> factory = NewFactory();
+    constexpr int kParents = 500;
+    constexpr std::int32_t kTold = 4000000;
+    const CComVariant data = TestStreamWriter::ByteArrayVariant(TreeStream([](TestStreamWriter& w) {
+        TreeHeader(w, {2, 0xFFFFFFFF, 0x7FFFFFFF});
+        for (std::int32_t i = 0; i < kParents; ++i) {
+            TreeNode(w, {L"P" + std::to_wstring(i), {i}, kTold});
+            TreeNode(w, {L"C", {i, 0}, 0x7FFFFFFF});
+        }
+    }));
+    const ULONGLONG before = AddressSpaceInUse();
+    CComPtr<IVMXGroupTree> tree;
+    ASSERT_EQ(S_OK, factory->GetGroupTree(data, &tree));
+    EXPECT_LT(AddressSpaceInUse() - before, ULONGLONG(64) << 20);
+
+    CComPtr<IVMXGroupTreeNode> root = RootOf(tree);
+    long count = 0, told = 0;
+    ASSERT_EQ(S_OK, root->GetNumberOfLoadedSubgroups(&count));
+    EXPECT_EQ(kParents, count);
+    CComPtr<IVMXGroupTreeNode> last = ChildAt(root, kParents - 1);
+    EXPECT_EQ(L"P499{C}", Shape(last));
+    ASSERT_EQ(S_OK, last->get_NumberOfChildren(&told));
+    EXPECT_EQ(kTold, told);
 }
 
 TEST(GroupTreeRequest, TreesNestAtMostTheLimitDeep)

@@ -1,5 +1,7 @@
 #include "FlatRelease.h"
 
+#include <algorithm>
+
 namespace {
 
 // What the outermost release of the thread has still to release: each entry an object
@@ -9,7 +11,11 @@ thread_local std::vector<VARIANT>* t_pending = nullptr;
 bool MakeRoom(std::vector<VARIANT>& queue, size_t more) noexcept
 {
     try {
-        queue.reserve(queue.size() + more);
+        // Grown by at least half at a time: the queue of a tree's release takes each node's
+        // children in turn, and room for exactly those would copy the whole queue every time.
+        const size_t wanted = queue.size() + more;
+        if (wanted > queue.capacity())
+            queue.reserve(std::max(wanted, queue.capacity() + queue.capacity() / 2));
         return true;
     } catch (...) {
         return false;
@@ -64,6 +70,10 @@ bool MoveElementsInto(std::vector<VARIANT>& queue, SAFEARRAY* array, VARTYPE typ
 // Releases one entry of the queue; an array hands the objects it holds to the queue first.
 void Drop(std::vector<VARIANT>& queue, VARIANT& entry) noexcept
 {
+    if (entry.vt == VT_UNKNOWN) {
+        entry.punkVal->Release();  // what VariantClear does with it, without the call
+        return;
+    }
     if ((entry.vt & VT_ARRAY) && HoldsObjects(entry))
         MoveElementsInto(queue, entry.parray, entry.vt & VT_TYPEMASK);
     VariantClear(&entry);
@@ -94,11 +104,12 @@ void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept
         items.clear();
         return;
     }
-    for (CComPtr<IUnknown>& item : items) {
-        if (item) {
+    // Last first: the queue is taken from its end, so the items go in their own order.
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (*item) {
             VARIANT object;
             object.vt = VT_UNKNOWN;
-            object.punkVal = item.Detach();
+            object.punkVal = item->Detach();
             queue.push_back(object);
         }
     }
@@ -109,6 +120,8 @@ void ReleaseFlat(std::vector<CComPtr<IUnknown>>& items) noexcept
 
 HRESULT ReleaseFlat(VARIANT& value) noexcept
 {
+    if (value.vt == VT_EMPTY)
+        return S_OK;  // as VariantClear answers, without the call
     std::vector<VARIANT> own;
     const bool outermost = !t_pending;
     std::vector<VARIANT>& queue = outermost ? own : *t_pending;

@@ -44,8 +44,8 @@ HRESULT CGroupTreeNode::FinalConstruct()
 
 void CGroupTreeNode::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
+    m_path.Set(record.path, record.pathLength, arena);  // the one reference, kept while the node lives
     m_groupName.SetArenaString(record.groupName, arena);
-    m_path.Set(record.path, record.pathLength, arena);
     m_groupLevel = record.pathLength;
 }
 

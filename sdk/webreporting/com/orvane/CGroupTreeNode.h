@@ -3,7 +3,7 @@
 // loaded so far (a GroupTreeNodes collection, created with the node; null entries allowed).
 //
 // The group-tree import fills nodes through the interfaces and through the C++ members below:
-// Import keeps the name and path as arena pointers together with a reference to the arena, and
+// Import keeps the name and path as arena pointers together with one reference to the arena, and
 // PlaceSubgroup puts a child at the index its path names. The dispatch setters check nothing,
 // so the import writes the root's plain values through them as well.
 //
@@ -179,7 +179,9 @@ public:
     }
 
 private:
-    ArenaGroupName m_groupName;
+    // The path's holder keeps the import's arena for as long as the node lives (a client's path
+    // leaves it held), so the name only points at it.
+    KeptArenaGroupName m_groupName;
     ArenaGroupPath m_path;
     ULONG m_groupLevel = 0;
     VARIANT_BOOL m_isVisible = VARIANT_TRUE;

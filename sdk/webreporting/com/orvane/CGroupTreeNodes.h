@@ -1,4 +1,5 @@
-// The child nodes of a group-tree node.
+// The child nodes of a group-tree node. Made empty without room (most nodes of a tree have no
+// children); the import gives a list room for the children its node's record tells.
 #pragma once
 
 #include <windows.h>
@@ -18,7 +19,7 @@ class CGroupTreeNodes
       public CComCoClass<CGroupTreeNodes, &CLSID_GroupTreeNodes>,
       public ISupportErrorInfoImpl<&IID_IVMXGroupTreeNodes>,
       public CloneableCollection<CGroupTreeNodes,
-                                 IQNComPtrCollectionDispatchImpl<IVMXGroupTreeNodes, &IID_IVMXGroupTreeNodes, IVMXGroupTreeNode>,
+                                 IQNComPtrCollectionDispatchImpl<IVMXGroupTreeNodes, &IID_IVMXGroupTreeNodes, IVMXGroupTreeNode, 0>,
                                  IVMXGroupTreeNodes, IVMXGroupTreeNode>,
       public ISXmlSerializableImpl<CGroupTreeNodes, &g_GroupTreeNodesXmlTypeName> {
 public:

@@ -1,5 +1,6 @@
 #include "ETFFactory.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CGroupTree.h"
@@ -90,6 +91,8 @@ void CETFFactory::FinalRelease()
     m_levelFlags.clear();
     m_pathIndexes.clear();
     m_pathNodes.clear();
+    m_placedUnder.Release();
+    m_placedInto.Release();
     m_viewContext.reset();
     m_debugInformation.reset();
     m_requests.Release();
@@ -100,6 +103,8 @@ void CETFFactory::StartRequest()
 {
     m_pathIndexes.clear();
     m_pathNodes.clear();
+    m_placedUnder.Release();
+    m_placedInto.Release();
     m_levelsInHierarchy = false;
     m_openPlaceholders = 0;
     m_root.Release();
@@ -112,6 +117,7 @@ void CETFFactory::StartRequest()
     m_viewContext.reset();
     m_debugInformation.reset();
     m_paddingLeft = kMaxPadding;
+    m_reserveLeft = kMaxReserve;
     m_arena = StringArenaRef::Create();
 }
 
@@ -146,6 +152,8 @@ HRESULT CETFFactory::ReadTreeStream(IStream* stream)
     return ComBoundary(kFile, kReadStreamUnexpectedLine, [&] {
         m_reader = m_requests.Reader();
         m_requests.ReadRecords(stream, [this](USHORT tag, RecordStep& step) { return HandleTreeRecord(tag, step); });
+        m_placedUnder.Release();
+        m_placedInto.Release();
     });
 }
 
@@ -212,9 +220,10 @@ bool CETFFactory::ReadTreeHeader()
         return false;
     if (m_root)
         return true;  // a later header changes only the level flags
-    CComObject<CGroupTreeNode>* root = nullptr;
-    CheckHResult(kFile, kCreateRootLine, model_import::CreateTreeNode(&root, m_root, m_childCollections));
+    CComPtr<CComObject<CGroupTreeNode>> root;
+    CheckHResult(kFile, kCreateRootLine, model_import::CreateTreeNode(root, m_childCollections));
     model_import::FillTreeRoot(*root, rootChildren);
+    m_root = root->GetMainInterface();
     return true;
 }
 
@@ -237,9 +246,8 @@ bool CETFFactory::ReadTreeOptions()
 
 bool CETFFactory::ReadTreeNode()
 {
-    CComObject<CGroupTreeNode>* created = nullptr;
-    CComPtr<IVMXGroupTreeNode> node;
-    CheckHResult(kFile, kCreateNodeLine, model_import::CreateTreeNode(&created, node, m_childCollections));
+    CComPtr<CComObject<CGroupTreeNode>> node;
+    CheckHResult(kFile, kCreateNodeLine, model_import::CreateTreeNode(node, m_childCollections));
     RecordReads read(m_reader, kFile, m_arena.Get());
     USHORT level = 0;
     if (!read.Index(level, kGroupLevelLine))
@@ -263,10 +271,10 @@ bool CETFFactory::ReadTreeNode()
             return false;
         path[i] = static_cast<ULONG>(entry);
     }
-    CComPtr<IVMXGroupTreeNode> parent = FindParentByPath(level, path);
+    IVMXGroupTreeNode* parent = FindParentByPath(level, path);
     if (!parent)
         return false;
-    model_import::FillTreeNode(*created, m_arena, name, path, level);
+    model_import::FillTreeNode(*node, m_arena, name, path, level);
 
     LONG children = 0;
     if (!read.Long(children, kNumberOfChildrenLine))
@@ -286,10 +294,10 @@ bool CETFFactory::ReadTreeNode()
     CheckHResult(kFile, kPutIsVisibleLine, node->put_IsVisible(Bool(m_levelFlags[level] == 1)));
     CheckHResult(kFile, kPutNewQueryLine, node->put_IsNewQueryNeededForChildren(Bool(m_newQueryOption)));
     CheckHResult(kFile, kPutHierarchicalGroupLine, node->put_IsHierarchicalGroup(Bool(m_hierarchicalGroupOption)));
-    return PlaceNode(parent, path[level - 1], node);
+    return PlaceNode(parent, path[level - 1], node->GetMainInterface());
 }
 
-CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULONG* path)
+IVMXGroupTreeNode* CETFFactory::FindParentByPath(ULONG level, const ULONG* path)
 {
     // The part of the path the last walk went down already.
     const size_t wanted = level > 0 ? level - 1 : 0;
@@ -298,14 +306,14 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULON
         ++shared;
     m_pathIndexes.resize(shared);
     m_pathNodes.resize(shared);
-    CComPtr<IVMXGroupTreeNode> current = shared ? m_pathNodes.back() : m_root;
+    IVMXGroupTreeNode* current = shared ? m_pathNodes.back().p : m_root.p;
     for (size_t i = shared; current && i < wanted; ++i) {
         CComPtr<IVMXGroupTreeNode> next;
         CheckHResult(kFile, kGetNthSubgroupLine, current->GetNthSubgroup(static_cast<long>(path[i]), &next));
         current = next;  // a placeholder there: not found
         if (current) {
             m_pathIndexes.push_back(path[i]);
-            m_pathNodes.push_back(current);
+            m_pathNodes.push_back(std::move(next));
         }
     }
     return current;
@@ -313,18 +321,25 @@ CComPtr<IVMXGroupTreeNode> CETFFactory::FindParentByPath(ULONG level, const ULON
 
 bool CETFFactory::PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTreeNode* node)
 {
+    // The new node is never the parent itself, so it goes straight into the parent's list.
+    // Consecutive nodes mostly share their parent, whose list is then at hand already.
+    if (m_placedUnder != parent) {
+        m_placedUnder.Release();
+        m_placedInto.Release();
+        CheckHResult(kFile, kLoadedSubgroupsLine, parent->get_SubGroupNodes(&m_placedInto));
+        if (!m_placedInto)
+            return false;
+        m_placedUnder = parent;
+    }
+    IVMXGroupTreeNodes* children = m_placedInto;
     long loaded = 0;
-    CheckHResult(kFile, kLoadedSubgroupsLine, parent->GetNumberOfLoadedSubgroups(&loaded));
+    CheckHResult(kFile, kLoadedSubgroupsLine, children->get_Count(&loaded));
     const ULONG count = static_cast<ULONG>(loaded);
     if (index < count) {
         // The node fills the placeholder at its index; a place already taken is a duplicate path.
         CComPtr<IVMXGroupTreeNode> there;
-        CheckHResult(kFile, kPlaceholderLine, parent->GetNthSubgroup(static_cast<long>(index), &there));
+        CheckHResult(kFile, kPlaceholderLine, children->get_Item(static_cast<long>(index), &there));
         if (there)
-            return false;
-        CComPtr<IVMXGroupTreeNodes> children;
-        CheckHResult(kFile, kPlaceholderLine, parent->get_SubGroupNodes(&children));
-        if (!children)
             return false;
         CheckHResult(kFile, kAddSubgroupLine, children->put_Item(static_cast<long>(index), node));
         --m_openPlaceholders;
@@ -332,12 +347,26 @@ bool CETFFactory::PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTre
     }
     if (index - count > m_paddingLeft)
         return false;
+    if (count == 0)
+        ReserveChildren(parent, children);
     m_paddingLeft -= index - count;
     m_openPlaceholders += index - count;
     for (ULONG i = count; i < index; ++i)
-        CheckHResult(kFile, kAddPlaceholderLine, parent->AddSubgroup(nullptr));
-    CheckHResult(kFile, kAddSubgroupLine, parent->AddSubgroup(node));
+        CheckHResult(kFile, kAddPlaceholderLine, children->Add(nullptr));
+    CheckHResult(kFile, kAddSubgroupLine, children->Add(node));
     return true;
+}
+
+void CETFFactory::ReserveChildren(IVMXGroupTreeNode* parent, IVMXGroupTreeNodes* children)
+{
+    long told = 0;
+    parent->get_NumberOfChildren(&told);
+    if (told <= 1 || m_reserveLeft == 0)
+        return;
+    const ULONG room = std::min(static_cast<ULONG>(told), m_reserveLeft);
+    m_reserveLeft -= room;
+    // Only room: without it the list grows as the children come.
+    children->EnsureCapacity(static_cast<long>(room));
 }
 
 bool CETFFactory::NormalizeChildNodes(IVMXGroupTreeNode* root)

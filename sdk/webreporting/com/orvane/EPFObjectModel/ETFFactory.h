@@ -45,6 +45,10 @@ public:
 
     // Placeholders one request may add to child lists, all lists together.
     static constexpr ULONG kMaxPadding = 1u << 20;
+    // Entries one request may reserve in child lists ahead of their children, all lists together:
+    // a list is given room for the number of children its node's record tells when its first
+    // child comes; what a hostile count can make a request hold unused stays bounded.
+    static constexpr ULONG kMaxReserve = 1u << 20;
 
     CETFFactory() noexcept;
     void FinalRelease();
@@ -61,10 +65,13 @@ private:
     void AllocLevelFlags(USHORT count);
     bool ReadTreeNode();
     bool ReadTreeOptions();
-    CComPtr<IVMXGroupTreeNode> FindParentByPath(ULONG level, const ULONG* path);
+    // The parent, held by the root or the path below (until the next call), or null.
+    IVMXGroupTreeNode* FindParentByPath(ULONG level, const ULONG* path);
     // Puts node at index of parent's children: into the placeholder there, or after padding up to
     // it. false when the place is taken or the padding budget would run out.
     bool PlaceNode(IVMXGroupTreeNode* parent, ULONG index, IVMXGroupTreeNode* node);
+    // Room in the empty children for the NumberOfChildren of parent, within the reserve budget.
+    void ReserveChildren(IVMXGroupTreeNode* parent, IVMXGroupTreeNodes* children);
     // false when a level jump finds no node to descend into; raises when the tree nests too deep.
     bool NormalizeChildNodes(IVMXGroupTreeNode* root);
     CComPtr<IVMXGroupTreeNode> FinishTreeRoot();
@@ -82,6 +89,9 @@ private:
     // filled keeps its node while the stream is read.
     std::vector<ULONG> m_pathIndexes;
     std::vector<CComPtr<IVMXGroupTreeNode>> m_pathNodes;
+    // The node the last node was placed under and its children.
+    CComPtr<IVMXGroupTreeNode> m_placedUnder;
+    CComPtr<IVMXGroupTreeNodes> m_placedInto;
     // Whether the finished tree needs its children re-nested: a node with a level in the hierarchy
     // above 0 was read, or placeholders are left unfilled.
     bool m_levelsInHierarchy = false;
@@ -96,4 +106,5 @@ private:
     std::unique_ptr<CEPFDebugInformation> m_debugInformation;
     StringArenaRef m_arena;
     ULONG m_paddingLeft = kMaxPadding;
+    ULONG m_reserveLeft = kMaxReserve;
 };

@@ -69,18 +69,11 @@ void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena)
     tree.Import(CGroupTree::ImportRecord{}, arena);
 }
 
-HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node,
-                       HeldClassObject& childCollections)
+HRESULT CreateTreeNode(CComPtr<CComObject<CGroupTreeNode>>& node, HeldClassObject& childCollections)
 {
-    CComPtr<CComObject<CGroupTreeNode>> holder;
     CGroupTreeNode::Creation creation;
     creation.childCollections = &childCollections;
-    const HRESULT hr = CreateObject<CGroupTreeNode>(holder, creation);
-    if (SUCCEEDED(hr)) {
-        *created = holder;
-        node = holder->GetMainInterface();
-    }
-    return hr;
+    return CreateObject<CGroupTreeNode>(node, creation);
 }
 
 void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren)

@@ -44,8 +44,7 @@ void GiveTreeArena(CGroupTree& tree, const StringArenaRef& arena);
 
 // A new group-tree node with its child collection, made through childCollections (the request's
 // GroupTreeNodes class object); node holds the one reference. The creation's failure is returned.
-HRESULT CreateTreeNode(CComObject<CGroupTreeNode>** created, CComPtr<IVMXGroupTreeNode>& node,
-                       HeldClassObject& childCollections);
+HRESULT CreateTreeNode(CComPtr<CComObject<CGroupTreeNode>>& node, HeldClassObject& childCollections);
 // The root of a group-tree stream: the constant root name, visible, no query or hierarchy flags,
 // the header's children count, LevelInHierarchy 0, GroupLevel 0 and no path.
 void FillTreeRoot(CGroupTreeNode& root, long numberOfChildren);
