@@ -83,7 +83,7 @@ public:
         HRESULT hr = T::CreateCloneInstance(created);
         if (FAILED(hr))
             return hr;
-        CComPtr<I> clone(created->GetMainInterface());
+        I* const clone = created->GetMainInterface();  // the holder's reference keeps it
         CopySession::Current()->OfferCounterpart<T>(created.p);
         {
             CopySession::JoinGrant join(Main());
@@ -92,7 +92,8 @@ public:
         CopySession::Current()->OfferCounterpart<T>(nullptr);
         if (FAILED(hr))
             return hr;  // the holder destroys the partly filled object
-        *ppVal = clone.Detach();
+        created.Detach();  // its reference goes to the caller with the interface
+        *ppVal = clone;
         return hr;
         COM_BOUNDARY_CATCH
     }

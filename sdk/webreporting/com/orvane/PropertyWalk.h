@@ -151,10 +151,8 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
 
     CopySession* const session = mode == 0 ? CopySession::Current() : nullptr;
     T* const counterpart = session ? session->TakeCounterpart<T>(other) : nullptr;
-    CComPtr<Own> typed;
-    if (counterpart) {
-        typed = static_cast<Own*>(counterpart);
-    } else if (FAILED(typed.QueryFrom(other))) {
+    CComPtr<Own> typed;  // held by the Clone when it is the counterpart
+    if (!counterpart && FAILED(typed.QueryFrom(other))) {
         if (mode == 1) {
             *result = VARIANT_FALSE;
             return S_OK;
@@ -166,7 +164,7 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
         CopyCounterpart fill;
         if (counterpart)
             fill = {&self, counterpart, sizeof(T)};
-        CopyWalker<Own> walker(typed, deep, fill);
+        CopyWalker<Own> walker(counterpart ? static_cast<Own*>(counterpart) : typed.p, deep, fill);
         self.WalkProperties(walker);
         return walker.Result();
     }
