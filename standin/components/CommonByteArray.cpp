@@ -149,13 +149,21 @@ private:
     ULONG m_position;
 };
 
-// The bytes of a one-dimensional array of single-byte elements; E_INVALIDARG for anything else.
-HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
+// S_OK for a one-dimensional array of single-byte elements, E_INVALIDARG for anything else.
+HRESULT CheckBytes(SAFEARRAY* array) noexcept
 {
     if (!array || SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != 1)
         return E_INVALIDARG;
     VARTYPE type = VT_EMPTY;
     if (SUCCEEDED(SafeArrayGetVartype(array, &type)) && type != VT_UI1 && type != VT_I1)
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+// The bytes of a one-dimensional array of single-byte elements; E_INVALIDARG for anything else.
+HRESULT BytesOf(SAFEARRAY* array, std::vector<BYTE>& bytes)
+{
+    if (FAILED(CheckBytes(array)))
         return E_INVALIDARG;
     const ULONG count = array->rgsabound[0].cElements;
     const BYTE* data = nullptr;
@@ -195,7 +203,7 @@ constexpr const wchar_t kSourceFile[] = L"VxComponents/CommonByteArray";
 constexpr const wchar_t kNoBase64Text[] = L"The byte array cannot be loaded: the element holds no valid base64 text.";
 
 // The bytes as base64 text without line breaks (empty for no bytes).
-std::wstring Base64Of(const std::vector<BYTE>& bytes)
+std::wstring Base64Of(const ByteBlockBytes& bytes)
 {
     if (bytes.empty())
         return {};
@@ -248,6 +256,27 @@ bool IsWellFormedBase64(const wchar_t* text, DWORD length) noexcept
 
 }  // namespace
 
+ByteBlockBytes::ByteBlockBytes(std::vector<BYTE> own) noexcept
+    : m_own(std::move(own)), m_data(m_own.data()), m_size(m_own.size())
+{
+}
+
+ByteBlockBytes::ByteBlockBytes(SAFEARRAY* array, const BYTE* data, size_t size) noexcept
+    : m_borrowed(array), m_data(data), m_size(size)
+{
+}
+
+ByteBlockBytes::~ByteBlockBytes()
+{
+    if (m_borrowed)
+        SafeArrayUnlock(m_borrowed);
+}
+
+bool ByteBlockBytes::SameBytes(const std::vector<BYTE>& bytes) const noexcept
+{
+    return bytes.size() == m_size && (m_size == 0 || std::memcmp(bytes.data(), m_data, m_size) == 0);
+}
+
 HRESULT CCommonByteArray::Fail(HRESULT hr, const wchar_t* what) noexcept
 {
     return SetComponentError(hr, IID_ICommonByteArray, ComponentXmlTypeName<CCommonByteArray>(), what);
@@ -269,11 +298,20 @@ HRESULT CCommonByteArray::_InternalQueryInterface(REFIID iid, void** ppv)
 HRESULT CCommonByteArray::CreateSharing(const ByteBlock& block, ICommonByteArray** out)
 {
     *out = nullptr;
+    ByteBlock held = block;
+    if (block->Borrowed()) {
+        // A clone outlives the borrow: it holds a copy.
+        try {
+            held = std::make_shared<const ByteBlockBytes>(std::vector<BYTE>(block->data(), block->data() + block->size()));
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+    }
     CComObject<CCommonByteArray>* created = nullptr;
     const HRESULT hr = CComObject<CCommonByteArray>::CreateInstance(&created);
     if (FAILED(hr))
         return hr;
-    created->m_block = block;
+    created->m_block = std::move(held);
     *out = static_cast<ICommonByteArray*>(created);
     (*out)->AddRef();
     return S_OK;
@@ -339,7 +377,7 @@ STDMETHODIMP CCommonByteArray::Equals(ICommonByteArray* CommonByteArray, VARIANT
     SafeArrayDestroy(other);
     if (FAILED(hr))
         return hr;
-    *pvbEquals = bytes == *m_block ? VARIANT_TRUE : VARIANT_FALSE;
+    *pvbEquals = m_block->SameBytes(bytes) ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
     COM_BOUNDARY_CATCH
 }
@@ -377,14 +415,33 @@ STDMETHODIMP CCommonByteArray::SaveToSafeArray(SAFEARRAY** ppsaBytes)
 STDMETHODIMP CCommonByteArray::LoadFromSafeArray(SAFEARRAY* Bytes, VARIANT_BOOL TakeOwnership)
 {
     COM_BOUNDARY_TRY
-    auto bytes = std::make_shared<std::vector<BYTE>>();
-    const HRESULT hr = BytesOf(Bytes, *bytes);
+    std::vector<BYTE> bytes;
+    const HRESULT hr = BytesOf(Bytes, bytes);
     if (FAILED(hr))
         return Fail(hr, L"not a one-dimensional array of bytes");
-    m_block = std::move(bytes);
+    m_block = std::make_shared<const ByteBlockBytes>(std::move(bytes));
     // Only a caller through the vtable hands its array over.
     if (TakeOwnership && t_dispatchedLoad != this)
         SafeArrayDestroy(Bytes);
+    return S_OK;
+    COM_BOUNDARY_CATCH
+}
+
+HRESULT CCommonByteArray::BorrowSafeArray(SAFEARRAY* bytes)
+{
+    if (FAILED(CheckBytes(bytes)))
+        return Fail(E_INVALIDARG, L"not a one-dimensional array of bytes");
+    COM_BOUNDARY_TRY
+    HRESULT hr = SafeArrayLock(bytes);
+    if (FAILED(hr))
+        return Fail(hr, L"the array cannot be locked");
+    try {
+        m_block = std::make_shared<const ByteBlockBytes>(bytes, static_cast<const BYTE*>(bytes->pvData),
+                                                         bytes->rgsabound[0].cElements);
+    } catch (...) {
+        SafeArrayUnlock(bytes);
+        throw;
+    }
     return S_OK;
     COM_BOUNDARY_CATCH
 }
@@ -400,17 +457,17 @@ void CCommonByteArray::SerializeXml(IXMLDOMElement* element, bool load, IUnknown
     }
     CComBSTR text;
     _xml_util::CheckDom(element->get_text(&text), element, IID_IXMLDOMElement);
-    auto bytes = std::make_shared<std::vector<BYTE>>();
+    std::vector<BYTE> bytes;
     const DWORD length = text.Length();
     DWORD size = 0;
     if (!IsWellFormedBase64(text, length) ||
         (length && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, nullptr, &size, nullptr, nullptr)))
         RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(ERROR_INVALID_DATA), kNoBase64Text, kSourceFile, __LINE__,
                    nullptr);
-    bytes->resize(size);
-    if (size && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, bytes->data(), &size, nullptr, nullptr))
+    bytes.resize(size);
+    if (size && !CryptStringToBinaryW(text, length, CRYPT_STRING_BASE64, bytes.data(), &size, nullptr, nullptr))
         RaiseError(kUserDefaultLanguage, HRESULT_FROM_WIN32(ERROR_INVALID_DATA), kNoBase64Text, kSourceFile, __LINE__,
                    nullptr);
-    bytes->resize(size);
-    m_block = std::move(bytes);
+    bytes.resize(size);
+    m_block = std::make_shared<const ByteBlockBytes>(std::move(bytes));
 }

@@ -11,6 +11,7 @@
 #include "ObjectChecks.h"
 #include "ContentRecordsSupport.h"
 #include "PageImportSupport.h"
+#include "RegisteredClassFactory.h"
 
 using namespace stream_records;
 
@@ -196,6 +197,54 @@ TEST(FieldRecords, ImportedFieldsCloneCompareSaveAndLoad)
     for (std::size_t i = 0; i < p.fields.size(); ++i)
         ExpectField(p, p.fields[i], ObjectAt(page, static_cast<long>(i)));
     ExpectCopies(page);
+}
+
+// The import leaves each field's format to be made when it is first needed: a copy, a save or a
+// load sees what a read would have given, a setter drops what was left to make.
+TEST(FieldRecords, AFieldFormatLeftUnreadIsMadeForACopyASaveOrALoad)
+{
+    const FieldPage p = FullFieldPage();
+    const StreamBytes stream = WriteFieldPage(p);
+    CComPtr<IVMXPageObjectInstance> read = ImportPage(NewPageFactory(), stream);
+    ASSERT_TRUE(read);
+    for (std::size_t i = 0; i < p.fields.size(); ++i) {
+        CComPtr<IVMXFieldFormat> format;
+        EXPECT_EQ(S_OK, As<IVMXFieldObjectInstance>(ObjectAt(read, static_cast<long>(i)).p)->get_FieldFormat(&format));
+        EXPECT_TRUE(format) << i;
+    }
+    CComPtr<IVMXPageObjectInstance> unread = ImportPage(NewPageFactory(), stream);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, unread->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(clone, read.p));
+    unread = ImportPage(NewPageFactory(), stream);
+    EXPECT_EQ(test_support::SavedTextAt(__FILE__, __LINE__, read, L"Page", nullptr),
+              test_support::SavedTextAt(__FILE__, __LINE__, unread, L"Page", nullptr));
+
+    // A shallow clone shares the one format made for it.
+    unread = ImportPage(NewPageFactory(), stream);
+    CComPtr<IVMXReportObjectInstance> first = ObjectAt(unread, 0), shallow;
+    ASSERT_EQ(S_OK, first->Clone(VARIANT_FALSE, &shallow));
+    CComPtr<IVMXFieldFormat> made, shared;
+    EXPECT_EQ(S_OK, As<IVMXFieldObjectInstance>(first.p)->get_FieldFormat(&made));
+    EXPECT_EQ(S_OK, As<IVMXFieldObjectInstance>(shallow.p)->get_FieldFormat(&shared));
+    EXPECT_TRUE(made);
+    EXPECT_EQ(made.p, shared.p);
+
+    // Set to none before any read: none it stays, saved as none, and a load of that form onto a
+    // field whose format was left unmade leaves it none.
+    CComPtr<IVMXFieldObjectInstance> dropped = As<IVMXFieldObjectInstance>(ObjectAt(unread, 1).p);
+    ASSERT_EQ(S_OK, dropped->put_FieldFormat(nullptr));
+    CComPtr<IVMXFieldFormat> none;
+    EXPECT_EQ(S_OK, dropped->get_FieldFormat(&none));
+    EXPECT_FALSE(none);
+    CComPtr<IXMLDOMElement> saved = SavedAndParsed(dropped, L"Field");
+    ASSERT_TRUE(saved);
+    CComPtr<IVMXPageObjectInstance> other = ImportPage(NewPageFactory(), stream);
+    CComPtr<IVMXFieldObjectInstance> loaded = As<IVMXFieldObjectInstance>(ObjectAt(other, 1).p);
+    ASSERT_EQ(S_OK, PersistOf(loaded)->LoadXml(saved, RegisteredClassesContext()));
+    EXPECT_EQ(S_OK, loaded->get_FieldFormat(&none));
+    EXPECT_FALSE(none);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(loaded, dropped.p));
 }
 
 TEST(FieldRecords, KeptFieldOutlivesThePage)

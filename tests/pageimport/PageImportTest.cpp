@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -268,6 +269,26 @@ TEST(PageImport, KeptChildrenOutliveThePage)
     ExpectSubreport(model, model.subreports[0], subreport);
     ExpectOnDemandSubreport(model, 0, onDemand);
     ExpectOnDemandSubreport(model, 1, bare);
+}
+
+TEST(PageImport, TheCallersArrayIsLeftAsItWasAndThePageOwesItNothing)
+{
+    const PageModel model = FullPageModel();
+    const StreamBytes bytes = WritePage(model);
+    CComVariant request = TestStreamWriter::ByteArrayVariant(bytes);
+    SAFEARRAY* array = request.parray;
+    CComPtr<IVMXPageObjectInstance> page;
+    ASSERT_EQ(S_OK, NewPageFactory()->GetPageObject(request, &page));
+    // Neither kept locked nor changed by the request.
+    EXPECT_EQ(0u, array->cLocks);
+    auto* data = static_cast<std::uint8_t*>(array->pvData);
+    EXPECT_EQ(bytes, StreamBytes(data, data + array->rgsabound[0].cElements));
+    // What the caller then does with its array does not reach the page.
+    std::fill(data, data + array->rgsabound[0].cElements, std::uint8_t{0xA5});
+    EXPECT_EQ(S_OK, request.Clear());
+    ExpectPage(model, page);
+    CComPtr<IVMXPageObjectInstance> fresh = ImportPage(NewPageFactory(), bytes);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, fresh.p));
 }
 
 TEST(PageImport, TwoRequestsOnOneFactoryGiveIndependentPages)

@@ -221,6 +221,58 @@ TEST(TextRecords, ImportedTextsCloneCompareSaveAndLoad)
     ExpectCopies(page);
 }
 
+// A line's tab units and a paragraph's tab stops that the stream left empty are made when first
+// needed: unread, a page clones, compares and saves as one whose collections were all read; a load
+// replaces them as it replaces made ones.
+TEST(TextRecords, EmptyTabUnitsAndStopsLeftUnmadeCopyAndSaveAsMadeOnes)
+{
+    const StreamBytes stream = WriteTextPage(FullTextPage());
+    auto firstLineOf = [](IVMXPageObjectInstance* page, long object) {
+        CComPtr<IVMXRuntimeParagraphs> paragraphs;
+        EXPECT_EQ(S_OK, As<IVMXTextObjectInstance>(ItemOf<IVMXReportObjectInstance>(ObjectsOf(page).p, object).p)
+                            ->get_Paragraphs(&paragraphs));
+        CComPtr<IVMXTextLines> lines;
+        EXPECT_EQ(S_OK, ItemOf<IVMXRuntimeParagraph>(paragraphs.p, 0)->get_TextLines(&lines));
+        return ItemOf<IVMXTextLine>(lines.p, 0);
+    };
+    const TextPage p = FullTextPage();
+    CComPtr<IVMXPageObjectInstance> read = ImportPage(NewPageFactory(), stream);
+    ASSERT_TRUE(read);
+    CComPtr<IVMXReportObjectInstances> objects = ObjectsOf(read);
+    for (std::size_t i = 0; i < p.texts.size(); ++i)  // every collection read
+        ExpectText(p, p.texts[i], ItemOf<IVMXReportObjectInstance>(objects.p, static_cast<long>(i)));
+    CComPtr<IVMXPageObjectInstance> unread = ImportPage(NewPageFactory(), stream);
+    EXPECT_EQ(test_support::SavedTextAt(__FILE__, __LINE__, read, L"Page", nullptr),
+              test_support::SavedTextAt(__FILE__, __LINE__, unread, L"Page", nullptr));
+    unread = ImportPage(NewPageFactory(), stream);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, unread->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(read, clone.p));
+
+    // The form of a line nobody filled, loaded onto an unread imported line: the line saves as that
+    // form does, without the tab units it was left to make.
+    auto savedText = [](IUnknown* object) {
+        return test_support::SavedTextAt(__FILE__, __LINE__, object, L"Line", nullptr);
+    };
+    CComPtr<IVMXTextLine> bare = CreateAs<IVMXTextLine>(L"VelmoraDadided.TextLine");
+    CComPtr<IXMLDOMElement> form = SavedAndParsed(bare, L"Line");
+    ASSERT_TRUE(form);
+    unread = ImportPage(NewPageFactory(), stream);
+    CComPtr<IVMXTextLine> line = firstLineOf(unread, 2);
+    ASSERT_TRUE(line);
+    ASSERT_EQ(S_OK, PersistOf(line)->LoadXml(form, nullptr));
+    EXPECT_EQ(savedText(bare), savedText(line));
+
+    // Set before any read, the setter's value is what the line holds, as on a line whose tab units
+    // were read.
+    unread = ImportPage(NewPageFactory(), stream);
+    line = firstLineOf(unread, 2);
+    CComPtr<IVMXTextLine> readLine = firstLineOf(read, 2);
+    for (IVMXTextLine* each : {line.p, readLine.p})
+        ASSERT_EQ(S_OK, each->put_TabUnits(nullptr));
+    EXPECT_EQ(savedText(readLine), savedText(line));
+}
+
 TEST(TextRecords, KeptLineReadsItsRunsAndFontColoursAfterThePage)
 {
     const TextPage p = FullTextPage();

@@ -10,6 +10,7 @@
 #include "TestComObject.h"
 #include "XmlTestDocument.h"
 #include "atl/CComBSTR.h"
+#include "components/ByteArrayBorrowing.h"
 
 namespace {
 
@@ -135,6 +136,58 @@ TEST(ByteArray, EachStreamIsANewReadOnlyTearOffAtZero)
     LARGE_INTEGER zero{};
     ASSERT_EQ(S_OK, second->Seek(zero, STREAM_SEEK_SET, nullptr));
     EXPECT_EQ((StreamBytes{1, 2, 3}), ReadAll(second));
+}
+
+TEST(ByteArray, ABorrowedArrayIsReadInPlaceAndLockedUntilTheLastHolderGoes)
+{
+    CComPtr<ICommonByteArray> array = NewByteArray();
+    CComPtr<IByteArrayBorrowing> borrowing;
+    ASSERT_EQ(S_OK, borrowing.QueryFrom(array));
+    SAFEARRAY* twoDims = nullptr;
+    {
+        SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
+        twoDims = SafeArrayCreate(VT_UI1, 2, bounds);
+    }
+    SAFEARRAY* longs = SafeArrayCreateVector(VT_I4, 0, 2);
+    for (SAFEARRAY* refused : {twoDims, longs, static_cast<SAFEARRAY*>(nullptr)}) {
+        SetErrorInfo(0, nullptr);
+        EXPECT_EQ(E_INVALIDARG, borrowing->BorrowSafeArray(refused));
+        EXPECT_NE(L"", ThreadErrorDescription());
+    }
+    EXPECT_EQ(S_OK, SafeArrayDestroy(twoDims));
+    EXPECT_EQ(S_OK, SafeArrayDestroy(longs));
+
+    const StreamBytes record{2, 0, 2, 0, 0, 0, 0xAA, 0xBB};  // tag 2, a body of two bytes
+    CComVariant lent = TestStreamWriter::ByteArrayVariant(record);
+    SAFEARRAY* bytes = lent.parray;
+    auto* data = static_cast<std::uint8_t*>(bytes->pvData);
+    ASSERT_EQ(S_OK, borrowing->BorrowSafeArray(bytes));
+    borrowing.Release();
+    CComPtr<ICommonByteArray> clone;
+    ASSERT_EQ(S_OK, array->Clone(VARIANT_TRUE, &clone));
+    CComPtr<IStream> stream = StreamOf(array);
+    CComPtr<ITSLVReader> reader = NewReader();
+    ASSERT_EQ(S_OK, reader->Attach(stream));
+    EXPECT_EQ(DISP_E_ARRAYISLOCKED, SafeArrayDestroy(bytes));
+
+    // Read in place: a change of the lent bytes is what the holders read; the clone has a copy.
+    data[0] = 7;
+    USHORT tag = 0;
+    VARIANT_BOOL atEnd = VARIANT_TRUE;
+    EXPECT_EQ(S_OK, reader->NextRecord(&tag, &atEnd));
+    EXPECT_EQ(7, tag);
+    EXPECT_EQ(7, BytesOf(array)[0]);
+    EXPECT_EQ(record, BytesOf(clone));
+
+    // The byte array, its stream and the reader on it each hold the array locked.
+    array.Release();
+    EXPECT_EQ(DISP_E_ARRAYISLOCKED, SafeArrayDestroy(bytes));
+    stream.Release();
+    EXPECT_EQ(DISP_E_ARRAYISLOCKED, SafeArrayDestroy(bytes));
+    ASSERT_EQ(S_OK, reader->Attach(nullptr));
+    EXPECT_EQ(0u, bytes->cLocks);
+    EXPECT_EQ(S_OK, lent.Clear());
+    EXPECT_EQ(record, BytesOf(clone));
 }
 
 TEST(ByteArray, XmlFormIsTheVersionAndBase64Text)

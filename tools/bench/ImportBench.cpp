@@ -15,6 +15,8 @@
 //
 //     orvane_bench [--quick]        the table (--quick: the smaller pages and tree only)
 //     orvane_bench --threads [records] [seconds]   imports per second by thread count (ThreadThroughput.h)
+//     orvane_bench --pages=<records>[,<records>...]   the table's rows of those pages only
+//     orvane_bench --loop <records> <seconds>   imports and releases of one page, for a profiler
 //     orvane_bench --check          each page once, untimed: its string counts and its XML copy compared
 //     orvane_bench --first=<page|tree> <stream file>             (a child's part)
 //     orvane_bench --memory=<page|tree> <stream file> <records>  (a child's part)
@@ -373,6 +375,19 @@ std::vector<StreamPlan> RunPlan(bool quick)
             {false, 1000000, true, false}};
 }
 
+// The pages of --pages=<records>[,<records>...], each timed without its XML load.
+std::vector<StreamPlan> PagePlan(const wchar_t* list)
+{
+    std::vector<StreamPlan> plan;
+    for (wchar_t* end = nullptr;; list = end + 1) {
+        const unsigned long records = std::wcstoul(list, &end, 10);
+        if (records)
+            plan.push_back({true, records, true, false});
+        if (*end != L',')
+            return plan;
+    }
+}
+
 // The seconds of Measure for a step of r seconds a run.
 double MeasureSeconds(double r)
 {
@@ -433,6 +448,33 @@ void WarmUp()
         Check(factory->GetPageObject(data, &page), "GetPageObject");
         Scan(reader, data, body, &scanned);
     }
+}
+
+// Imports and releases a page of about records records again and again for seconds (a steady
+// load for a profiler); prints the median import and release a record and where the DLLs were
+// loaded.
+int LoopImports(std::size_t target, double seconds)
+{
+    std::size_t records = 0;
+    const CComVariant data = ByteVariant(PageStream(target, &records));
+    CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
+    std::vector<double> imports, releases;
+    for (const double start = Now(); Now() - start < seconds || imports.empty();) {
+        const double t0 = Now();
+        CComPtr<IVMXPageObjectInstance> page;
+        Check(factory->GetPageObject(data, &page), "GetPageObject");
+        const double t1 = Now();
+        page.Release();
+        imports.push_back(t1 - t0);
+        releases.push_back(Now() - t1);
+    }
+    const double n = static_cast<double>(records);
+    std::printf("%zu records, %zu imports: import %.0f ns, release %.0f ns a record\n", records, imports.size(),
+                Summarize(imports).median * 1e9 / n, Summarize(releases).median * 1e9 / n);
+    // Where the DLLs were loaded, to map a profiler's addresses to their symbols.
+    for (const wchar_t* dll : {L"VelmoraDadided.dll", L"VxComponents.dll"})
+        std::printf("%ls at %p\n", dll, static_cast<void*>(GetModuleHandleW(dll)));
+    return 0;
 }
 
 // ---- the table's rows -----------------------------------------------------------------------
@@ -911,8 +953,12 @@ int wmain(int argc, wchar_t** argv)
         return MemoryChild(argv[1] + 9, argv[2], std::wcstoul(argv[3], nullptr, 10));
     if (argc > 1 && std::wcscmp(argv[1], L"--check") == 0)
         return CheckPages();
+    if (argc == 4 && std::wcscmp(argv[1], L"--loop") == 0)
+        return LoopImports(std::wcstoul(argv[2], nullptr, 10), std::wcstod(argv[3], nullptr));
     const bool quick = argc > 1 && std::wcscmp(argv[1], L"--quick") == 0;
-    const std::vector<StreamPlan> plan = RunPlan(quick);
+    const std::vector<StreamPlan> plan = argc > 1 && std::wcsncmp(argv[1], L"--pages=", 8) == 0
+                                             ? PagePlan(argv[1] + 8)
+                                             : RunPlan(quick);
     PlanRun(plan);
     const double start = Now();
     WarmUp();

@@ -3,10 +3,12 @@
 #include "FlatRelease.h"
 #include "atl/CComVariant.h"
 
-CQNCollectionOnSTL::CQNCollectionOnSTL(size_t reserve)
+CQNCollectionOnSTL::CQNCollectionOnSTL(size_t reserve) noexcept : m_reserve(reserve) {}
+
+void CQNCollectionOnSTL::ReserveFirst()
 {
-    if (reserve)
-        m_items.reserve(reserve);
+    if (m_items.capacity() == 0 && m_reserve)
+        m_items.reserve(m_reserve);
 }
 
 CQNCollectionOnSTL::~CQNCollectionOnSTL()
@@ -48,6 +50,7 @@ HRESULT CQNCollectionOnSTL::PutItem(long index, IUnknown* item) noexcept
 HRESULT CQNCollectionOnSTL::Add(IUnknown* item) noexcept
 {
     try {
+        ReserveFirst();
         m_items.emplace_back(item);
         return S_OK;
     } catch (...) {
@@ -60,6 +63,7 @@ HRESULT CQNCollectionOnSTL::Insert(long index, IUnknown* item) noexcept
     if (index < 0 || static_cast<size_t>(index) > m_items.size())
         return E_INVALIDARG;
     try {
+        ReserveFirst();
         m_items.emplace(m_items.begin() + index, item);
         return S_OK;
     } catch (...) {

@@ -23,9 +23,9 @@ public:
     using Slot = CComPtr<IUnknown>;
     using Vector = std::vector<Slot>;
 
-    // Reserves room for reserve items (none for 0); a failed allocation throws std::bad_alloc,
-    // which makes the creation of the collection object fail with E_OUTOFMEMORY.
-    explicit CQNCollectionOnSTL(size_t reserve = 0);
+    // Room for reserve items (none for 0) is made with the first item, so a collection that
+    // stays empty allocates nothing; room made before (EnsureCapacity) is used as it is.
+    explicit CQNCollectionOnSTL(size_t reserve = 0) noexcept;
     // The items are released one after another (FlatRelease.h): a long chain of collections
     // that hold each other's owners does not nest the destructors.
     ~CQNCollectionOnSTL();
@@ -55,6 +55,9 @@ public:
 
 private:
     bool IsIndex(long index) const noexcept;
+    // The reserve, before the first item goes into storage without room; throws std::bad_alloc.
+    void ReserveFirst();
 
     Vector m_items;
+    size_t m_reserve;
 };

@@ -10,7 +10,6 @@ constexpr const wchar_t* kFile = L"RuntimeParagraph";
 // The source lines the error reports of this file carry.
 constexpr long kGetTextLinesLine = 129;
 constexpr long kGetTextLinesNullOutLine = 133;
-constexpr long kGetTabStopsLine = 158;
 
 }  // namespace
 
@@ -18,6 +17,7 @@ void CRuntimeParagraph::Import(const ImportRecord& record, const StringArenaRef&
 {
     m_horizontalAlignment = record.horizontalAlignment;
     m_indentAndSpacingFormat = record.indentAndSpacingFormat;
+    m_tabStops.MarkPresent();
 }
 
 STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
@@ -30,6 +30,5 @@ STDMETHODIMP CRuntimeParagraph::get_TextLines(IVMXTextLines** pVal)
 
 STDMETHODIMP CRuntimeParagraph::get_TabStops(IVMXTabStops** pVal)
 {
-    return property_access::GetMadeOnFirstRead<CRuntimeTabStops>(m_tabStops, pVal,
-                                                                {kFile, kGetTabStopsLine, kGetTabStopsLine});
+    return m_tabStops.Get(pVal, kTabStopsPlace);
 }

@@ -2,8 +2,9 @@
 // direction, its indent-and-spacing format (only ever set from outside), and its tab stops and
 // text lines, whose collections are created empty on first read. Pure data: nothing is validated.
 //
-// The page-stream import sets the alignment and the format in C++ without the dispatch setters
-// and fills the two collections through get_TabStops / get_TextLines and their Add:
+// The page-stream import sets the alignment and the format in C++ without the dispatch setters,
+// which also gives the paragraph its tab stops (PresentChild.h: made empty when first needed), and
+// fills the two collections through get_TabStops / get_TextLines and their Add:
 //
 //     paragraph->Import({alignment, format}, arena);  // format may be null; the paragraph adds a reference
 #pragma once
@@ -11,13 +12,16 @@
 #include <windows.h>
 #include <msxml2.h>
 
+#include "CRuntimeTabStops.h"
 #include "ClassKit.h"
 #include "Cloneable.h"
 #include "EnumTagMaps.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
+#include "PresentChild.h"
 #include "PropertyWalk.h"
+#include "SaveStep.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -75,7 +79,7 @@ public:
     // Creates an empty collection when none is held, even for a null out pointer; a null out
     // pointer then answers a plain E_POINTER.
     STDMETHOD(get_TabStops)(IVMXTabStops** pVal) override;
-    STDMETHOD(put_TabStops)(IVMXTabStops* newVal) override { return property_access::PutHeld(m_tabStops, newVal); }
+    STDMETHOD(put_TabStops)(IVMXTabStops* newVal) override { return m_tabStops.Put(newVal); }
     STDMETHOD(get_RightToLeftReading)(VARIANT_BOOL* pVal) override
     {
         return property_access::GetFlag(m_rightToLeftReading, pVal);
@@ -97,7 +101,8 @@ public:
         w.Flag(L"RightToLeftReading", m_rightToLeftReading, &P::get_RightToLeftReading, &P::put_RightToLeftReading);
         w.Enum(L"HorizontalAlignment", m_horizontalAlignment, CAlignmentEnumTagMap::Instance(),
                &P::get_HorizontalAlignment, &P::put_HorizontalAlignment);
-        w.Child(L"TabStops", m_tabStops, &P::get_TabStops, &P::put_TabStops);
+        WalkCopySaveAndLoadStep(w, [this] { m_tabStops.Ensure(kTabStopsPlace); });
+        w.Child(L"TabStops", m_tabStops.Held(), &P::get_TabStops, &P::put_TabStops);
         w.Child(L"TextLines", m_textLines, &P::get_TextLines, &P::put_TextLines);
         w.Child(L"IndentAndSpacingFormat", m_indentAndSpacingFormat, &P::get_IndentAndSpacingFormat,
                 &P::put_IndentAndSpacingFormat);
@@ -107,7 +112,10 @@ private:
     // Destroyed in reverse order: the format is released first, then the text lines, then the
     // tab stops.
     RdmAlignment m_horizontalAlignment = static_cast<RdmAlignment>(0);
-    CComPtr<IVMXTabStops> m_tabStops;
+    // Where the tab stops' getter and their making report.
+    static constexpr property_access::FirstReadPlace kTabStopsPlace{L"RuntimeParagraph", 158, 158};
+
+    PresentChild<CRuntimeTabStops, IVMXTabStops> m_tabStops;
     CComPtr<IVMXTextLines> m_textLines;
     CComPtr<IVMXIndentAndSpacingFormat> m_indentAndSpacingFormat;
     BYTE m_rightToLeftReading = 0;  // answered as VARIANT_TRUE or VARIANT_FALSE

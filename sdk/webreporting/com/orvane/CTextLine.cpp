@@ -3,19 +3,11 @@
 #include "CTabUnits.h"
 #include "ClassXmlTypeNames.h"
 
-namespace {
-
-constexpr const wchar_t* kFile = L"TextLine";
-// The source lines the error reports of this file carry.
-constexpr long kGetTabUnitsMakeOnFirstReadLine = 213;
-constexpr long kGetTabUnitsLine = 223;
-
-}  // namespace
-
 void CTextLine::Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
 {
     m_elements = record.firstElement;
     m_elementsArena = arena;
+    m_tabUnits.MarkPresent();
 }
 
 STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVal)
@@ -27,8 +19,7 @@ STDMETHODIMP CTextLine::get_ParagraphElements(IVMXRuntimeParagraphElements** pVa
 
 STDMETHODIMP CTextLine::get_TabUnits(IVMXTabUnits** pVal)
 {
-    return property_access::GetMadeOnFirstRead<CTabUnits>(m_tabUnits, pVal,
-                                                         {kFile, kGetTabUnitsMakeOnFirstReadLine, kGetTabUnitsLine});
+    return m_tabUnits.Get(pVal, kTabUnitsPlace);
 }
 
 STDMETHODIMP CTextLine::getParagraphElements(_VXParagraphElement** pVal)

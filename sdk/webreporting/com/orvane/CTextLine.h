@@ -5,19 +5,24 @@
 // line holds as a bare pointer to the first record and never copies, reads or frees. Compiled
 // readers walk them through IVMXTextLineEx; the dispatch property ParagraphElements is not
 // implemented. The import sets the list (and the arena the records live in) through Import
-// below; the default content of a text object hands its own record over through setParagraphElements.
+// below, which also gives the line its tab units (PresentChild.h: made empty when first needed,
+// unless the import adds some); the default content of a text object hands its own record over
+// through setParagraphElements.
 // Only TabUnits and BaseLine are copied, compared and saved: a clone has no runs.
 #pragma once
 
 #include <windows.h>
 #include <msxml2.h>
 
+#include "CTabUnits.h"
 #include "ClassKit.h"
 #include "Cloneable.h"
 #include "ISXmlSerializableImpl.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
+#include "PresentChild.h"
 #include "PropertyWalk.h"
+#include "SaveStep.h"
 #include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
@@ -60,7 +65,7 @@ public:
     STDMETHOD(put_BaseLine)(long newVal) override { return property_access::PutValue(m_baseLine, newVal); }
     // Creates an empty collection when none is held, even for a null out pointer.
     STDMETHOD(get_TabUnits)(IVMXTabUnits** pVal) override;
-    STDMETHOD(put_TabUnits)(IVMXTabUnits* newVal) override { return property_access::PutHeld(m_tabUnits, newVal); }
+    STDMETHOD(put_TabUnits)(IVMXTabUnits* newVal) override { return m_tabUnits.Put(newVal); }
 
     // IVMXTextLineEx: the list pointer as it is. The setter neither copies nor checks it, and leaves
     // the previous list (and any arena held for it) alone; the caller keeps the records alive.
@@ -76,7 +81,8 @@ public:
     void WalkProperties(Walker& w)
     {
         using L = IVMXTextLine;
-        w.Child(L"TabUnits", m_tabUnits, &L::get_TabUnits, &L::put_TabUnits);
+        WalkCopySaveAndLoadStep(w, [this] { m_tabUnits.Ensure(kTabUnitsPlace); });
+        w.Child(L"TabUnits", m_tabUnits.Held(), &L::get_TabUnits, &L::put_TabUnits);
         w.Value(L"BaseLine", m_baseLine, &L::get_BaseLine, &L::put_BaseLine);
     }
 
@@ -84,5 +90,8 @@ private:
     long m_baseLine = 0;
     _VXParagraphElement* m_elements = nullptr;  // not owned
     StringArenaRef m_elementsArena;             // keeps the import's records alive
-    CComPtr<IVMXTabUnits> m_tabUnits;
+    // Where the tab units' getter and their making report.
+    static constexpr property_access::FirstReadPlace kTabUnitsPlace{L"TextLine", 213, 223};
+
+    PresentChild<CTabUnits, IVMXTabUnits> m_tabUnits;
 };

@@ -24,6 +24,7 @@
 
 #include "EnumTagMaps.h"
 #include "FieldDescription.h"
+#include "FieldFormatRecipe.h"
 #include "FlatRelease.h"
 #include "HandOver.h"
 #include "IVMXReportObjectInstanceImpl.h"
@@ -56,7 +57,8 @@ class IVMXFieldObjectInstanceImpl
 public:
     // What the import writes into the field layer of a new object after the common layer: the
     // name and the string list are pointers into the arena (kept without a copy), the font colour
-    // and the field format gain one reference each, the raw value is taken over (the record's
+    // gains one reference, the field format is made from its recipe (in the arena) when it is first
+    // needed, the raw value is taken over (the record's
     // VARIANT is left empty), so that a string value is not copied once more. Answers S_OK.
     struct ImportRecord : Common::ImportRecord {
         const wchar_t* fieldName = nullptr;
@@ -65,7 +67,7 @@ public:
         bool isConstantField = false;
         bool isPrintTimeField = false;
         IVMXRuntimeFontColor* fontColor = nullptr;
-        IVMXFieldFormat* fieldFormat = nullptr;
+        const FieldFormatRecipe* fieldFormat = nullptr;  // made on first need
         bool leftAlignFixedLeft = false;
         bool rightAlignFixedRight = false;
         bool allowClipping = false;
@@ -82,7 +84,7 @@ public:
         this->m_isConstantField = record.isConstantField ? 1 : 0;
         m_isPrintTimeField = record.isPrintTimeField ? 1 : 0;
         m_fontColor = record.fontColor;
-        m_fieldFormat = record.fieldFormat;
+        m_fieldFormat.SetRecipe(record.fieldFormat);
         m_leftAlignFixedLeft = record.leftAlignFixedLeft ? 1 : 0;
         m_rightAlignFixedRight = record.rightAlignFixedRight ? 1 : 0;
         m_allowClipping = record.allowClipping ? 1 : 0;
@@ -104,8 +106,12 @@ public:
     }
     STDMETHOD(get_FontColor)(IVMXRuntimeFontColor** pVal) override { return property_access::GetHeld(m_fontColor, pVal); }
     STDMETHOD(put_FontColor)(IVMXRuntimeFontColor* newVal) override { return property_access::PutHeld(m_fontColor, newVal); }
-    STDMETHOD(get_FieldFormat)(IVMXFieldFormat** pVal) override { return property_access::GetHeld(m_fieldFormat, pVal); }
-    STDMETHOD(put_FieldFormat)(IVMXFieldFormat* newVal) override { return property_access::PutHeld(m_fieldFormat, newVal); }
+    // Made from the import's recipe when none was set since, before it is handed out.
+    STDMETHOD(get_FieldFormat)(IVMXFieldFormat** pVal) override
+    {
+        return m_fieldFormat.Get(pVal, field_object::kLayerFile, 106);
+    }
+    STDMETHOD(put_FieldFormat)(IVMXFieldFormat* newVal) override { return m_fieldFormat.Put(newVal); }
     STDMETHOD(get_LeftAlignFixedLeft)(VARIANT_BOOL* pVal) override
     {
         return property_access::GetFlag(m_leftAlignFixedLeft, pVal);
@@ -153,15 +159,17 @@ public:
 
     // The common part, then the field's own; the field strings are made before a save writes
     // anything, and before a copy hands them on unless a Clone's new object takes the import's list
-    // itself (Listed), so that neither loses strings that were never read.
+    // itself (Listed), so that neither loses strings that were never read; so is the field format
+    // the import left to be made (also before a load replaces it).
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
         WalkSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
+        WalkCopySaveAndLoadStep(w, [this] { m_fieldFormat.Ensure(); });
         Common::WalkProperties(w);
         w.Shared(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
-        w.Shared(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
+        w.Shared(L"FieldFormat", m_fieldFormat.Held(), &F::get_FieldFormat, &F::put_FieldFormat);
         w.Listed(L"FieldStrings", m_fieldStrings, kFieldStrings, &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
         w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);
@@ -208,5 +216,5 @@ private:
     CHeldVariant m_rawData;
     ListedStrings m_fieldStrings;
     CComPtr<IVMXRuntimeFontColor> m_fontColor;
-    CComPtr<IVMXFieldFormat> m_fieldFormat;
+    RecipeFieldFormat m_fieldFormat;
 };

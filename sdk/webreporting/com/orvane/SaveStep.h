@@ -1,7 +1,7 @@
-// A step of a property table that runs only when the object is saved (WalkSaveStep), or when it
-// is saved or copied (WalkCopyAndSaveStep), before the entries after it are written: held children
-// made on first read, made before they are saved or handed to a copy's target. The other walks
-// pass over it. A failure is raised as _com_error and fails the save or the copy. What the step
+// A step of a property table that runs only when the object is saved (WalkSaveStep), when it is
+// saved or copied (WalkCopyAndSaveStep), or also when it is loaded (WalkCopySaveAndLoadStep),
+// before the entries after it are written or read: held children made on first read, made before
+// they are saved, handed to a copy's target or replaced by a load. The other walks pass over it. A failure is raised as _com_error and fails the save or the copy. What the step
 // makes is published as a first read's child is (property_access::MakeOnFirstRead), since threads
 // may save or copy one object at once.
 //
@@ -11,7 +11,7 @@
 #include <windows.h>
 #include <msxml2.h>
 
-template <bool kOnCopy, class Action>
+template <bool kOnCopy, class Action, bool kOnLoad = false>
 struct PreparingStepEntry {
     using Value = bool;
     Action action;
@@ -31,7 +31,11 @@ struct PreparingStepEntry {
     }
     bool Equal(const Value&, const Value&) noexcept { return true; }
     void Save(IXMLDOMElement*, IUnknown*) { action(); }
-    void Load(IXMLDOMElement*, IUnknown*) noexcept {}
+    void Load(IXMLDOMElement*, IUnknown*)
+    {
+        if constexpr (kOnLoad)
+            action();
+    }
 };
 
 template <class Walker, class Action>
@@ -45,5 +49,12 @@ template <class Walker, class Action>
 void WalkCopyAndSaveStep(Walker& w, Action action)
 {
     PreparingStepEntry<true, Action> entry{action};
+    w.Custom(entry);
+}
+
+template <class Walker, class Action>
+void WalkCopySaveAndLoadStep(Walker& w, Action action)
+{
+    PreparingStepEntry<true, Action, true> entry{action};
     w.Custom(entry);
 }

@@ -62,13 +62,19 @@ constexpr long kSubreportTooDeepLine = 2096;
 const RequestPlaces kRequestPlaces = {kFile, 344, 346, 348, 360, 611, 614, 626, 367, 646, 647, L"page"};
 
 template <class I>
+I* ConvertedAt(const std::vector<CComPtr<I>>& objects, long index) noexcept
+{
+    return index < 0 || static_cast<unsigned long>(index) >= objects.size() ? nullptr : objects[index].p;
+}
+
+template <class I>
 HRESULT LookupConverted(const std::vector<CComPtr<I>>& objects, long index, I** out) noexcept
 {
     if (index < 0 || static_cast<unsigned long>(index) >= objects.size())
         return S_OK;
     if (!out)
         return E_POINTER;
-    *out = objects[index];
+    *out = ConvertedAt(objects, index);
     if (*out)
         (*out)->AddRef();
     return S_OK;
@@ -670,6 +676,16 @@ HRESULT CEPFFactory::LookupBorder(long index, IVMXRuntimeBorder** out) const noe
 HRESULT CEPFFactory::LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept
 {
     return LookupConverted(m_fontColors, index, out);
+}
+
+IVMXRuntimeBorder* CEPFFactory::BorderAt(long index) const noexcept
+{
+    return ConvertedAt(m_borders, index);
+}
+
+IVMXRuntimeFontColor* CEPFFactory::FontColorAt(long index) const noexcept
+{
+    return ConvertedAt(m_fontColors, index);
 }
 
 const wchar_t* CEPFFactory::GetDefaultObjectName(UINT id)

@@ -88,6 +88,10 @@ public:
     // out untouched and succeeds; a null out with an index that is found gives E_POINTER.
     HRESULT LookupBorder(long index, IVMXRuntimeBorder** out) const noexcept;
     HRESULT LookupFontColor(long index, IVMXRuntimeFontColor** out) const noexcept;
+    // The same objects without a reference of their own, for a build that hands them on within the
+    // request (the factory holds them until it ends); null for an index that names none.
+    IVMXRuntimeBorder* BorderAt(long index) const noexcept;
+    IVMXRuntimeFontColor* FontColorAt(long index) const noexcept;
     const CEPFGridLine* LookupGridLine(long index) const noexcept { return RecordAt(m_gridLines, index); }
     // The offset of the current grid, else of the current OLAP head; false when neither is current.
     bool GetCurrentGridOffset(LONG& x, LONG& y) const noexcept;

@@ -4,6 +4,8 @@
 #include "FieldFormatFactoryCache.h"
 #include "atl/CComPtr.h"
 
+#include <new>
+
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldFormat";
 }
@@ -18,21 +20,37 @@ CEPFFieldFormat::~CEPFFieldFormat()
     g_FieldFormatFactoryCache.RemoveRecord();
 }
 
+FieldFormatRecipe CEPFFieldFormat::Contents() const
+{
+    FieldFormatRecipe recipe;
+    recipe.factory = g_FieldFormatFactoryCache.Factory();  // this record keeps it cached
+    if (!recipe.factory)
+        RaiseNestedError(0, E_FAIL, L"FieldFormat class factory not found", kFile, 78, nullptr);
+    if (m_stringFormat) {
+        recipe.hasStringFormat = true;
+        recipe.firstLineIndent = m_stringFormat->firstLineIndent;
+        recipe.leftIndent = m_stringFormat->leftIndent;
+        recipe.rightIndent = m_stringFormat->rightIndent;
+    }
+    return recipe;
+}
+
 bool CEPFFieldFormat::CreateComObject(IVMXFieldFormat** out) const
 {
     if (!out)
         return false;
-    IClassFactory* factory = g_FieldFormatFactoryCache.Factory();  // this record keeps it cached
-    if (!factory)
-        RaiseNestedError(0, E_FAIL, L"FieldFormat class factory not found", kFile, 78, nullptr);
-    CComPtr<IVMXFieldFormat> format;
-    CheckHResult(kFile, 80, factory->CreateInstance(nullptr, IID_IVMXFieldFormat, reinterpret_cast<void**>(&format)));
-    if (m_stringFormat) {
-        CComPtr<IVMXStringFieldFormat> stringFormat;
-        if (!m_stringFormat->CreateComObject(&stringFormat))
-            return false;
-        format->put_StringFormat(stringFormat);
-    }
-    *out = format.Detach();
+    *out = MakeFieldFormat(Contents()).Detach();
     return true;
+}
+
+const FieldFormatRecipe* CEPFFieldFormat::Recipe(StringArena& arena) const
+{
+    if (m_recipe)
+        return m_recipe;
+    const FieldFormatRecipe contents = Contents();
+    FieldFormatRecipe* kept = arena.AllocateRecords<FieldFormatRecipe>();
+    if (!kept || !arena.KeepAlive(contents.factory))
+        CheckHResult(kFile, 80, E_OUTOFMEMORY);
+    m_recipe = new (kept) FieldFormatRecipe(contents);
+    return m_recipe;
 }

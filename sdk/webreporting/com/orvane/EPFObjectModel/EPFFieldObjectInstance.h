@@ -56,13 +56,11 @@ protected:
     // What the field layer of the built object receives besides the common layer's.
     struct FieldParts {
         CommonParts common;
-        CComPtr<IVMXRuntimeFontColor> fontColor;
-        CComPtr<IVMXFieldFormat> fieldFormat;
     };
-    // Fills the import record of a field or numeric field class; false when the field format
-    // cannot be built.
+    // Fills the import record of a field or numeric field class; false without a field format.
+    // The field format's recipe goes into the arena.
     template <class Record>
-    bool FillFieldProperties(Record& record, FieldParts& parts);
+    bool FillFieldProperties(Record& record, FieldParts& parts, StringArena& arena);
     template <class Record>
     void FillAffixes(Record& record) const;
 
@@ -83,9 +81,8 @@ private:
 #include "ObjectCreation.h"
 
 template <class Record>
-bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& parts)
+bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& parts, StringArena& arena)
 {
-    constexpr const wchar_t* kFile = L"EPFObjectModel/EPFFieldObjectInstance";
     FillCommonProperties(record, parts.common);
     const CEPFFieldObject* field = FieldDefinition();
     if (!field || !fieldFormat)
@@ -95,11 +92,8 @@ bool CEPFFieldObjectInstance::FillFieldProperties(Record& record, FieldParts& pa
     record.fieldValueType = field->valueType;
     record.isConstantField = field->isConstantField;
     record.isPrintTimeField = field->isPrintTimeField;
-    CheckHResult(kFile, 395, factory->LookupFontColor(fontColorIndex, &parts.fontColor));
-    record.fontColor = parts.fontColor;
-    if (!fieldFormat->CreateComObject(&parts.fieldFormat) || !parts.fieldFormat)
-        return false;
-    record.fieldFormat = parts.fieldFormat;
+    record.fontColor = factory->FontColorAt(fontColorIndex);  // the factory's until the request ends
+    record.fieldFormat = fieldFormat->Recipe(arena);
     record.leftAlignFixedLeft = leftAlignFixedLeft;
     record.rightAlignFixedRight = rightAlignFixedRight;
     record.allowClipping = allowClipping;
@@ -127,7 +121,7 @@ bool CEPFFieldObjectInstance::Build(const StringArenaRef& arena, long createLine
     CheckHResult(kFile, createLine, CreateObject<C>(object));
     typename C::ImportRecord record;
     FieldParts parts;
-    if (!FillFieldProperties(record, parts))
+    if (!FillFieldProperties(record, parts, *arena.Get()))
         return false;
     extra(record);
     CheckHResult(kFile, 418, object->Import(record, arena));

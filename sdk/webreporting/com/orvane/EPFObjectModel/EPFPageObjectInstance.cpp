@@ -24,6 +24,7 @@ template <class Records, class Collection, class Object>
 void AddBuilt(const Records& records, Collection* collection, const wchar_t* kind, long page, long buildLine,
               long addLine, DrawingNames& names)
 {
+    CheckHResult(kFile, addLine, collection->EnsureCapacity(static_cast<long>(records.size())));
     for (std::size_t i = 0; i < records.size(); ++i) {
         CComPtr<Object> object;
         if (!records[i]->CreateComObject(&object, names))
@@ -77,6 +78,7 @@ bool CEPFPageObjectInstance::CreateComObject(const StringArenaRef& arena,
     CheckHResult(kFile, 130, page->get_SectionInstances(&sectionList));
     if (!sectionList)
         return false;
+    CheckHResult(kFile, 143, sectionList->EnsureCapacity(static_cast<long>(sections.size())));
     for (std::size_t i = 0; i < sections.size(); ++i) {
         CComPtr<IVMXSectionInstance> object;
         if (!sections[i]->CreateComObject(arena, &object, index, static_cast<ULONG>(i)))

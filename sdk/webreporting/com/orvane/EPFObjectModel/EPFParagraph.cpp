@@ -70,21 +70,26 @@ bool CEPFParagraph::CreateComObject(const StringArenaRef& arena, IVMXRuntimePara
     CheckHResult(kFile, 159, paragraph->get_TextLines(&textLines));
     if (!textLines)
         return false;
+    CheckHResult(kFile, 159, textLines->EnsureCapacity(static_cast<long>(lines.size())));
     for (const auto& line : lines) {
         CComPtr<IVMXTextLine> built;
         if (!line->CreateComObject(m_factory, arena, &built))
             return false;
         CheckHResult(kFile, 172, textLines->Add(built));
     }
-    CComPtr<IVMXTabStops> stops;
-    CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
-    if (!stops)
-        return false;
-    for (const auto& stop : tabStops) {
-        CComPtr<IVMXTabStop> built;
-        if (!stop->CreateComObject(&built))
+    // The paragraph has its tab stops from the import on; none are made while there are none.
+    if (!tabStops.empty()) {
+        CComPtr<IVMXTabStops> stops;
+        CheckHResult(kFile, 178, paragraph->get_TabStops(&stops));
+        if (!stops)
             return false;
-        CheckHResult(kFile, 192, stops->Add(built));
+        CheckHResult(kFile, 178, stops->EnsureCapacity(static_cast<long>(tabStops.size())));
+        for (const auto& stop : tabStops) {
+            CComPtr<IVMXTabStop> built;
+            if (!stop->CreateComObject(&built))
+                return false;
+            CheckHResult(kFile, 192, stops->Add(built));
+        }
     }
     CheckHResult(kFile, 192, paragraph->put_RightToLeftReading(rightToLeftReading ? VARIANT_TRUE : VARIANT_FALSE));
     *out = paragraph->GetMainInterface();

@@ -37,9 +37,6 @@ bool ReadTabElementRecord(ITSLVReader* reader, StringArena* arena, _VXParagraphE
 
 void ResolveElementFontColors(_VXParagraphElement* first, const CEPFFactory& factory)
 {
-    for (_VXParagraphElement* element = first; element; element = element->pNext) {
-        CComPtr<IVMXRuntimeFontColor> fontColor;
-        CheckHResult(kFile, 78, factory.LookupFontColor(element->reserved, &fontColor));
-        element->pFontColor = fontColor;  // the arena holds the converted font colours
-    }
+    for (_VXParagraphElement* element = first; element; element = element->pNext)
+        element->pFontColor = factory.FontColorAt(element->reserved);  // the arena holds the converted font colours
 }

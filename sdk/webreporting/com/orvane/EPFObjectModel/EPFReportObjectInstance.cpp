@@ -94,7 +94,7 @@ const wchar_t* CEPFReportObjectInstance::GetDisplayName()
 void CEPFReportObjectInstance::MakeCommonParts(CommonParts& parts) const
 {
     if (borderIndex >= 0 && factory)
-        CheckHResult(kFile, 221, factory->LookupBorder(borderIndex, &parts.border));
+        parts.border = factory->BorderAt(borderIndex);
     if (reportPartBookmark && !reportPartBookmark->CreateComObject(&parts.bookmark))
         RaiseError(1024, E_FAIL, L"The report-part bookmark cannot be built", kFile, 259, nullptr);
 }

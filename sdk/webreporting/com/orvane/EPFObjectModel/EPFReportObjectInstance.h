@@ -40,7 +40,7 @@ public:
     // What the common layer of the built object receives; the border and bookmark objects are
     // held by parts until the object has taken them.
     struct CommonParts {
-        CComPtr<IVMXRuntimeBorder> border;
+        IVMXRuntimeBorder* border = nullptr;  // the factory's, held until the request ends
         CComPtr<IVMXReportPartBookmark> bookmark;
     };
     template <class Record>

@@ -133,6 +133,7 @@ bool CEPFSectionInstance::CreateComObject(const StringArenaRef& arena, IVMXSecti
     CheckHResult(kFile, 254, section->get_ReportObjectInstances(&objects));
     if (!objects)
         return false;
+    CheckHResult(kFile, 254, objects->EnsureCapacity(static_cast<long>(objectInstances.size())));
     for (std::size_t i = 0; i < objectInstances.size(); ++i) {
         const auto& instance = objectInstances[i];
         CComPtr<IVMXReportObjectInstance> object;

@@ -1,6 +1,6 @@
 // The string format of the last field format read before it (tag 21): the indents of a string
-// field. It becomes a string field format with its indent-and-spacing format when a field object
-// that uses its field format is built.
+// field. It becomes a string field format with its indent-and-spacing format when the field format
+// of a field object that uses its field format is made (FieldFormatRecipe.h).
 #pragma once
 
 #include <windows.h>
@@ -14,5 +14,4 @@ struct CEPFStringFormat {
     LONG firstLineIndent = 0;
 
     bool ReadFromStream(ITSLVReader* reader);
-    bool CreateComObject(IVMXStringFieldFormat** out) const;
 };

@@ -28,15 +28,19 @@ bool CEPFTextLine::CreateComObject(const CEPFFactory& factory, const StringArena
     CTextLine::ImportRecord record;
     record.firstElement = elements.first;
     line->Import(record, arena);
-    CComPtr<IVMXTabUnits> units;
-    CheckHResult(kFile, 80, line->get_TabUnits(&units));
-    if (!units)
-        return false;
-    for (const auto& unit : tabUnits) {
-        CComPtr<IVMXTabUnit> built;
-        if (!unit->CreateComObject(factory, arena, &built))
+    // The line has its tab units from the import on; none are made while there are none to add.
+    if (!tabUnits.empty()) {
+        CComPtr<IVMXTabUnits> units;
+        CheckHResult(kFile, 80, line->get_TabUnits(&units));
+        if (!units)
             return false;
-        CheckHResult(kFile, 93, units->Add(built));
+        CheckHResult(kFile, 80, units->EnsureCapacity(static_cast<long>(tabUnits.size())));
+        for (const auto& unit : tabUnits) {
+            CComPtr<IVMXTabUnit> built;
+            if (!unit->CreateComObject(factory, arena, &built))
+                return false;
+            CheckHResult(kFile, 93, units->Add(built));
+        }
     }
     *out = line->GetMainInterface();
     (*out)->AddRef();

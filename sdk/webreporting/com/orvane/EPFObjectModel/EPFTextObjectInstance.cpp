@@ -68,6 +68,7 @@ bool CEPFTextObjectInstance::AddParagraphs(IVMXTextObjectInstance* object, const
     CheckHResult(kFile, 203, object->get_Paragraphs(&collection));
     if (!collection)
         return false;
+    CheckHResult(kFile, 203, collection->EnsureCapacity(static_cast<long>(shown->size())));
     for (const auto& paragraph : *shown) {
         CComPtr<IVMXRuntimeParagraph> built;
         if (!paragraph->CreateComObject(arena, &built))

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "components/ByteArrayBorrowing.h"
 #include "components/ComponentClassIds.h"
 
 namespace {
@@ -53,7 +54,12 @@ RequestStream StreamRequests::OpenStream(SAFEARRAY* bytes)
     RequestStream opened;
     ThrowIfFailed(m_places.file, m_places.createByteArray, m_byteArrays.Create(IID_ICommonByteArray, opened.bytes),
                   L"ByteArray");
-    CheckHResult(m_places.file, m_places.loadByteArray, opened.bytes->LoadFromSafeArray(bytes, VARIANT_FALSE));
+    // The request is done with the stream before it returns: a byte array that can read the
+    // caller's array in place borrows it instead of copying it.
+    CComPtr<IByteArrayBorrowing> borrowing;
+    CheckHResult(m_places.file, m_places.loadByteArray,
+                 SUCCEEDED(borrowing.QueryFrom(opened.bytes)) ? borrowing->BorrowSafeArray(bytes)
+                                                              : opened.bytes->LoadFromSafeArray(bytes, VARIANT_FALSE));
     CheckHResult(m_places.file, m_places.queryStream, opened.stream.QueryFrom(opened.bytes));
     return opened;
 }

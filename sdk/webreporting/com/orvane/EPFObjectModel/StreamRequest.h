@@ -87,8 +87,10 @@ public:
         return hr;
     }
 
-    // A new byte array (from the held class object) loaded with bytes, which stay the caller's,
-    // and its stream at the beginning. A refused byte array raises "<system text> - ByteArray".
+    // A new byte array (from the held class object) loaded with bytes, which stay the caller's
+    // (read in place, when the byte array can borrow them, until the byte array, its stream and
+    // the reader attached to it are let go at the end of the request), and its stream at the
+    // beginning. A refused byte array raises "<system text> - ByteArray".
     RequestStream OpenStream(SAFEARRAY* bytes);
 
     // The record reader, created on first use with the context text "TSLV" on failure.
