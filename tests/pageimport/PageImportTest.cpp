@@ -219,6 +219,31 @@ TEST(PageImport, ACloneSharesTheArenaTextsAndOwnsEveryOther)
     EXPECT_NE(originalStrings.p, copiedStrings.p);
     EXPECT_EQ(strings, CountOf(originalStrings.p));
 
+    // The field format, never read before the clone: each side makes its own from the import's
+    // recipe; a shallow clone shares the one collection and format made for it.
+    CComPtr<IVMXFieldFormat> originalFormat, copiedFormat;
+    ASSERT_EQ(S_OK, copy->get_FieldFormat(&copiedFormat));
+    ASSERT_EQ(S_OK, original->get_FieldFormat(&originalFormat));
+    ASSERT_TRUE(originalFormat && copiedFormat);
+    EXPECT_NE(originalFormat.p, copiedFormat.p);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(originalFormat, copiedFormat.p));
+    {
+        CComPtr<IVMXPageObjectInstance> unread = ImportPage(NewPageFactory(), PageStream(1000, &records));
+        CComPtr<IVMXFieldObjectInstance> field = FirstField(unread);
+        ASSERT_TRUE(field);
+        CComPtr<IVMXReportObjectInstance> shallow;
+        ASSERT_EQ(S_OK, field->Clone(VARIANT_FALSE, &shallow));
+        CComPtr<IDdmStringCollection> strings, shallowStrings;
+        CComPtr<IVMXFieldFormat> format, shallowFormat;
+        ASSERT_EQ(S_OK, As<IVMXFieldObjectInstance>(shallow.p)->get_FieldStrings(&shallowStrings));
+        ASSERT_EQ(S_OK, field->get_FieldStrings(&strings));
+        ASSERT_EQ(S_OK, As<IVMXFieldObjectInstance>(shallow.p)->get_FieldFormat(&shallowFormat));
+        ASSERT_EQ(S_OK, field->get_FieldFormat(&format));
+        EXPECT_TRUE(strings && format);
+        EXPECT_EQ(strings.p, shallowStrings.p);
+        EXPECT_EQ(format.p, shallowFormat.p);
+    }
+
     ASSERT_EQ(S_OK, copy->put_ReportObjectName(CComBSTR(L"Renamed")));
     EXPECT_EQ(name, nameOf(original));
     ASSERT_EQ(S_OK, original->put_ReportObjectName(CComBSTR(L"Other")));

@@ -119,6 +119,13 @@ public:
         Child(tag, member, get, put);
     }
 
+    // As a Child: the getters make it on both sides.
+    template <class M, class C, class Itf>
+    void Pending(const wchar_t* tag, M& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        Child(tag, member.Held(), get, put);
+    }
+
     // The collection, made through the getters on both sides.
     template <class L, class Place, class C, class Itf>
     void Listed(const wchar_t* tag, L& member, const Place&, PropertyGetter<Itf, C*> get)

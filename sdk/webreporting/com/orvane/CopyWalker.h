@@ -192,20 +192,36 @@ public:
             hr_ = (static_cast<Itf*>(target_)->*put)(clone.p);
     }
 
-    // A string list with the collection made from it (StringListCollection.h): a list not yet made
-    // into a collection, of the arena a Clone's new object shares (Arena), is handed to the same
-    // member of the new object; otherwise the collection is made (at the place) and handed over as
-    // a HandOver entry.
+    // A string list with the collection made from it (StringListCollection.h): on a deep copy, a
+    // list not yet made into a collection, of the arena a Clone's new object shares (Arena), is
+    // handed to the same member of the new object; otherwise the collection is made (at the place)
+    // and handed over as a HandOver entry.
     template <class L, class Place, class C, class Itf>
     void Listed(const wchar_t* tag, L& member, const Place& place, PropertyGetter<Itf, C*> get)
     {
         if (!Active())
             return;
-        L* theirs = Counterpart(member);
+        L* theirs = deep_ != VARIANT_FALSE ? Counterpart(member) : nullptr;  // shallow: the one collection
         if (theirs && arena_ && member.HandListTo(*theirs, *arena_))
             return;
         member.Ensure(place);
         HandOver(tag, member.Held(), get);
+    }
+
+    // A shared child that the object makes on its first need from what the import left (a recipe
+    // in the arena, FieldFormatRecipe.h): on a deep copy, while it is not made, a Clone's new
+    // object that shares the arena (Arena) is given what the import left, to make its own;
+    // otherwise it is made and copied as a Shared entry.
+    template <class M, class C, class Itf>
+    void Pending(const wchar_t* tag, M& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        if (!Active())
+            return;
+        M* theirs = deep_ != VARIANT_FALSE ? Counterpart(member) : nullptr;  // shallow: the one child
+        if (theirs && arena_ && member.HandPendingTo(*theirs, *arena_))
+            return;
+        member.Ensure();
+        Shared(tag, member.Held(), get, put);
     }
 
     // A child the target takes over through C++ only (HandOver.h): as held, deep its clone, under

@@ -83,6 +83,8 @@ public:
     void Shared(Any&&...) noexcept {}
     template <class... Any>
     void Arena(Any&&...) noexcept {}
+    template <class... Any>
+    void Pending(Any&&...) noexcept {}
     template <class Entry>
     void Custom(Entry&) noexcept {}
 

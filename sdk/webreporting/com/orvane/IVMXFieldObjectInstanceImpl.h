@@ -160,16 +160,17 @@ public:
     // The common part, then the field's own; the field strings are made before a save writes
     // anything, and before a copy hands them on unless a Clone's new object takes the import's list
     // itself (Listed), so that neither loses strings that were never read; so is the field format
-    // the import left to be made (also before a load replaces it).
+    // the import left to be made (also before a load replaces it; a Clone's new object takes the
+    // recipe itself, Pending).
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
         WalkSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
-        WalkCopySaveAndLoadStep(w, [this] { m_fieldFormat.Ensure(); });
+        WalkSaveAndLoadStep(w, [this] { m_fieldFormat.Ensure(); });
         Common::WalkProperties(w);
         w.Shared(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
-        w.Shared(L"FieldFormat", m_fieldFormat.Held(), &F::get_FieldFormat, &F::put_FieldFormat);
+        w.Pending(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
         w.Listed(L"FieldStrings", m_fieldStrings, kFieldStrings, &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
         w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);

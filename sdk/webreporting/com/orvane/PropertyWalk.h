@@ -77,8 +77,15 @@
 //   Listed   a string list with the collection made from it (ListedStrings, StringListCollection.h):
 //            w.Listed(tag, m_member, place, &I::get_Member). Compared, saved and loaded as the
 //            HandOver of its collection, which the save (and a copy) makes first at the place; a
-//            Clone whose new object shares the arena of the list (Arena) hands the list itself
-//            over while no collection is made, and the new object makes its own on first read.
+//            deep Clone whose new object shares the arena of the list (Arena) hands the list
+//            itself over while no collection is made, and the new object makes its own on first
+//            read.
+//   Pending  a shared child the object makes on its first need from what the import left
+//            (RecipeFieldFormat, FieldFormatRecipe.h): w.Pending(tag, m_member, get, put), with a
+//            save and load step of the table that makes it first. Compared, saved and loaded as a
+//            Child of the held child; a copy makes it and copies it as Shared, except that a deep
+//            Clone whose new object shares the arena of what the import left hands that over while
+//            nothing is made, and the new object makes its own on its first need.
 //   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
 //            (usually a small nested struct made on the spot with a reference to the object) has
 //                using Value = ...;                         // what copy and compare carry

@@ -134,6 +134,13 @@ public:
         Child(tag, member);
     }
 
+    // As a Child, made by the table's load step before (the load replaces it).
+    template <class M, class... Accessors>
+    void Pending(const wchar_t* tag, M& member, Accessors...)
+    {
+        Child(tag, member.Held());
+    }
+
     // Into the collection.
     template <class L, class Place, class... Accessors>
     void Listed(const wchar_t* tag, L& member, const Place&, Accessors...)

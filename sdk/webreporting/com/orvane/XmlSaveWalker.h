@@ -126,6 +126,13 @@ public:
         Child(tag, member);
     }
 
+    // As a Child, made by the table's save step before.
+    template <class M, class... Accessors>
+    void Pending(const wchar_t* tag, M& member, Accessors...)
+    {
+        Child(tag, member.Held());
+    }
+
     // The collection, made first.
     template <class L, class Place, class... Accessors>
     void Listed(const wchar_t* tag, L& member, const Place& place, Accessors...)
