@@ -21,17 +21,17 @@ CComModule::~CComModule() = default;
 
 LONG CComModule::Lock()
 {
-    return InterlockedIncrement(&m_nLockCnt);
+    return m_nLockCnt.Add();
 }
 
 LONG CComModule::Unlock()
 {
-    return InterlockedDecrement(&m_nLockCnt);
+    return m_nLockCnt.Remove();
 }
 
 LONG CComModule::GetLockCount()
 {
-    return m_nLockCnt;
+    return m_nLockCnt.Count();
 }
 
 HRESULT CComModule::GetGITPtr(IGlobalInterfaceTable** git)

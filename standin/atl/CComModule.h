@@ -16,6 +16,7 @@
 #include "CAtlBaseModule.h"
 #include "CComCriticalSection.h"
 #include "ObjectMap.h"
+#include "SplitLockCount.h"
 
 // One replacement of a registry script: %szKey% becomes szData.
 struct _ATL_REGMAP_ENTRY {
@@ -31,7 +32,8 @@ public:
 
     // The virtual slots, in this order.
     virtual ~CComModule();
-    // Interlocked; each returns the new lock count.
+    // Interlocked, on the lock count split over threads (SplitLockCount.h): Lock and Unlock
+    // return the calling thread's part of it, GetLockCount the module's count.
     virtual LONG Lock();
     virtual LONG Unlock();
     virtual LONG GetLockCount();
@@ -79,7 +81,7 @@ public:
     const GUID* GetTypeLibId() const noexcept { return m_plibid; }
 
 protected:
-    LONG volatile m_nLockCnt = 0;
+    SplitLockCount m_nLockCnt;
     _ATL_OBJMAP_ENTRY* m_pObjMap = nullptr;
     const GUID* m_plibid = nullptr;
 

@@ -13,11 +13,13 @@ namespace {
 
 constexpr std::size_t kLists = kLargestPooled / kStep;
 constexpr std::size_t kReserveSpans = kReserveBytes / kSpanBytes;
-// About the bytes of free blocks of one class that a thread keeps.
-constexpr std::size_t kKeptBytes = 16 * 1024;
+// About the bytes of free blocks of one class that a thread keeps (threads that import pages
+// again and again reuse their own blocks: a block another thread freed comes cold).
+constexpr std::size_t kKeptBytes = 64 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
+    FreeBlock* nextBatch;  // in a class's depot, on the first block of a batch
 };
 
 // The head of a span, at its start; its blocks follow. The system hands out memory aligned to
@@ -90,6 +92,19 @@ struct Spans {
 };
 Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0};
 
+// Whole batches of free blocks of one class that threads gave up, for other threads to take, so
+// that blocks freed by one thread and taken by another pass without a walk of the spans: a push or
+// a pop is one step under the depot's lock. Blocks in a depot are out of their spans (they keep
+// them), so all depots together keep at most kDepotBytes; beyond, a batch goes back to its spans.
+// (Threads importing pages at once pass most of their blocks through the depots.)
+struct alignas(64) Depot {
+    SRWLOCK lock;
+    FreeBlock* batches;  // linked through nextBatch; each batch BatchOf(list) blocks
+    std::size_t count;   // batches
+};
+Depot g_depots[kLists];
+volatile LONG g_depotBytes = 0;
+
 // The free blocks one thread keeps, per class.
 struct ThreadBlocks {
     FreeBlock* heads[kLists];
@@ -145,7 +160,7 @@ std::size_t BlockBytes(std::size_t list) noexcept
 std::size_t KeptLimit(std::size_t list) noexcept
 {
     const std::size_t n = kKeptBytes / BlockBytes(list);
-    return n < 8 ? 8 : n > 128 ? 128 : n;
+    return n < 8 ? 8 : n > 512 ? 512 : n;
 }
 
 std::size_t BatchOf(std::size_t list) noexcept
@@ -321,6 +336,40 @@ void GiveBlocks(std::size_t list, FreeBlock* chain, std::size_t count) noexcept
         ReleaseEverything();
 }
 
+// ---- the depots ------------------------------------------------------------------------------
+
+// A batch of BatchOf(list) blocks (linked) into the class's depot; false when the depots are full.
+bool PushBatch(std::size_t list, FreeBlock* batch) noexcept
+{
+    const LONG bytes = static_cast<LONG>(BatchOf(list) * BlockBytes(list));
+    if (InterlockedExchangeAdd(&g_depotBytes, bytes) + bytes > static_cast<LONG>(kDepotBytes)) {
+        InterlockedExchangeAdd(&g_depotBytes, -bytes);
+        return false;
+    }
+    Depot& depot = g_depots[list];
+    Exclusive locked(depot.lock);
+    batch->nextBatch = depot.batches;
+    depot.batches = batch;
+    ++depot.count;
+    return true;
+}
+
+// A batch of BatchOf(list) blocks from the class's depot, or null.
+FreeBlock* PopBatch(std::size_t list) noexcept
+{
+    Depot& depot = g_depots[list];
+    FreeBlock* batch;
+    {
+        Exclusive locked(depot.lock);
+        if (!(batch = depot.batches))
+            return nullptr;
+        depot.batches = batch->nextBatch;
+        --depot.count;
+    }
+    InterlockedExchangeAdd(&g_depotBytes, -static_cast<LONG>(BatchOf(list) * BlockBytes(list)));
+    return batch;
+}
+
 // ---- the blocks each thread keeps -------------------------------------------------------------
 
 void* SlotValue(DWORD slot) noexcept
@@ -438,6 +487,11 @@ void ReleaseEverything() noexcept
         sizeClass.withRoom = nullptr;
         sizeClass.out = 0;
     }
+    for (Depot& depot : g_depots) {
+        depot.batches = nullptr;
+        depot.count = 0;
+    }
+    g_depotBytes = 0;
     Exclusive spans(g_spans.lock);
     while (Span* span = g_spans.newest) {
         g_spans.newest = span->olderTaken;
@@ -495,7 +549,8 @@ void FreeBlockOf(std::size_t list, void* block) noexcept
     blocks->heads[list] = last->next;
     blocks->counts[list] = static_cast<std::uint16_t>(blocks->counts[list] - batch);
     last->next = nullptr;
-    GiveBlocks(list, freed, batch);
+    if (!PushBatch(list, freed))
+        GiveBlocks(list, freed, batch);
 }
 
 }  // namespace
@@ -520,7 +575,9 @@ void* Allocate(std::size_t size)
     }
     FreeBlock* head = blocks->heads[list];
     if (!head) {
-        if (!(head = TakeBlocks(list, BatchOf(list), &taken)))
+        if ((head = PopBatch(list)) != nullptr)
+            taken = BatchOf(list);
+        else if (!(head = TakeBlocks(list, BatchOf(list), &taken)))
             throw std::bad_alloc();
         blocks->counts[list] = static_cast<std::uint16_t>(taken);
     }
@@ -562,6 +619,10 @@ Usage CurrentUsage() noexcept
         for (const ThreadBlocks* blocks = g_threads.first; blocks; blocks = blocks->next)
             for (std::uint16_t count : blocks->counts)
                 usage.keptBlocks += count;
+    }
+    for (std::size_t list = 0; list < kLists; ++list) {
+        Exclusive locked(g_depots[list].lock);
+        usage.keptBlocks += g_depots[list].count * BatchOf(list);
     }
     usage.blocksInUse = out - usage.keptBlocks;
     Exclusive locked(g_spans.lock);

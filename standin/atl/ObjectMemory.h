@@ -8,8 +8,10 @@
 //
 // Every thread keeps a few free blocks of each class for itself, taken from the spans and given
 // back to them in batches, so that most allocations and frees take no lock. A block may be freed
-// on any thread; it goes to the freeing thread's blocks. What a thread keeps goes back to the
-// spans when the thread ends.
+// on any thread; it goes to the freeing thread's blocks. A batch a thread gives up goes to its
+// class's depot while all depots hold less than kDepotBytes, where the next thread that needs
+// blocks of the class takes it whole; else back to its spans. What a thread keeps goes back to
+// the spans when the thread ends.
 //
 // A module may take all of its C++ memory from its pool: the class library's global operator
 // new and delete (ModuleOperatorNew.cpp) do so for the module that links them.
@@ -25,6 +27,7 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargestPooled = 2048;
 constexpr std::size_t kSpanBytes = 64 * 1024;
 constexpr std::size_t kReserveBytes = 32 * 1024 * 1024;
+constexpr std::size_t kDepotBytes = 4 * 1024 * 1024;
 
 // A block of at least size bytes (a pooled one aligned to kStep, a bigger one as malloc aligns
 // it); throws std::bad_alloc when there is no memory.
@@ -37,7 +40,7 @@ void FreeAnySize(void* block) noexcept;
 // What the pool holds now. Exact while no other thread allocates or frees.
 struct Usage {
     std::size_t blocksInUse = 0;   // handed out and not yet freed
-    std::size_t keptBlocks = 0;    // free, kept by threads for their next allocations
+    std::size_t keptBlocks = 0;    // free, kept by threads and depots for the next allocations
     std::size_t spans = 0;         // taken from the system and not given back, the reserve's included
     std::size_t reserveSpans = 0;  // empty, kept for the next objects
 };

@@ -93,8 +93,8 @@ bool GivenBack(const void* block)
 
 // Three times the reserve in blocks of two sizes, freed on the thread that allocated them or on
 // another, while one other block stays in use: once they are free, what is left beyond the spans
-// in use before is the reserve and a few spans that threads' kept blocks hold, and spans emptied
-// late are back with the system.
+// in use before is the reserve and the spans that threads' kept blocks and the depots hold, and
+// spans emptied late are back with the system.
 void ExpectMemoryBeyondTheReserveGoesBack(bool freeOnAnotherThread)
 {
     // A block that stays in use throughout, as a host keeps its factory.
@@ -121,11 +121,12 @@ void ExpectMemoryBeyondTheReserveGoesBack(bool freeOnAnotherThread)
         allocateAll();
         freeAll();
     }
-    EXPECT_GE(spansTaken, before.spans - before.reserveSpans + 3 * kReserveBytes / kSpanBytes);
+    // Blocks the depots held before need no span of their own.
+    EXPECT_GE(spansTaken, before.spans - before.reserveSpans + (3 * kReserveBytes - kDepotBytes) / kSpanBytes);
     const Usage after = CurrentUsage();
     EXPECT_EQ(after.blocksInUse, before.blocksInUse);
     EXPECT_LE(after.reserveSpans, kReserveBytes / kSpanBytes);
-    EXPECT_LE(after.spans, before.spans + kReserveBytes / kSpanBytes + 4);
+    EXPECT_LE(after.spans, before.spans + (kReserveBytes + kDepotBytes) / kSpanBytes + 4);
     // Blocks of both sizes from spans emptied after the reserve was full.
     EXPECT_TRUE(GivenBack(blocks[blocks.size() - 1000].memory));
     EXPECT_TRUE(GivenBack(blocks[blocks.size() - 1001].memory));
@@ -159,7 +160,8 @@ TEST(ObjectMemory, AThreadGivesBackWhatItKeptWhenItEnds)
     }).join();
     EXPECT_GT(keptWhileRunning, before.keptBlocks);
     const Usage after = CurrentUsage();
-    EXPECT_EQ(after.keptBlocks, before.keptBlocks);
+    // The thread may have taken batches from the depots; it keeps nothing after its end.
+    EXPECT_LE(after.keptBlocks, before.keptBlocks);
     EXPECT_EQ(after.blocksInUse, before.blocksInUse);
 }
 

@@ -41,12 +41,12 @@ LONG CResComModule::Lock()
 
 LONG CResComModule::GetLockCount()
 {
-    if (LONG count = m_nLockCnt)
+    if (LONG count = m_nLockCnt.Count())
         return count;
     ModuleLock lock(m_moduleLock);
     InterlockedExchange(&m_firstLockDone, 0);
     // Read again under the lock: a lock taken meanwhile keeps the resource DLL.
-    LONG count = m_nLockCnt;
+    LONG count = m_nLockCnt.Count();
     if (count == 0 && m_resourceDllAttempted) {
         try {
             FreeResourceDll();

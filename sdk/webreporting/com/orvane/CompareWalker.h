@@ -20,6 +20,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 
 class StringArenaRef;
 
@@ -85,11 +86,15 @@ public:
             Differ();
     }
 
-    template <class Itf>
-    void Variant(const wchar_t*, CComVariant& member, PropertyGetter<Itf, VARIANT> get, PropertySetter<Itf, VARIANT>)
+    template <class M, class Itf>
+    void Variant(const wchar_t*, M& member, PropertyGetter<Itf, VARIANT> get, PropertySetter<Itf, VARIANT>)
     {
-        CComVariant theirs;
-        if (Get(get, static_cast<VARIANT*>(&theirs)) && !CompareVariants(member, theirs))
+        if (!Active())
+            return;
+        CComVariant scratch, theirs;
+        const VARIANT* mine = nullptr;
+        hr_ = ViewVariant(member, scratch, mine);
+        if (Get(get, static_cast<VARIANT*>(&theirs)) && !CompareVariants(*mine, theirs))
             Differ();
     }
 

@@ -18,6 +18,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 #include "EnumXmlTag.h"
 
 #include <cstddef>
@@ -160,10 +161,15 @@ public:
             hr_ = PutCustom(entry, value, 0);
     }
 
-    template <class Itf>
-    void Variant(const wchar_t*, CComVariant& member, PropertyGetter<Itf, VARIANT>, PropertySetter<Itf, VARIANT> put)
+    template <class M, class Itf>
+    void Variant(const wchar_t*, M& member, PropertyGetter<Itf, VARIANT>, PropertySetter<Itf, VARIANT> put)
     {
-        Set(put, static_cast<VARIANT>(member));  // a view: the setter copies what it keeps
+        if (!Active())
+            return;
+        CComVariant scratch;
+        const VARIANT* view = nullptr;
+        hr_ = ViewVariant(member, scratch, view);
+        Set(put, *view);  // a view: the setter copies what it keeps
     }
 
     template <class C, class Itf>

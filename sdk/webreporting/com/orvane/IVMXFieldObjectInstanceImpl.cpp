@@ -21,9 +21,4 @@ void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType,
     }
 }
 
-HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept
-{
-    return CopyVariantByValue(&target, value);
-}
-
 }  // namespace field_object

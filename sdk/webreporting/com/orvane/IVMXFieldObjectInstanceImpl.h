@@ -31,6 +31,7 @@
 #include "ObjectTextCache.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
+#include "RawValue.h"
 #include "SaveStep.h"
 #include "StringListCollection.h"
 #include "atl/CComPtr.h"
@@ -42,9 +43,6 @@ inline constexpr const wchar_t* kLayerFile = L"sdk/webreporting/com/orvane/ivmxf
 
 // The field rule of the object text. Raises std::bad_alloc when the text cannot grow.
 void AppendFieldText(const _VXStringListNode* list, DdmFieldValueType valueType, ObjectTextBuffer& text);
-
-// A copy of the value (read through a reference) into *target; on failure *target keeps its value.
-HRESULT PutRawValue(CComVariant& target, const VARIANT& value) noexcept;
 
 }  // namespace field_object
 
@@ -73,7 +71,7 @@ public:
         bool allowClipping = false;
         bool fieldHasRawValue = false;
         _VXStringListNode* fieldStrings = nullptr;
-        CComVariant* rawData = nullptr;  // none: the value stays VT_EMPTY
+        RawValue* rawData = nullptr;  // taken over; none: the value stays VT_EMPTY
     };
     HRESULT Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
     {
@@ -91,7 +89,7 @@ public:
         m_fieldHasRawValue = record.fieldHasRawValue ? 1 : 0;
         m_fieldStrings.SetList(record.fieldStrings);
         if (record.rawData)
-            m_rawData.Attach(record.rawData);
+            m_rawData.TakeOver(*record.rawData);
         return S_OK;
     }
 
@@ -148,9 +146,9 @@ public:
         const HRESULT hr = VariantClear(pVal);
         if (FAILED(hr))
             return hr;
-        return VariantCopy(pVal, &m_rawData);
+        return m_rawData.CopyTo(pVal);
     }
-    STDMETHOD(put_RawData)(VARIANT newVal) override { return field_object::PutRawValue(m_rawData, newVal); }
+    STDMETHOD(put_RawData)(VARIANT newVal) override { return m_rawData.Put(newVal); }
 
     // IVMXFieldObjectInstanceEx (the name: FieldDescription): the list as it is; the setter neither
     // copies nor checks, and leaves a collection or text made before as it is.
@@ -214,7 +212,7 @@ private:
     BYTE m_rightAlignFixedRight = 0;
     BYTE m_allowClipping = 0;
     BYTE m_fieldHasRawValue = 0;
-    CHeldVariant m_rawData;
+    RawValue m_rawData;
     ListedStrings m_fieldStrings;
     CComPtr<IVMXRuntimeFontColor> m_fontColor;
     RecipeFieldFormat m_fieldFormat;

@@ -59,7 +59,8 @@
 //            w.Arena(m_arena). Neither compared, saved nor loaded; a Clone gives its new object a
 //            reference to it and hands each twin whose current value is one of its strings over as
 //            that string, without a copy (CopyWalker.h). Write it before the twins.
-//   Variant  a CComVariant; compared with CompareVariants, XML in the VARIANT form.
+//   Variant  a CComVariant, or a field's raw value (RawValue.h: a walk reads it as a VARIANT of its
+//            own); compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses

@@ -21,6 +21,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 
 class StringArenaRef;
 
@@ -102,15 +103,16 @@ public:
         entry.Load(element_, context_);
     }
 
-    template <class... Accessors>
-    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    template <class M, class... Accessors>
+    void Variant(const wchar_t* tag, M& member, Accessors...)
     {
         if (!tag)
             return;
         CComVariant value;
         _xml_util::ReadVariantElement(element_, tag, &value, nullptr, context_);
-        ReleaseFlat(member);
-        VARIANT& held = member;
+        CComVariant& loaded = LoadedVariant(member);
+        ReleaseFlat(loaded);
+        VARIANT& held = loaded;
         held = value;   // the value moves over; the local gives it up
         VariantInit(&value);
     }

@@ -18,6 +18,7 @@
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/CComVariant.h"
+#include "VariantEntry.h"
 
 class StringArenaRef;
 
@@ -101,11 +102,17 @@ public:
         entry.Save(element_, context_);
     }
 
-    template <class... Accessors>
-    void Variant(const wchar_t* tag, CComVariant& member, Accessors...)
+    template <class M, class... Accessors>
+    void Variant(const wchar_t* tag, M& member, Accessors...)
     {
-        if (tag)
-            _xml_util::WriteVariantElement(element_, tag, &member, context_);
+        if (!tag)
+            return;
+        CComVariant scratch;
+        const VARIANT* view = nullptr;
+        const HRESULT hr = ViewVariant(member, scratch, view);
+        if (FAILED(hr))
+            throw _com_error(hr);
+        _xml_util::WriteVariantElement(element_, tag, view, context_);
     }
 
     // The child as held; one without ISPersistXml is written as a null object.

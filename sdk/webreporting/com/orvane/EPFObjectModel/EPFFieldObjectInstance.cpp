@@ -33,8 +33,9 @@ constexpr AffixRead kAffixReads[10] = {
 
 }  // namespace
 
-bool ReadFieldValue(RecordReads& read, DdmFieldValueType type, const long (&lines)[16], CComVariant& value)
+bool ReadFieldValue(RecordReads& read, DdmFieldValueType type, const long (&lines)[16], RawValue& raw)
 {
+    CComVariant& value = raw.Variant();
     value.Clear();
     const long line = type >= 0 && type < 16 ? lines[type] : 0;
     switch (static_cast<long>(type)) {
@@ -106,12 +107,7 @@ bool ReadFieldValue(RecordReads& read, DdmFieldValueType type, const long (&line
         LPWSTR text = nullptr;
         if (!read.String(text, line))
             return false;
-        value.vt = VT_BSTR;
-        value.bstrVal = SysAllocString(text ? text : L"");
-        if (!value.bstrVal) {
-            value.vt = VT_EMPTY;
-            return false;
-        }
+        raw.SetText(text);  // the string stays in the arena
         return true;
     }
     default:

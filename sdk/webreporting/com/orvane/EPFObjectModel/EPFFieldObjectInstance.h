@@ -12,17 +12,18 @@
 #include "Orvane.h"
 #include "StringArenaRef.h"
 #include "atl/CComPtr.h"
+#include "RawValue.h"
 #include "atl/CComVariant.h"
 
 class CEPFFieldFormat;
 class CEPFFieldObject;
 class RecordReads;
 
-// The raw value of a field by its value type, into an owned VARIANT (a string as a BSTR, empty for
-// an empty string). lines gives the line each value type's read reports (11 to 13 share one).
-// False at the end of the data, for a value type without a reading (14, above 15) and when the
-// string cannot be copied.
-bool ReadFieldValue(RecordReads& read, DdmFieldValueType type, const long (&lines)[16], CComVariant& value);
+// The raw value of a field by its value type (a string as the arena's string, empty for an empty
+// string). lines gives the line each value type's read reports (11 to 13 share one). False at the
+// end of the data, for a value type without a reading (14, above 15) and when the string cannot
+// be copied.
+bool ReadFieldValue(RecordReads& read, DdmFieldValueType type, const long (&lines)[16], RawValue& value);
 
 class CEPFFieldObjectInstance : public CEPFReportObjectInstance {
 public:
@@ -42,7 +43,7 @@ public:
     // In the order of the numeric layer's affixes (not the stream's).
     LPWSTR affixes[10] = {};
     _VXStringListNode* fieldStrings = nullptr;
-    CComVariant rawValue;
+    RawValue rawValue;
 
 protected:
     explicit CEPFFieldObjectInstance(VxObjectInstanceKindEnum kind) noexcept : CEPFReportObjectInstance(kind) {}

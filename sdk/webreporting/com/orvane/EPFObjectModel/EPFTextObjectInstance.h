@@ -10,6 +10,7 @@
 #include "EPFParagraph.h"
 #include "EPFReportObjectInstance.h"
 #include "Orvane.h"
+#include "RawValue.h"
 #include "atl/CComVariant.h"
 
 class CEPFTextObjectInstance : public CEPFReportObjectInstance {
@@ -22,7 +23,7 @@ public:
     USHORT startLineNumber = 0;
     USHORT endLineNumber = 0;
     LONG verticalStartOffset = 0;
-    CComVariant value;
+    RawValue value;
     ParagraphList paragraphs;
 
 protected:
