@@ -60,6 +60,8 @@ TEST(RecordPool, RecordsAreDestroyedThroughTheirBaseAndTheirMemoryServesTheNextR
             EXPECT_EQ(spans, usage.spans + usage.lentSpans) << request;
         }
         EXPECT_EQ(0, live) << request;
+        // As the factory does: once when the request ends, once more when the next one begins.
+        pool.Reset();
         pool.Reset();
         EXPECT_EQ(0u, pool.GetBlockCount());
         EXPECT_EQ(0u, object_memory::CurrentUsage().lentSpans);
