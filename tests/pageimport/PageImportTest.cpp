@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <type_traits>
 
+#include "GeneratedStreams.h"
 #include "HostSaveContext.h"
 #include "ObjectChecks.h"
 #include "RefusedComponent.h"
@@ -64,6 +67,206 @@ TEST(PageImport, ClonesComparesSavesAndLoadsTheImportedPage)
 
     CComPtr<IVMXPageObjectInstance> loaded = CreateAs<IVMXPageObjectInstance>(L"VelmoraDadided.PageObjectInstance");
     ExpectRoundTrip(page.p, loaded.p, L"Page", RegisteredClassesContext());
+}
+
+namespace {
+
+// The report objects of the page's sections, in walk order.
+std::vector<CComPtr<IVMXReportObjectInstance>> ObjectsOfSections(IVMXPageObjectInstance* page)
+{
+    std::vector<CComPtr<IVMXReportObjectInstance>> all;
+    CComPtr<IVMXSectionInstances> sections;
+    EXPECT_EQ(S_OK, page->get_SectionInstances(&sections));
+    for (long s = 0; sections && s < CountOf(sections.p); ++s) {
+        CComPtr<IVMXReportObjectInstances> objects;
+        EXPECT_EQ(S_OK, ItemOf<IVMXSectionInstance>(sections.p, s)->get_ReportObjectInstances(&objects));
+        for (long o = 0; objects && o < CountOf(objects.p); ++o)
+            all.push_back(ItemOf<IVMXReportObjectInstance>(objects.p, o));
+    }
+    return all;
+}
+
+// The formatting objects the page's report objects hold, in walk order: each object's border and,
+// for a field, its font colour and field format (identities, without references).
+std::vector<IUnknown*> FormattingOf(IVMXPageObjectInstance* page)
+{
+    std::vector<IUnknown*> held;
+    auto add = [&](auto* answered) {  // takes over the getter's reference
+        CComPtr<std::remove_pointer_t<decltype(answered)>> object;
+        object.Attach(answered);
+        CComPtr<IUnknown> identity;
+        if (object) {
+            EXPECT_EQ(S_OK, identity.QueryFrom(object));
+        }
+        held.push_back(identity.p);  // the page keeps it alive
+    };
+    for (const CComPtr<IVMXReportObjectInstance>& object : ObjectsOfSections(page)) {
+        add(Get(object.p, &IVMXReportObjectInstance::get_Border));
+        CComPtr<IVMXFieldObjectInstance> field;
+        if (SUCCEEDED(field.QueryFrom(object))) {
+            add(Get(field.p, &IVMXFieldObjectInstance::get_FontColor));
+            add(Get(field.p, &IVMXFieldObjectInstance::get_FieldFormat));
+        }
+    }
+    return held;
+}
+
+// The page's first field.
+CComPtr<IVMXFieldObjectInstance> FirstField(IVMXPageObjectInstance* page)
+{
+    for (const CComPtr<IVMXReportObjectInstance>& object : ObjectsOfSections(page)) {
+        CComPtr<IVMXFieldObjectInstance> field;
+        if (SUCCEEDED(field.QueryFrom(object)))
+            return field;
+    }
+    return nullptr;
+}
+
+const wchar_t* ExName(IVMXFieldObjectInstance* field)
+{
+    LPWSTR name = nullptr;
+    EXPECT_EQ(S_OK, As<IVMXReportObjectInstanceEx>(field)->getReportObjectName(&name));
+    return name;
+}
+
+// The font colour of the page's first field.
+CComPtr<IVMXRuntimeFontColor> FirstFieldFontColor(IVMXPageObjectInstance* page)
+{
+    CComPtr<IVMXRuntimeFontColor> fontColor;
+    if (CComPtr<IVMXFieldObjectInstance> field = FirstField(page)) {
+        EXPECT_EQ(S_OK, field->get_FontColor(&fontColor));
+    }
+    return fontColor;
+}
+
+}  // namespace
+
+// The import gives the objects of a page that use one border, font colour or field format the same
+// object. A deep clone shares its own clones of them in the same way, and none with the page: a
+// write on either side shows in every holder on that side and never on the other.
+TEST(PageImport, ADeepCloneSharesItsFormattingAsThePageDoesAndNoneWithIt)
+{
+    std::size_t records = 0;
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), PageStream(1000, &records));
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(page, clone.p));
+
+    const std::vector<IUnknown*> original = FormattingOf(page);
+    const std::vector<IUnknown*> copied = FormattingOf(clone);
+    ASSERT_EQ(original.size(), copied.size());
+    ASSERT_GT(original.size(), 100u);
+    std::map<IUnknown*, IUnknown*> cloneOf, originalOf;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        ASSERT_EQ(original[i] == nullptr, copied[i] == nullptr) << i;
+        if (!original[i])
+            continue;
+        EXPECT_EQ(0u, std::count(original.begin(), original.end(), copied[i])) << i;  // none shared with the page
+        // One clone for each original, held wherever the original is held.
+        EXPECT_EQ(copied[i], cloneOf.emplace(original[i], copied[i]).first->second) << i;
+        EXPECT_EQ(original[i], originalOf.emplace(copied[i], original[i]).first->second) << i;
+    }
+    // Not a vacuous walk: most of the formatting objects are held by several objects.
+    EXPECT_LT(cloneOf.size(), original.size() / 2);
+
+    CComPtr<IVMXRuntimeFontColor> pageColor = FirstFieldFontColor(page);
+    CComPtr<IVMXRuntimeFontColor> cloneColor = FirstFieldFontColor(clone);
+    ASSERT_TRUE(pageColor && cloneColor);
+    const OLE_COLOR before = Get(pageColor.p, &IVMXRuntimeFontColor::get_Color);
+    ASSERT_EQ(S_OK, cloneColor->put_Color(before ^ 0xFFFFFF));
+    EXPECT_EQ(before, Get(pageColor.p, &IVMXRuntimeFontColor::get_Color));
+    ASSERT_EQ(S_OK, pageColor->put_Color(0x010203));
+    EXPECT_EQ(before ^ 0xFFFFFF, Get(cloneColor.p, &IVMXRuntimeFontColor::get_Color));
+    EXPECT_EQ(VARIANT_FALSE, EqualsOf(page, clone.p));
+}
+
+// A clone holds the texts the import left in the page's string arena as the page does, with a
+// reference to the arena instead of copies of its own; a text set anew on either side is that
+// side's own, and a client's text set through the Ex interface is copied.
+TEST(PageImport, ACloneSharesTheArenaTextsAndOwnsEveryOther)
+{
+    std::size_t records = 0;
+    CComPtr<IVMXPageObjectInstance> page = ImportPage(NewPageFactory(), PageStream(1000, &records));
+    ASSERT_TRUE(page);
+    CComPtr<IVMXPageObjectInstance> clone;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &clone));
+    CComPtr<IVMXFieldObjectInstance> original = FirstField(page), copy = FirstField(clone);
+    ASSERT_TRUE(original && copy);
+    auto nameOf = [](IVMXReportObjectInstance* object) {
+        return GetText(object, &IVMXReportObjectInstance::get_ReportObjectName);
+    };
+    const std::wstring name = nameOf(original);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(ExName(original), ExName(copy));  // the arena's string itself
+    EXPECT_EQ(name, nameOf(copy));
+    // The field strings, never read before the clone: the import's list, each side making a
+    // collection of its own from it.
+    _VXStringListNode* mine = nullptr;
+    _VXStringListNode* theirs = nullptr;
+    ASSERT_EQ(S_OK, As<IVMXFieldObjectInstanceEx>(original.p)->getFieldStrings(&mine));
+    ASSERT_EQ(S_OK, As<IVMXFieldObjectInstanceEx>(copy.p)->getFieldStrings(&theirs));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine, theirs);
+    CComPtr<IDdmStringCollection> copiedStrings;
+    ASSERT_EQ(S_OK, copy->get_FieldStrings(&copiedStrings));
+    ASSERT_TRUE(copiedStrings);
+    const long strings = CountOf(copiedStrings.p);
+    EXPECT_GT(strings, 0);
+    ASSERT_EQ(S_OK, copiedStrings->Add(CComBSTR(L"Added")));
+    CComPtr<IDdmStringCollection> originalStrings;
+    ASSERT_EQ(S_OK, original->get_FieldStrings(&originalStrings));
+    EXPECT_NE(originalStrings.p, copiedStrings.p);
+    EXPECT_EQ(strings, CountOf(originalStrings.p));
+
+    // The field format, never read before the clone: each side makes its own from the import's
+    // recipe; a shallow clone shares the one collection and format made for it.
+    CComPtr<IVMXFieldFormat> originalFormat, copiedFormat;
+    ASSERT_EQ(S_OK, copy->get_FieldFormat(&copiedFormat));
+    ASSERT_EQ(S_OK, original->get_FieldFormat(&originalFormat));
+    ASSERT_TRUE(originalFormat && copiedFormat);
+    EXPECT_NE(originalFormat.p, copiedFormat.p);
+    EXPECT_EQ(VARIANT_TRUE, EqualsOf(originalFormat, copiedFormat.p));
+    {
+        CComPtr<IVMXPageObjectInstance> unread = ImportPage(NewPageFactory(), PageStream(1000, &records));
+        CComPtr<IVMXFieldObjectInstance> field = FirstField(unread);
+        ASSERT_TRUE(field);
+        CComPtr<IVMXReportObjectInstance> shallow;
+        ASSERT_EQ(S_OK, field->Clone(VARIANT_FALSE, &shallow));
+        CComPtr<IDdmStringCollection> strings, shallowStrings;
+        CComPtr<IVMXFieldFormat> format, shallowFormat;
+        ASSERT_EQ(S_OK, As<IVMXFieldObjectInstance>(shallow.p)->get_FieldStrings(&shallowStrings));
+        ASSERT_EQ(S_OK, field->get_FieldStrings(&strings));
+        ASSERT_EQ(S_OK, As<IVMXFieldObjectInstance>(shallow.p)->get_FieldFormat(&shallowFormat));
+        ASSERT_EQ(S_OK, field->get_FieldFormat(&format));
+        EXPECT_TRUE(strings && format);
+        EXPECT_EQ(strings.p, shallowStrings.p);
+        EXPECT_EQ(format.p, shallowFormat.p);
+    }
+
+    ASSERT_EQ(S_OK, copy->put_ReportObjectName(CComBSTR(L"Renamed")));
+    EXPECT_EQ(name, nameOf(original));
+    ASSERT_EQ(S_OK, original->put_ReportObjectName(CComBSTR(L"Other")));
+    EXPECT_EQ(L"Renamed", nameOf(copy));
+
+    // A client's text, which it keeps only as long as the page uses it.
+    wchar_t text[] = L"Client";
+    ASSERT_EQ(S_OK, As<IVMXReportObjectInstanceEx>(original.p)->setReportObjectName(text));
+    CComPtr<IVMXPageObjectInstance> second;
+    ASSERT_EQ(S_OK, page->Clone(VARIANT_TRUE, &second));
+    CComPtr<IVMXFieldObjectInstance> secondCopy = FirstField(second);
+    ASSERT_TRUE(secondCopy);
+    EXPECT_NE(static_cast<const wchar_t*>(text), ExName(secondCopy));
+    text[0] = L'X';
+    EXPECT_EQ(L"Client", nameOf(secondCopy));
+
+    // The arena lives on with the clones.
+    const std::wstring fieldName = GetText(original.p, &IVMXFieldObjectInstance::get_FieldName);
+    original.Release();
+    page.Release();
+    ASSERT_FALSE(fieldName.empty());
+    EXPECT_EQ(fieldName, GetText(secondCopy.p, &IVMXFieldObjectInstance::get_FieldName));
+    EXPECT_EQ(fieldName, GetText(copy.p, &IVMXFieldObjectInstance::get_FieldName));
 }
 
 TEST(PageImport, KeptChildrenOutliveThePage)

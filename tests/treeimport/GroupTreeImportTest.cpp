@@ -195,6 +195,35 @@ TEST(GroupTreeImport, ClonesComparesAndSavesTheImportedTree)
     EXPECT_EQ(SavedText(tree), SavedText(loaded));
 }
 
+// A clone's nodes hold the names the import left in the tree's string arena, with a reference to
+// the arena; a name put anew on either side is that side's own.
+TEST(GroupTreeImport, ACloneSharesTheArenaNamesAndOwnsEveryNamePutLater)
+{
+    CComPtr<IVMXGroupTree> clone;
+    CComPtr<IVMXGroupTreeNode> original, copy;
+    {
+        CComPtr<IVMXGroupTree> tree = Import(NewFactory(), SampleTreeStream());
+        ASSERT_EQ(S_OK, tree->Clone(VARIANT_TRUE, &clone));
+        original = ChildAt(ChildAt(RootOf(tree), 1), 0);  // F
+        copy = ChildAt(ChildAt(RootOf(clone), 1), 0);
+        ASSERT_TRUE(original && copy);
+        CComPtr<IVMXGroupTreeNodeEx> originalEx, copyEx;
+        ASSERT_EQ(S_OK, originalEx.QueryFrom(original));
+        ASSERT_EQ(S_OK, copyEx.QueryFrom(copy));
+        LPWSTR mine = nullptr, theirs = nullptr;
+        ASSERT_EQ(S_OK, originalEx->getGroupName(&mine));
+        ASSERT_EQ(S_OK, copyEx->getGroupName(&theirs));
+        EXPECT_EQ(mine, theirs);
+    }
+    // The tree and its factory are gone; the arena lives on with the clone and the kept node.
+    EXPECT_EQ(L"F", NameOf(copy));
+    ASSERT_EQ(S_OK, copy->put_GroupName(CComBSTR(L"Renamed")));
+    EXPECT_EQ(L"F", NameOf(original));
+    ASSERT_EQ(S_OK, original->put_GroupName(CComBSTR(L"Other")));
+    EXPECT_EQ(L"Renamed", NameOf(copy));
+    EXPECT_EQ(kRoot + L"{A{B{C},D},E{Renamed'},G}", Shape(RootOf(clone)));
+}
+
 TEST(GroupTreeImport, AKeptNodeOutlivesItsTree)
 {
     CComPtr<IVMXGroupTreeNode> kept;

@@ -21,6 +21,7 @@
 #include <unknwn.h>
 
 #include "atl/CComPtr.h"
+#include "atl/ThreadSlot.h"
 
 // The failure a walk reports for an object graph that reaches itself:
 // HRESULT_FROM_WIN32(ERROR_CIRCULAR_DEPENDENCY).
@@ -52,27 +53,28 @@ public:
     {
         if (!identity_)
             return;
-        for (const CVisitGuard* guard = Innermost(); guard; guard = guard->outer_) {
+        CVisitGuard* const innermost = Innermost::Get();
+        for (const CVisitGuard* guard = innermost; guard; guard = guard->outer_) {
             if (guard->identity_ == identity_) {
                 revisit_ = true;
                 return;
             }
         }
-        const unsigned depth = Innermost() ? Innermost()->depth_ + 1 : 1;
+        const unsigned depth = innermost ? innermost->depth_ + 1 : 1;
         if (depth > kMaxNestedObjects) {
             tooDeep_ = true;
             return;
         }
         depth_ = depth;
-        outer_ = Innermost();
-        Innermost() = this;
+        outer_ = innermost;
+        Innermost::Set(this);
         linked_ = true;
     }
 
     ~CVisitGuard()
     {
         if (linked_)
-            Innermost() = outer_;
+            Innermost::Set(outer_);
     }
 
     CVisitGuard(const CVisitGuard&) = delete;
@@ -87,7 +89,7 @@ public:
     static bool IsInside(IUnknown* object) noexcept
     {
         IUnknown* const identity = IdentityOf(object);
-        for (const CVisitGuard* guard = Innermost(); guard && identity; guard = guard->outer_) {
+        for (const CVisitGuard* guard = Innermost::Get(); guard && identity; guard = guard->outer_) {
             if (guard->identity_ == identity)
                 return true;
         }
@@ -103,11 +105,8 @@ private:
         return SUCCEEDED(identity.QueryFrom(object)) ? identity.p : nullptr;
     }
 
-    static CVisitGuard*& Innermost() noexcept
-    {
-        static thread_local CVisitGuard* innermost = nullptr;
-        return innermost;
-    }
+    struct InnermostGuardSlot;
+    using Innermost = ThreadSlot<InnermostGuardSlot, CVisitGuard>;
 
     IUnknown* identity_;
     CVisitGuard* outer_ = nullptr;

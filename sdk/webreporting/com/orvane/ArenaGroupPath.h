@@ -62,6 +62,8 @@ public:
     const ULONG* Entries() const noexcept { return m_entries; }
     ULONG Length() const noexcept { return m_length; }
     const StringArenaRef& Arena() const noexcept { return m_arena; }
+    // For the property table's Arena entry of the object that holds the path.
+    StringArenaRef& Arena() noexcept { return m_arena; }
 
 private:
     const ULONG* m_entries = nullptr;

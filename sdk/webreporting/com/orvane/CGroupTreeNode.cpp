@@ -36,6 +36,8 @@ bool NamesEqualIgnoringCase(const wchar_t* mine, const wchar_t* given) noexcept
 HRESULT CGroupTreeNode::FinalConstruct()
 {
     const Creation* creation = TakeCreationData();
+    if (creation && creation->forCopy)
+        return S_OK;
     return CreateRegistered(CLSID_GroupTreeNodes, IID_IVMXGroupTreeNodes, m_subGroupNodes,
                             creation ? creation->childCollections : nullptr);
 }

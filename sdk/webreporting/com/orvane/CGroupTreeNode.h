@@ -63,8 +63,11 @@ public:
 
     // What the import hands each node it makes: the GroupTreeNodes class object it holds for its
     // request.
+    // A node that a Clone fills is made without a child collection: the copy hands it the clone of
+    // its source's (or none, as its source holds).
     struct Creation {
         HeldClassObject* childCollections = nullptr;
+        bool forCopy = false;
     };
     DECLARE_CREATION_DATA(Creation)
 
@@ -72,6 +75,14 @@ public:
     // object the node was made with, else with CoCreateInstance. Its failure fails the node's
     // creation.
     HRESULT FinalConstruct();
+
+    // The new node a Clone fills (Cloneable.h): one without a child collection of its own.
+    static HRESULT CreateCloneInstance(CComPtr<CComObject<CGroupTreeNode>>& object)
+    {
+        Creation creation;
+        creation.forCopy = true;
+        return CreateObject<CGroupTreeNode>(object, creation);
+    }
 
     // What the import writes: the current name and the path as pointers into the arena, which the
     // node then keeps alive. The path also sets GroupLevel to its length.
@@ -152,6 +163,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using N = IVMXGroupTreeNode;
+        w.Arena(m_path.Arena());  // the import's arena, which the name points into
         w.Twin(L"GroupName", m_groupName.Twin(), &N::get_GroupName, &N::put_GroupName);
         WalkVariantBoolFlag(w, L"IsVisible", m_isVisible, &N::get_IsVisible, &N::put_IsVisible);
         w.Value(L"NumberOfChildren", m_numberOfChildren, &N::get_NumberOfChildren, &N::put_NumberOfChildren);

@@ -86,6 +86,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using I = IVMXPlaceHolderObjectInstance;
+        w.Arena(m_arena);
         w.Value(L"OffsetX", m_offsetX, &I::get_OffsetX, &I::put_OffsetX);
         w.Value(L"OffsetY", m_offsetY, &I::get_OffsetY, &I::put_OffsetY);
         w.Value(L"Width", m_width, &I::get_Width, &I::put_Width);

@@ -125,6 +125,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using I = IVMXSectionInstance;
+        w.Arena(m_namesArena);
         w.Twin(nullptr, m_groupNamePath);
         w.Value(L"OverriddenInfo", m_overriddenInfo, &I::get_OverriddenInfo, &I::put_OverriddenInfo);
         w.Twin(L"StyleSheetName", m_styleSheetName, &I::get_StyleSheetName, &I::put_StyleSheetName);

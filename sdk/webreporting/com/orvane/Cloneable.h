@@ -24,13 +24,16 @@
 // Two hooks a class may hide with a static function of its own:
 //   - LiteralClassName(): the fixed class name of a class that is not persistable; the default
 //     (null) makes ClassName answer the registered class name through the object's ISPersistXml.
-//   - CreateCloneInstance(I** object): the new object that Clone fills; the default creates a
-//     standalone CComObject<T> exactly as the class object does (constructor defaults, then
-//     FinalConstruct).
+//   - CreateCloneInstance(CComPtr<CComObject<T>>& object): the new object that Clone fills; the
+//     default creates a standalone CComObject<T> exactly as the class object does (constructor
+//     defaults, then FinalConstruct).
 //
 // Registered classes made during a Clone, CopyTo or Equals (the field strings made before a copy
 // or a compare, a group-tree node's child collection) come from class objects held for the
 // length of the outermost such call on the thread (CreationScope, ObjectCreation.h).
+//
+// A copy runs in a copy session (CopySession.h): a deep copy clones each shared child once, and
+// the copy walk of the new object that Clone fills may reach it through C++ (CopyWalker.h).
 //
 // A deep copy or a compare of an object graph that reaches itself would recurse without end: the
 // template keeps CopyTo and Equals of one object from running inside themselves on the same
@@ -43,6 +46,7 @@
 
 #include "ClassKit.h"
 #include "CloneableUtil.h"
+#include "CopySession.h"
 #include "GetMainInterface.h"
 #include "IVMXObjectImpl.h"
 #include "IsSameObject.h"
@@ -74,14 +78,22 @@ public:
             return E_POINTER;
         COM_BOUNDARY_TRY
         CreationScope scope;
-        CComPtr<I> clone;
-        HRESULT hr = T::CreateCloneInstance(&clone);
+        CopySession session(Main());
+        CComPtr<CComObject<T>> created;
+        HRESULT hr = T::CreateCloneInstance(created);
         if (FAILED(hr))
             return hr;
-        hr = this->CopyTo(clone, DeepClone);
+        I* const clone = created->GetMainInterface();  // the holder's reference keeps it
+        CopySession::Current()->OfferCounterpart<T>(created.p);
+        {
+            CopySession::JoinGrant join(Main());
+            hr = this->CopyTo(clone, DeepClone);
+        }
+        CopySession::Current()->OfferCounterpart<T>(nullptr);
         if (FAILED(hr))
             return hr;  // the holder destroys the partly filled object
-        *ppVal = clone.Detach();
+        created.Detach();  // its reference goes to the caller with the interface
+        *ppVal = clone;
         return hr;
         COM_BOUNDARY_CATCH
     }
@@ -89,9 +101,10 @@ public:
     STDMETHOD(CopyTo)(I* target, VARIANT_BOOL DeepCopy) override
     {
         COM_BOUNDARY_TRY
-        if (IsSameObject(Main(), target))
-            return S_OK;
         CreationScope scope;
+        CopySession session(Main());
+        if (!CopySession::Current()->IsOffered<T>(target) && IsSameObject(Main(), target))
+            return S_OK;
         CVisitGuard<CloneableCopyWalk> guard(Main());
         if (guard.IsRevisit())
             return ReportCyclicObjectGraph(__LINE__);
@@ -148,15 +161,7 @@ public:
 
     // Hook defaults, see above.
     static const wchar_t* LiteralClassName() noexcept { return nullptr; }
-    static HRESULT CreateCloneInstance(I** object)
-    {
-        *object = nullptr;
-        CComPtr<CComObject<T>> created;
-        HRESULT hr = CreateObject<T>(created);
-        if (FAILED(hr))
-            return hr;
-        return CComPtr<I>(created->GetMainInterface()).CopyTo(object);
-    }
+    static HRESULT CreateCloneInstance(CComPtr<CComObject<T>>& object) { return CreateObject<T>(object); }
 
 private:
     T* Self() { return static_cast<T*>(this); }

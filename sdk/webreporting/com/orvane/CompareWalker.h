@@ -22,6 +22,8 @@
 #include "atl/CComVariant.h"
 #include "VariantEntry.h"
 
+class StringArenaRef;
+
 template <class Own>
 class CompareWalker {
 public:
@@ -110,6 +112,30 @@ public:
         }
         if (Get(get, &theirs) && !ItemsEqual<C>(mine, theirs))
             Differ();
+    }
+
+    // Nothing to compare: the twins are compared by their values.
+    void Arena(StringArenaRef&) noexcept {}
+
+    // Compared as a Child.
+    template <class C, class Itf>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        Child(tag, member, get, put);
+    }
+
+    // As a Child: the getters make it on both sides.
+    template <class M, class C, class Itf>
+    void Pending(const wchar_t* tag, M& member, PropertyGetter<Itf, C*> get, PropertySetter<Itf, C*> put)
+    {
+        Child(tag, member.Held(), get, put);
+    }
+
+    // The collection, made through the getters on both sides.
+    template <class L, class Place, class C, class Itf>
+    void Listed(const wchar_t* tag, L& member, const Place&, PropertyGetter<Itf, C*> get)
+    {
+        HandOver(tag, member.Held(), get);
     }
 
     // Compared as a Child (HandOver.h).

@@ -43,8 +43,21 @@ public:
     // (a load then replaces it as it replaces any held format); raises a failure as _com_error.
     void Ensure();
 
-    // The held format, for the property table's Child entry.
+    // The held format, for the property table's entry.
     CComPtr<IVMXFieldFormat>& Held() noexcept { return m_held; }
+
+    // For a Clone's new object that shares the arena (CopyWalker.h): while no format is made, a
+    // recipe of the arena is handed over as it is, for the new object to make a format of its own
+    // when it first needs one; true when it was.
+    template <class Arena>
+    bool HandPendingTo(RecipeFieldFormat& theirs, const Arena& arena) const noexcept
+    {
+        const FieldFormatRecipe* recipe = m_recipe;
+        if (m_held || !recipe || !arena.Contains(recipe))
+            return false;
+        theirs.m_recipe = recipe;
+        return true;
+    }
 
 private:
     void Make(CComPtr<IVMXFieldFormat>& made) const;

@@ -22,6 +22,7 @@
 #include <cwchar>
 
 #include "Orvane.h"
+#include "atl/ThreadSlot.h"
 #include "atl/CComBSTR.h"
 #include "atl/CComPtr.h"
 #include "atl/ComBoundary.h"
@@ -31,11 +32,11 @@
 // interfaces (IVMXHandOverTarget, IVMXGroupNameTarget) answer only a call they are granted.
 class InternalCallPermit {
 public:
-    explicit InternalCallPermit(const void* target) noexcept : m_previous(Granted())
+    explicit InternalCallPermit(const void* target) noexcept : m_previous(Granted::Get())
     {
-        Granted() = target;
+        Granted::Set(target);
     }
-    ~InternalCallPermit() { Granted() = m_previous; }
+    ~InternalCallPermit() { Granted::Set(m_previous); }
     InternalCallPermit(const InternalCallPermit&) = delete;
     InternalCallPermit& operator=(const InternalCallPermit&) = delete;
 
@@ -43,18 +44,15 @@ public:
     // call that the walk makes is all it allows.
     static bool Take(const void* target) noexcept
     {
-        if (!target || Granted() != target)
+        if (!target || Granted::Get() != target)
             return false;
-        Granted() = nullptr;
+        Granted::Set(nullptr);
         return true;
     }
 
 private:
-    static const void*& Granted() noexcept
-    {
-        static thread_local const void* granted = nullptr;
-        return granted;
-    }
+    struct GrantedCallSlot;
+    using Granted = ThreadSlot<GrantedCallSlot, const void>;
 
     const void* m_previous;
 };
@@ -81,8 +79,20 @@ public:
     void Variant(Any&&...) noexcept {}
     template <class... Any>
     void Child(Any&&...) noexcept {}
+    template <class... Any>
+    void Shared(Any&&...) noexcept {}
+    template <class... Any>
+    void Arena(Any&&...) noexcept {}
+    template <class... Any>
+    void Pending(Any&&...) noexcept {}
     template <class Entry>
     void Custom(Entry&) noexcept {}
+
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place&, Accessors...) noexcept
+    {
+        HandOver(tag, member.Held());
+    }
 
     template <class C, class... Accessors>
     void HandOver(const wchar_t* tag, CComPtr<C>& member, Accessors...) noexcept

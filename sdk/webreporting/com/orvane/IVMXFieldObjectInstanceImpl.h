@@ -15,7 +15,8 @@
 //
 // Clients cannot put FieldStrings (E_NOTIMPL); a copy hands the collection over to its target
 // through C++ (HandOver.h): deep a clone of it, shallow the same collection, none stays none (a
-// target in another apartment has its own collection given the strings).
+// target in another apartment has its own collection given the strings). A Clone of an imported
+// field whose strings were never read hands its new object the import's list instead.
 #pragma once
 
 #include <windows.h>
@@ -155,18 +156,20 @@ public:
     STDMETHOD(setFieldStrings)(_VXStringListNode* newVal) override { return m_fieldStrings.SetList(newVal); }
 
     // The common part, then the field's own; the field strings are made before a save writes
-    // anything or a copy hands them on, so neither loses strings that were never read, and so is
-    // the field format the import left to be made (also before a load replaces it).
+    // anything, and before a copy hands them on unless a Clone's new object takes the import's list
+    // itself (Listed), so that neither loses strings that were never read; so is the field format
+    // the import left to be made (also before a load replaces it; a Clone's new object takes the
+    // recipe itself, Pending).
     template <class Walker>
     void WalkProperties(Walker& w)
     {
         using F = IVMXFieldObjectInstance;
-        WalkCopyAndSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
-        WalkCopySaveAndLoadStep(w, [this] { m_fieldFormat.Ensure(); });
+        WalkSaveStep(w, [this] { m_fieldStrings.Ensure(kFieldStrings); });
+        WalkSaveAndLoadStep(w, [this] { m_fieldFormat.Ensure(); });
         Common::WalkProperties(w);
-        w.Child(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
-        w.Child(L"FieldFormat", m_fieldFormat.Held(), &F::get_FieldFormat, &F::put_FieldFormat);
-        w.HandOver(L"FieldStrings", m_fieldStrings.Held(), &F::get_FieldStrings);
+        w.Shared(L"FontColor", m_fontColor, &F::get_FontColor, &F::put_FontColor);
+        w.Pending(L"FieldFormat", m_fieldFormat, &F::get_FieldFormat, &F::put_FieldFormat);
+        w.Listed(L"FieldStrings", m_fieldStrings, kFieldStrings, &F::get_FieldStrings);
         w.Variant(L"RawData", m_rawData, &F::get_RawData, &F::put_RawData);
         w.Twin(L"FieldName", this->m_fieldName, &F::get_FieldName, &F::put_FieldName);
         w.Flag(L"FieldHasRawValue", m_fieldHasRawValue, &F::get_FieldHasRawValue, &F::put_FieldHasRawValue);

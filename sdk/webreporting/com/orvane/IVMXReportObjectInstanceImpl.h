@@ -255,6 +255,7 @@ public:
     void WalkProperties(Walker& w)
     {
         using R = IVMXReportObjectInstance;
+        w.Arena(m_arena);
         w.Value(L"OffsetX", m_offsetX, &R::get_OffsetX, &R::put_OffsetX);
         w.Value(L"OffsetY", m_offsetY, &R::get_OffsetY, &R::put_OffsetY);
         w.Value(L"Width", m_width, &R::get_Width, &R::put_Width);
@@ -271,7 +272,7 @@ public:
         w.Twin(L"HyperLink", m_hyperLink, &R::get_HyperLink, &R::put_HyperLink);
         w.Twin(L"ToolTipText", m_toolTipText, &R::get_ToolTipText, &R::put_ToolTipText);
         w.Twin(L"StyleSheetName", m_styleSheetName, &R::get_StyleSheetName, &R::put_StyleSheetName);
-        w.Child(L"Border", m_border, &R::get_Border, &R::put_Border);
+        w.Shared(L"Border", m_border, &R::get_Border, &R::put_Border);
         w.Child(L"ReportPartBookmark", m_reportPartBookmark, &R::get_ReportPartBookmark, &R::put_ReportPartBookmark);
         w.Value(L"OverriddenInfo", m_overriddenInfo, &R::get_OverriddenInfo, &R::put_OverriddenInfo);
         w.Flag(L"Highlight", m_highlight, &R::get_Highlight, &R::put_Highlight);

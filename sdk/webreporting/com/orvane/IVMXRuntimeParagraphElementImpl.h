@@ -42,7 +42,7 @@ public:
     {
         using B = IVMXRuntimeParagraphElement;
         w.Enum(L"Kind", m_kind, CRuntimeParagraphElementKindEnumTagMap::Instance(), &B::get_Kind, &B::put_Kind);
-        w.Child(L"FontColor", m_fontColor, &B::get_FontColor, &B::put_FontColor);
+        w.Shared(L"FontColor", m_fontColor, &B::get_FontColor, &B::put_FontColor);
     }
 
 protected:

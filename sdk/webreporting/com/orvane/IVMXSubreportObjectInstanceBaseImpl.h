@@ -58,7 +58,7 @@ public:
         Common::WalkProperties(w);
         w.Twin(L"SubreportName", m_subreportName, &S::get_SubreportName, &S::put_SubreportName);
         w.Twin(L"TabText", m_tabText, &S::get_TabText, &S::put_TabText);
-        w.Child(L"FontColor", m_fontColor, &S::get_FontColor, &S::put_FontColor);
+        w.Shared(L"FontColor", m_fontColor, &S::get_FontColor, &S::put_FontColor);
     }
 
 private:

@@ -37,9 +37,12 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
+#include <new>
 #include <optional>
 #include <type_traits>
 
+#include "atl/ThreadSlot.h"
 #include "atl/CComObject.h"
 #include "atl/CComPtr.h"
 
@@ -153,15 +156,15 @@ private:
 
 class CreationScope {
 public:
-    CreationScope() noexcept : m_outermost(!Outermost())
+    CreationScope() noexcept : m_outermost(!Outermost::Get())
     {
         if (m_outermost)
-            Outermost() = this;
+            Outermost::Set(this);
     }
     ~CreationScope()
     {
         if (m_outermost)
-            Outermost() = nullptr;
+            Outermost::Set(nullptr);
     }
     CreationScope(const CreationScope&) = delete;
     CreationScope& operator=(const CreationScope&) = delete;
@@ -170,10 +173,15 @@ public:
     // scope is open (or the scope holds as many classes as it can).
     static HeldClassObject* Held(const CLSID& clsid, DWORD context) noexcept
     {
-        CreationScope* scope = Outermost();
+        CreationScope* scope = Outermost::Get();
         if (!scope)
             return nullptr;
-        for (std::optional<HeldClassObject>& held : scope->m_held) {
+        if (!scope->m_held) {
+            scope->m_held.reset(new (std::nothrow) HeldObjects());
+            if (!scope->m_held)
+                return nullptr;
+        }
+        for (std::optional<HeldClassObject>& held : *scope->m_held) {
             if (!held)
                 return &held.emplace(clsid, context);
             if (held->Holds(clsid, context))
@@ -183,14 +191,15 @@ public:
     }
 
 private:
-    static CreationScope*& Outermost() noexcept
-    {
-        static thread_local CreationScope* outermost = nullptr;
-        return outermost;
-    }
+    struct OutermostScopeSlot;
+    using Outermost = ThreadSlot<OutermostScopeSlot, CreationScope>;
+
+    // Made on the first class the outermost scope is asked for: most walks make none, and every
+    // Clone and CopyTo opens a scope.
+    using HeldObjects = std::array<std::optional<HeldClassObject>, 4>;
 
     const bool m_outermost;
-    std::array<std::optional<HeldClassObject>, 4> m_held;
+    std::unique_ptr<HeldObjects> m_held;
 };
 
 template <class I>

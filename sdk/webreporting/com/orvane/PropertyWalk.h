@@ -55,17 +55,38 @@
 //            twin that is not persisted (null tag) keeps its value as an owned copy. Without the
 //            accessor pair (w.Twin(nullptr, m_member)) it is neither copied, compared nor saved.
 //            Accessors: property_access::GetTwin, PutTwin, GetTwinPointer, SetTwinPointer.
+//   Arena    the string arena (StringArenaRef) the twins after it in the table may point into:
+//            w.Arena(m_arena). Neither compared, saved nor loaded; a Clone gives its new object a
+//            reference to it and hands each twin whose current value is one of its strings over as
+//            that string, without a copy (CopyWalker.h). Write it before the twins.
 //   Variant  a CComVariant, or a field's raw value (RawValue.h: a walk reads it as a VARIANT of its
 //            own); compared with CompareVariants, XML in the VARIANT form.
 //   Child    a held child object or child collection (CComPtr<C>): copy takes it as held (deep:
 //            its Clone, asked for C when the Clone answers a family's interface; shallow: the same
 //            pointer), compare reads both sides through the getter (which may create it) and uses
 //            ItemsEqual, XML saves it as held through its ISPersistXml and on load replaces it.
+//   Shared   a held child that many objects may hold at once (a border, a font colour, a field
+//            format: the import gives one to every object of the page that uses it): as Child,
+//            except that a deep copy clones each such child once and hands that one clone to every
+//            object of the copy that holds the child (CopySession.h). The copy then shares its
+//            children among its own objects as the original does, and none with the original.
 //   HandOver a held string collection whose dispatch setter refuses every caller (HandOver.h):
 //            compared and saved as a Child, copied to the target through C++ only, as held (deep:
 //            its clone); a target in another apartment is given the strings through its public
 //            interfaces. w.HandOver(tag, m_member.Held(), &I::get_Member) for a ListedStrings
 //            member (StringListCollection.h); the class derives from HandOverTarget<T>.
+//   Listed   a string list with the collection made from it (ListedStrings, StringListCollection.h):
+//            w.Listed(tag, m_member, place, &I::get_Member). Compared, saved and loaded as the
+//            HandOver of its collection, which the save (and a copy) makes first at the place; a
+//            deep Clone whose new object shares the arena of the list (Arena) hands the list
+//            itself over while no collection is made, and the new object makes its own on first
+//            read.
+//   Pending  a shared child the object makes on its first need from what the import left
+//            (RecipeFieldFormat, FieldFormatRecipe.h): w.Pending(tag, m_member, get, put), with a
+//            save and load step of the table that makes it first. Compared, saved and loaded as a
+//            Child of the held child; a copy makes it and copies it as Shared, except that a deep
+//            Clone whose new object shares the arena of what the import left hands that over while
+//            nothing is made, and the new object makes its own on its first need.
 //   Custom   a property whose copy, compare or XML form is unusual: w.Custom(entry), where entry
 //            (usually a small nested struct made on the spot with a reference to the object) has
 //                using Value = ...;                         // what copy and compare carry
@@ -118,8 +139,9 @@
 //   2. mode 1 with a null result: E_POINTER; a mode other than 0 and 1: E_INVALIDARG;
 //   3. a given result is preset to VARIANT_TRUE (copy mode too);
 //   4. other is asked for Own every time (also when Own is I: a C++ caller may pass any object
-//      as I): without it, VARIANT_FALSE with S_OK on compare, E_NOINTERFACE on copy, and the
-//      target is left unchanged;
+//      as I), except the new object of this class that a Clone fills (CopySession.h): without it,
+//      VARIANT_FALSE with S_OK on compare, E_NOINTERFACE on copy, and the target is left
+//      unchanged;
 //   5. the walk: mode 0 through other's setters, mode 1 through other's getters.
 template <class Own, class T, class I>
 HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* result, long mode)
@@ -135,8 +157,10 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     if (result)
         *result = VARIANT_TRUE;
 
-    CComPtr<Own> typed;
-    if (FAILED(typed.QueryFrom(other))) {
+    CopySession* const session = mode == 0 ? CopySession::Current() : nullptr;
+    T* const counterpart = session ? session->TakeCounterpart<T>(other) : nullptr;
+    CComPtr<Own> typed;  // held by the Clone when it is the counterpart
+    if (!counterpart && FAILED(typed.QueryFrom(other))) {
         if (mode == 1) {
             *result = VARIANT_FALSE;
             return S_OK;
@@ -145,7 +169,10 @@ HRESULT WalkCopyOrCompare(T& self, I* other, VARIANT_BOOL deep, VARIANT_BOOL* re
     }
 
     if (mode == 0) {
-        CopyWalker<Own> walker(typed, deep);
+        CopyCounterpart fill;
+        if (counterpart)
+            fill = {&self, counterpart, sizeof(T)};
+        CopyWalker<Own> walker(counterpart ? static_cast<Own*>(counterpart) : typed.p, deep, fill);
         self.WalkProperties(walker);
         return walker.Result();
     }

@@ -1,5 +1,6 @@
 // A step of a property table that runs only when the object is saved (WalkSaveStep), when it is
-// saved or copied (WalkCopyAndSaveStep), or also when it is loaded (WalkCopySaveAndLoadStep),
+// saved or copied (WalkCopyAndSaveStep), saved or loaded (WalkSaveAndLoadStep), or also when it
+// is loaded (WalkCopySaveAndLoadStep),
 // before the entries after it are written or read: held children made on first read, made before
 // they are saved, handed to a copy's target or replaced by a load. The other walks pass over it. A failure is raised as _com_error and fails the save or the copy. What the step
 // makes is published as a first read's child is (property_access::MakeOnFirstRead), since threads
@@ -49,6 +50,13 @@ template <class Walker, class Action>
 void WalkCopyAndSaveStep(Walker& w, Action action)
 {
     PreparingStepEntry<true, Action> entry{action};
+    w.Custom(entry);
+}
+
+template <class Walker, class Action>
+void WalkSaveAndLoadStep(Walker& w, Action action)
+{
+    PreparingStepEntry<false, Action, true> entry{action};
     w.Custom(entry);
 }
 

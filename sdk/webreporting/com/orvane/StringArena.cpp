@@ -125,6 +125,12 @@ StringArena::Block* StringArena::AddBlock(std::size_t size) {
         for (std::size_t i = 0; i < m_blocks.size(); ++i)
             SetRoom(i, m_blocks[i].remaining);
     }
+    if (m_spans.size() == m_spans.capacity())
+        m_spans.reserve(m_spans.empty() ? kReservedBlocks : 2 * m_spans.size());
+    const Span span{reinterpret_cast<std::uintptr_t>(cursor), reinterpret_cast<std::uintptr_t>(cursor) + size};
+    m_spans.insert(std::upper_bound(m_spans.begin(), m_spans.end(), span.begin,
+                                    [](std::uintptr_t value, const Span& other) { return value < other.begin; }),
+                   span);  // in the room reserved: nothing is raised from here on
     m_blocks.push_back(Block{std::move(memory), cursor, static_cast<std::uint32_t>(size)});
     // The block that was last joins the index; the new one stays out of it.
     if (m_blocks.size() > 1) {

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <unknwn.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -60,6 +61,16 @@ public:
     std::size_t GetStreamStringCount() const noexcept { return m_streamStrings; }
     std::size_t GetStreamStringBytes() const noexcept { return m_streamStringBytes; }
 
+    // True when p lies in one of the arena's blocks: a string the arena holds, which lives as long
+    // as the arena. Reads only the block list, so threads may ask at once once the arena is filled.
+    bool Contains(const void* p) const noexcept
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(p);
+        auto after = std::upper_bound(m_spans.begin(), m_spans.end(), at,
+                                      [](std::uintptr_t value, const Span& span) { return value < span.begin; });
+        return after != m_spans.begin() && at < (after - 1)->end;
+    }
+
     // Blocks made so far (for checks of the block rules).
     std::size_t GetBlockCount() const noexcept { return m_blocks.size(); }
 
@@ -94,6 +105,12 @@ private:
     void SetRoom(std::size_t index, std::uint32_t remaining) noexcept;
 
     std::vector<Block> m_blocks;
+    // The blocks' address ranges in address order, for Contains.
+    struct Span {
+        std::uintptr_t begin;
+        std::uintptr_t end;
+    };
+    std::vector<Span> m_spans;
     // The first-fit walk without visiting every block: a tree of the remaining room of the blocks
     // before the last, the leaves (from index m_leaves on) the blocks in creation order, each
     // inner entry the largest room below it, so the root is the most any earlier block can serve.

@@ -58,6 +58,22 @@ public:
     // The held collection (null until made or loaded), for the property table's HandOver entry.
     CComPtr<IDdmStringCollection>& Held() noexcept { return m_held; }
 
+    // For a Clone's new object that shares the arena (CopyWalker.h): while no collection is made,
+    // a list whose records and strings all lie in the arena is handed over as it is, to be made
+    // into a collection of its own on its first read there; true when it was.
+    template <class Arena>
+    bool HandListTo(ListedStrings& theirs, const Arena& arena) const noexcept
+    {
+        if (m_held || !m_list)
+            return false;
+        for (const _VXStringListNode* node = m_list; node; node = node->pNext) {
+            if (!arena.Contains(node) || (node->pString && !arena.Contains(node->pString)))
+                return false;
+        }
+        theirs.m_list = m_list;
+        return true;
+    }
+
 private:
     CComPtr<IDdmStringCollection> Build(const Place& place) const
     {

@@ -23,6 +23,8 @@
 #include "atl/CComVariant.h"
 #include "VariantEntry.h"
 
+class StringArenaRef;
+
 // The held child dropped, then replaced with the nested object of element's child tag; one that
 // does not answer C fails the load. For the Load of a custom entry that holds a child.
 template <class C>
@@ -122,6 +124,30 @@ public:
     {
         if (tag)
             LoadChildElement(element_, tag, member, context_);
+    }
+
+    // Not loaded: a loaded twin is the object's own copy.
+    void Arena(StringArenaRef&) noexcept {}
+
+    // Loaded as a Child: each holder gets the child of its own element.
+    template <class C, class... Accessors>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
+    // As a Child, made by the table's load step before (the load replaces it).
+    template <class M, class... Accessors>
+    void Pending(const wchar_t* tag, M& member, Accessors...)
+    {
+        Child(tag, member.Held());
+    }
+
+    // Into the collection.
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place&, Accessors...)
+    {
+        Child(tag, member.Held());
     }
 
     // Saved and loaded as a Child (HandOver.h).

@@ -20,6 +20,8 @@
 #include "atl/CComVariant.h"
 #include "VariantEntry.h"
 
+class StringArenaRef;
+
 // A held child saved as the nested object of element's child tag; one without ISPersistXml (or
 // none) is written as a null object. For the Save of a custom entry that holds a child.
 template <class C>
@@ -119,6 +121,31 @@ public:
     {
         if (tag)
             SaveChildElement(element_, tag, member.p, context_);
+    }
+
+    // Not saved: the twins are saved by their values.
+    void Arena(StringArenaRef&) noexcept {}
+
+    // Saved as a Child: each holder writes the child of its own.
+    template <class C, class... Accessors>
+    void Shared(const wchar_t* tag, CComPtr<C>& member, Accessors...)
+    {
+        Child(tag, member);
+    }
+
+    // As a Child, made by the table's save step before.
+    template <class M, class... Accessors>
+    void Pending(const wchar_t* tag, M& member, Accessors...)
+    {
+        Child(tag, member.Held());
+    }
+
+    // The collection, made first.
+    template <class L, class Place, class... Accessors>
+    void Listed(const wchar_t* tag, L& member, const Place& place, Accessors...)
+    {
+        member.Ensure(place);
+        Child(tag, member.Held());
     }
 
     // Saved and loaded as a Child (HandOver.h).

@@ -1,0 +1,78 @@
+// A pointer that each thread holds for itself, for the state a walk keeps on its thread while it
+// runs (its outermost scope, its innermost guard). Read and written on every object a walk
+// enters, so it is kept in a slot of the thread's own thread-local storage, read straight from
+// the thread's environment block: the compiler's thread_local goes through the threads library's
+// key lookup (a lock and the thread's last error saved and restored on every read), and
+// TlsGetValue resets the thread's last error.
+//
+//     struct InnermostGuardSlot;                        // a tag: one slot per tag and module
+//     using Innermost = ThreadSlot<InnermostGuardSlot, CGuard>;
+//     CGuard* guard = Innermost::Get();
+//     Innermost::Set(this);
+//
+// The slot is taken from the system on first use and given back when the module unloads; should
+// the system have none left, a thread_local variable serves instead.
+#pragma once
+
+#include <windows.h>
+#include <winternl.h>
+
+template <class Tag, class T>
+class ThreadSlot {
+public:
+    static T* Get() noexcept
+    {
+        const DWORD index = Index();
+        if (index < kTebSlots)
+            return static_cast<T*>(Environment()->TlsSlots[index]);
+        if (index == TLS_OUT_OF_INDEXES)
+            return Fallback();
+        const DWORD error = GetLastError();
+        void* value = TlsGetValue(index);
+        SetLastError(error);
+        return static_cast<T*>(value);
+    }
+
+    static void Set(T* value) noexcept
+    {
+        const DWORD index = Index();
+        void* const stored = const_cast<void*>(static_cast<const void*>(value));
+        if (index < kTebSlots)
+            Environment()->TlsSlots[index] = stored;
+        else if (index == TLS_OUT_OF_INDEXES)
+            Fallback() = value;
+        else
+            TlsSetValue(index, stored);
+    }
+
+private:
+    static constexpr DWORD kTebSlots = 64;  // the slots the environment block holds itself
+
+    struct Allocation {
+        DWORD index = TlsAlloc();
+        ~Allocation()
+        {
+            if (index != TLS_OUT_OF_INDEXES)
+                TlsFree(index);
+        }
+    };
+
+    static DWORD Index() noexcept
+    {
+        static const Allocation allocation;
+        return allocation.index;
+    }
+
+    static TEB* Environment() noexcept
+    {
+        TEB* teb;
+        __asm__("movl %%fs:0x18, %0" : "=r"(teb));
+        return teb;
+    }
+
+    static T*& Fallback() noexcept
+    {
+        static thread_local T* value = nullptr;
+        return value;
+    }
+};
