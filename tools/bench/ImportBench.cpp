@@ -14,7 +14,7 @@
 // its result is released while the factory is kept.
 //
 //     orvane_bench [--quick]        the table (--quick: the smaller pages and tree only)
-//     orvane_bench --threads [records] [seconds]   imports per second by thread count (ThreadThroughput.h)
+//     orvane_bench --threads [records] [seconds] [counts]   imports per second by thread count (ThreadThroughput.h)
 //     orvane_bench --pages=<records>[,<records>...]   the table's rows of those pages only (a million records
 //                   and more in child processes only)
 //     orvane_bench --loop <records> <seconds>   imports and releases of one page, for a profiler

@@ -23,6 +23,25 @@ namespace {
 
 const unsigned kThreadCounts[] = {1, 2, 4, 8, 16};
 
+// The thread counts of a comma-separated list ("8" or "1,8"), or the default ones when none is
+// given or the list holds no count above 0.
+std::vector<unsigned> ThreadCounts(const wchar_t* list)
+{
+    std::vector<unsigned> counts;
+    for (const wchar_t* p = list; p && *p;) {
+        wchar_t* end = nullptr;
+        const unsigned long count = std::wcstoul(p, &end, 10);
+        if (end == p)
+            break;
+        if (count > 0 && count <= 64)
+            counts.push_back(static_cast<unsigned>(count));
+        p = *end == L',' ? end + 1 : end;
+    }
+    if (counts.empty())
+        counts.assign(std::begin(kThreadCounts), std::end(kThreadCounts));
+    return counts;
+}
+
 double Now()
 {
     static const LONGLONG frequency = [] {
@@ -109,6 +128,7 @@ int RunThreadThroughput(int argc, wchar_t** argv)
 {
     const std::size_t target = argc > 2 ? std::wcstoul(argv[2], nullptr, 10) : 2000;
     const double seconds = argc > 3 ? std::wcstod(argv[3], nullptr) : 3.0;
+    const std::vector<unsigned> threadCounts = ThreadCounts(argc > 4 ? argv[4] : nullptr);
     std::size_t records = 0;
     const StreamBytes bytes = PageStream(target, &records);
     SYSTEM_INFO system{};
@@ -121,7 +141,7 @@ int RunThreadThroughput(int argc, wchar_t** argv)
     } apartments[] = {{"MTA", COINIT_MULTITHREADED, {}}, {"STA", COINIT_APARTMENTTHREADED, {}}};
     bool failed = false;
     for (Apartment& apartment : apartments)
-        for (unsigned count : kThreadCounts) {
+        for (unsigned count : threadCounts) {
             apartment.results.push_back(Run(bytes, count, apartment.flags, seconds));
             failed = failed || apartment.results.back().failures != 0;
             std::fprintf(stderr, "%s, %u threads: %.0f imports a second\n", apartment.name, count,
@@ -131,12 +151,13 @@ int RunThreadThroughput(int argc, wchar_t** argv)
     std::printf("\nPage imports of %zu records (%zu bytes) per second, each thread with its own factory, "
                 "%.1f s per thread count, %lu processors\n\n",
                 records, bytes.size(), seconds, static_cast<unsigned long>(system.dwNumberOfProcessors));
-    std::printf("| threads | MTA imports/s | MTA ratio to 1 | STA imports/s | STA ratio to 1 | failed imports |\n");
+    std::printf("| threads | MTA imports/s | MTA ratio to %u | STA imports/s | STA ratio to %u | failed imports |\n",
+                threadCounts[0], threadCounts[0]);
     std::printf("|---:|---:|---:|---:|---:|---:|\n");
-    for (std::size_t i = 0; i < std::size(kThreadCounts); ++i) {
+    for (std::size_t i = 0; i < threadCounts.size(); ++i) {
         const Result& mta = apartments[0].results[i];
         const Result& sta = apartments[1].results[i];
-        std::printf("| %u | %.0f | %.2f | %.0f | %.2f | %lu |\n", kThreadCounts[i], mta.importsPerSecond,
+        std::printf("| %u | %.0f | %.2f | %.0f | %.2f | %lu |\n", threadCounts[i], mta.importsPerSecond,
                     mta.importsPerSecond / apartments[0].results[0].importsPerSecond, sta.importsPerSecond,
                     sta.importsPerSecond / apartments[1].results[0].importsPerSecond, mta.failures + sta.failures);
     }
