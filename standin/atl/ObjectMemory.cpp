@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "ThreadSlot.h"
+
 namespace object_memory {
 
 namespace {
@@ -385,22 +387,6 @@ FreeBlock* PopBatch(std::size_t list) noexcept
 
 // ---- the blocks each thread keeps -------------------------------------------------------------
 
-void* SlotValue(DWORD slot) noexcept
-{
-    // Read from the thread's own block: TlsGetValue would also reset the thread's last error.
-    // (NtCurrentTeb does the same read, but GCC takes its segment access for an access out of
-    // bounds.)
-    if (slot < 64) {
-        const TEB* teb;
-        __asm__("movl %%fs:0x18, %0" : "=r"(teb));
-        return teb->TlsSlots[slot];
-    }
-    const DWORD error = GetLastError();
-    void* value = TlsGetValue(slot);
-    SetLastError(error);
-    return value;
-}
-
 void GiveBackAll(ThreadBlocks* blocks) noexcept
 {
     for (std::size_t list = 0; list < kLists; ++list) {
@@ -464,7 +450,7 @@ ThreadBlocks* CurrentBlocks() noexcept
 {
     if (!Keeps())
         return nullptr;
-    void* value = SlotValue(g_threads.slot);
+    void* value = ThreadSlotValue(g_threads.slot);
     if (value == kThreadEnded)
         return nullptr;
     if (value)

@@ -10,7 +10,7 @@ SplitLockCount::~SplitLockCount()
 
 SplitLockCount::Stripe& SplitLockCount::First() noexcept
 {
-    if (m_slot >= 64)
+    if (m_slot >= kThreadBlockSlots)
         return m_stripes[(GetCurrentThreadId() >> 2) % kStripes];
     const unsigned number = static_cast<unsigned>(InterlockedIncrement(&m_handedOut) - 1) % kStripes;
     const DWORD error = GetLastError();

@@ -19,6 +19,8 @@
 
 #include <cstdint>
 
+#include "ThreadSlot.h"
+
 class SplitLockCount {
 public:
     SplitLockCount() noexcept;
@@ -56,10 +58,8 @@ private:
     // thread block as TlsGetValue does, without the call (which also resets the last error).
     Stripe& Mine() noexcept
     {
-        if (m_slot < 64) {
-            const TEB* teb;
-            __asm__("movl %%fs:0x18, %0" : "=r"(teb));
-            if (const auto number = reinterpret_cast<std::uintptr_t>(teb->TlsSlots[m_slot]))
+        if (m_slot < kThreadBlockSlots) {
+            if (const auto number = reinterpret_cast<std::uintptr_t>(ThreadSlotValue(m_slot)))
                 return m_stripes[number - 1];
         }
         return First();

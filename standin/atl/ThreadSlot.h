@@ -17,28 +17,47 @@
 #include <windows.h>
 #include <winternl.h>
 
+// The slots of thread-local storage that the thread's environment block holds itself.
+constexpr DWORD kThreadBlockSlots = 64;
+
+// The calling thread's environment block. (NtCurrentTeb does the same read, but GCC takes its
+// segment access for an access out of bounds.)
+inline TEB* ThreadBlock() noexcept
+{
+    TEB* teb;
+    __asm__("movl %%fs:0x18, %0" : "=r"(teb));
+    return teb;
+}
+
+// The calling thread's value of a slot of thread-local storage, as TlsGetValue gives it but
+// without resetting the thread's last error; one read for a slot the environment block holds.
+inline void* ThreadSlotValue(DWORD index) noexcept
+{
+    if (index < kThreadBlockSlots)
+        return ThreadBlock()->TlsSlots[index];
+    const DWORD error = GetLastError();
+    void* value = TlsGetValue(index);
+    SetLastError(error);
+    return value;
+}
+
 template <class Tag, class T>
 class ThreadSlot {
 public:
     static T* Get() noexcept
     {
         const DWORD index = Index();
-        if (index < kTebSlots)
-            return static_cast<T*>(Environment()->TlsSlots[index]);
         if (index == TLS_OUT_OF_INDEXES)
             return Fallback();
-        const DWORD error = GetLastError();
-        void* value = TlsGetValue(index);
-        SetLastError(error);
-        return static_cast<T*>(value);
+        return static_cast<T*>(ThreadSlotValue(index));
     }
 
     static void Set(T* value) noexcept
     {
         const DWORD index = Index();
         void* const stored = const_cast<void*>(static_cast<const void*>(value));
-        if (index < kTebSlots)
-            Environment()->TlsSlots[index] = stored;
+        if (index < kThreadBlockSlots)
+            ThreadBlock()->TlsSlots[index] = stored;
         else if (index == TLS_OUT_OF_INDEXES)
             Fallback() = value;
         else
@@ -46,8 +65,6 @@ public:
     }
 
 private:
-    static constexpr DWORD kTebSlots = 64;  // the slots the environment block holds itself
-
     struct Allocation {
         DWORD index = TlsAlloc();
         ~Allocation()
@@ -61,13 +78,6 @@ private:
     {
         static const Allocation allocation;
         return allocation.index;
-    }
-
-    static TEB* Environment() noexcept
-    {
-        TEB* teb;
-        __asm__("movl %%fs:0x18, %0" : "=r"(teb));
-        return teb;
     }
 
     static T*& Fallback() noexcept
