@@ -48,15 +48,20 @@ public:
 
     // Characters, without the terminator; 0 for null.
     UINT Length() const noexcept { return SysStringLen(m_str); }
+    // (An empty string is not handed to SysFreeString: most members of a page's objects are
+    // empty, and the call is not free.)
     void Empty() noexcept
     {
-        SysFreeString(m_str);
-        m_str = nullptr;
+        if (m_str) {
+            SysFreeString(m_str);
+            m_str = nullptr;
+        }
     }
     void Attach(BSTR text) noexcept
     {
         if (text != m_str) {
-            SysFreeString(m_str);
+            if (m_str)
+                SysFreeString(m_str);
             m_str = text;
         }
     }

@@ -273,8 +273,8 @@ TEST(PageImport, KeptChildrenOutliveThePage)
 {
     const PageModel model = FullPageModel();
     CComPtr<IVMXSectionInstance> section;
-    CComPtr<IVMXLineObjectInstance> line;
-    CComPtr<IVMXBoxObjectInstance> box;
+    CComPtr<IVMXLineObjectInstance> line, lineClone;
+    CComPtr<IVMXBoxObjectInstance> box, boxClone;
     CComPtr<IVMXReportObjectInstance> subreport, onDemand, bare;
     {
         CComPtr<IVMXEPFFactory> factory = NewPageFactory();
@@ -286,10 +286,27 @@ TEST(PageImport, KeptChildrenOutliveThePage)
         subreport = ObjectAt(section, 0);
         onDemand = ObjectAt(SectionAt(page, 2), 0);
         bare = ObjectAt(SectionAt(page, 2), 1);
+        ASSERT_TRUE(line && box);
+        ASSERT_EQ(S_OK, line->Clone(VARIANT_TRUE, &lineClone));
+        ASSERT_EQ(S_OK, box->Clone(VARIANT_FALSE, &boxClone));
     }
-    // The texts, font colours and the subreport's page live on with the objects that hold them.
+    // The texts, font colours and the subreport's page live on with the objects that hold them,
+    // and with their clones.
     ExpectSection(model, model.sections[0], section);
     ExpectLine(model, model.lines[0], line);
+    ExpectBox(model, model.boxes[0], box);
+    ExpectLine(model, model.lines[0], lineClone);
+    ExpectBox(model, model.boxes[0], boxClone);
+    line.Release();
+    ExpectLine(model, model.lines[0], lineClone);
+    // A name set on a clone is its own.
+    auto styleSheetOf = [](IVMXDrawingObjectInstance* object) {
+        return GetText(object, &IVMXDrawingObjectInstance::get_StyleSheetName);
+    };
+    const std::wstring styleSheet = styleSheetOf(box);
+    ASSERT_EQ(S_OK, boxClone->put_StyleSheetName(CComBSTR(L"Renamed")));
+    EXPECT_EQ(L"Renamed", styleSheetOf(boxClone));
+    EXPECT_EQ(styleSheet, styleSheetOf(box));
     ExpectBox(model, model.boxes[0], box);
     ExpectSubreport(model, model.subreports[0], subreport);
     ExpectOnDemandSubreport(model, 0, onDemand);

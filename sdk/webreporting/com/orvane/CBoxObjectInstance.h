@@ -13,6 +13,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -36,6 +37,27 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXBoxObjectInstance)
+
+    // What the import writes into a new object, as the setters would.
+    struct ImportRecord {
+        DrawingRecord drawing;
+        OLE_COLOR fillColor = 0;
+        long cornerEllipseWidth = 0;
+        long cornerEllipseHeight = 0;
+        bool hasDropShadow = false;
+        bool topClosed = false;
+        bool bottomClosed = false;
+    };
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept
+    {
+        ImportDrawing(record.drawing, arena);
+        m_fillColor = record.fillColor;
+        m_cornerEllipseWidth = record.cornerEllipseWidth;
+        m_cornerEllipseHeight = record.cornerEllipseHeight;
+        m_hasDropShadow = record.hasDropShadow ? 1 : 0;
+        m_topClosed = record.topClosed ? 1 : 0;
+        m_bottomClosed = record.bottomClosed ? 1 : 0;
+    }
 
     // IVMXBoxObjectInstance
     STDMETHOD(get_FillColor)(OLE_COLOR* pVal) override { return property_access::GetValue(m_fillColor, pVal); }

@@ -43,7 +43,7 @@ public:
     struct ImportRecord {
         DrawingRecord drawing;
     };
-    void Import(const ImportRecord& record, const StringArenaRef&) noexcept { ImportDrawing(record.drawing); }
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept { ImportDrawing(record.drawing, arena); }
 
     // IVMXGridLineInstance
     STDMETHOD(get_GridLineType)(VxGridLineEnum* pVal) override { return property_access::GetValue(m_gridLineType, pVal); }

@@ -12,6 +12,7 @@
 #include "Orvane.h"
 #include "PropertyAccessors.h"
 #include "PropertyWalk.h"
+#include "StringArenaRef.h"
 #include "atl/CComCoClass.h"
 #include "atl/CComObjectRootEx.h"
 #include "atl/ISupportErrorInfoImpl.h"
@@ -35,6 +36,10 @@ public:
     END_COM_MAP()
 
     DECLARE_MAIN_INTERFACE(IVMXLineObjectInstance)
+
+    // What the import writes into a new object, as the setters would: the drawing part alone.
+    using ImportRecord = DrawingRecord;
+    void Import(const ImportRecord& record, const StringArenaRef& arena) noexcept { ImportDrawing(record, arena); }
 
     DECLARE_PROPERTY_WALK(IVMXLineObjectInstance)
 

@@ -8,8 +8,9 @@
 //                          IVMXBoxObjectInstance>
 //
 // The class's WalkProperties calls this layer's first, then walks its own members. The two names
-// are plain owned strings (no Ex interface): a setter stores a copy, a null text empties the
-// member. There are no children: deep and shallow copies are the same.
+// are twin strings (CurrentString.h) without an Ex interface: the import leaves them pointing into
+// its arena, which the object then keeps; a setter stores a copy, a null text empties the member.
+// There are no children: deep and shallow copies are the same.
 #pragma once
 
 #include <windows.h>
@@ -19,10 +20,11 @@
 #include "ClassKit.h"
 #include "Orvane.h"
 #include "PropertyAccessors.h"
-#include "atl/CComBSTR.h"
+#include "CurrentString.h"
+#include "StringArenaRef.h"
 
 // What the import writes into the drawing part of a new object (its class's ImportRecord holds
-// it); the thickness and the two names keep their defaults.
+// it); what it leaves keeps the default. The names are texts of the import's arena.
 struct DrawingRecord {
     long startX = 0;
     long startY = 0;
@@ -30,6 +32,9 @@ struct DrawingRecord {
     long endY = 0;
     OLE_COLOR lineColor = 0;
     RdmLineStyle lineStyle = static_cast<RdmLineStyle>(1);
+    long lineThickness = 0;
+    const wchar_t* objectName = nullptr;
+    const wchar_t* styleSheetName = nullptr;
 };
 
 // I: the class's dispatch interface (derived from IVMXDrawingObjectInstance) with its IID.
@@ -52,10 +57,10 @@ public:
     STDMETHOD(get_LineThickness)(long* pVal) override { return property_access::GetValue(m_lineThickness, pVal); }
     STDMETHOD(put_LineThickness)(long newVal) override { return property_access::PutValue(m_lineThickness, newVal); }
     // A copy of the held name, null when none is held.
-    STDMETHOD(get_ObjectName)(BSTR* pVal) override { return property_access::CopyStringOut(m_objectName.m_str, pVal); }
-    STDMETHOD(put_ObjectName)(BSTR newVal) override { return property_access::PutOwnedString(m_objectName, newVal); }
-    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::CopyStringOut(m_styleSheetName.m_str, pVal); }
-    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return property_access::PutOwnedString(m_styleSheetName, newVal); }
+    STDMETHOD(get_ObjectName)(BSTR* pVal) override { return property_access::GetTwin(m_objectName, pVal); }
+    STDMETHOD(put_ObjectName)(BSTR newVal) override { return property_access::PutTwin(m_objectName, newVal); }
+    STDMETHOD(get_StyleSheetName)(BSTR* pVal) override { return property_access::GetTwin(m_styleSheetName, pVal); }
+    STDMETHOD(put_StyleSheetName)(BSTR newVal) override { return property_access::PutTwin(m_styleSheetName, newVal); }
 
     template <class Walker>
     void WalkProperties(Walker& w)
@@ -68,12 +73,14 @@ public:
         w.Value(L"LineColor", m_lineColor, &D::get_LineColor, &D::put_LineColor);
         w.Value(L"LineThickness", m_lineThickness, &D::get_LineThickness, &D::put_LineThickness);
         w.Enum(L"LineStyle", m_lineStyle, CLineStyleEnumTagMap::Instance(), &D::get_LineStyle, &D::put_LineStyle);
-        w.String(L"ObjectName", m_objectName, &D::get_ObjectName, &D::put_ObjectName);
-        w.String(L"StyleSheetName", m_styleSheetName, &D::get_StyleSheetName, &D::put_StyleSheetName);
+        w.Arena(m_arena);
+        w.Twin(L"ObjectName", m_objectName, &D::get_ObjectName, &D::put_ObjectName);
+        w.Twin(L"StyleSheetName", m_styleSheetName, &D::get_StyleSheetName, &D::put_StyleSheetName);
     }
 
 protected:
-    void ImportDrawing(const DrawingRecord& record) noexcept
+    // arena: where the record's names live (kept only when there is one).
+    void ImportDrawing(const DrawingRecord& record, const StringArenaRef& arena) noexcept
     {
         m_startX = record.startX;
         m_startY = record.startY;
@@ -81,6 +88,11 @@ protected:
         m_endY = record.endY;
         m_lineColor = record.lineColor;
         m_lineStyle = record.lineStyle;
+        m_lineThickness = record.lineThickness;
+        m_objectName.SetPointer(record.objectName);
+        m_styleSheetName.SetPointer(record.styleSheetName);
+        if (record.objectName || record.styleSheetName)
+            m_arena = arena;
     }
 
 private:
@@ -91,6 +103,7 @@ private:
     OLE_COLOR m_lineColor = 0;
     long m_lineThickness = 0;
     RdmLineStyle m_lineStyle = static_cast<RdmLineStyle>(1);
-    CComBSTR m_objectName;
-    CComBSTR m_styleSheetName;
+    StringArenaRef m_arena;  // keeps the imported names alive
+    CurrentString m_objectName;
+    CurrentString m_styleSheetName;
 };

@@ -8,11 +8,6 @@
 namespace {
 constexpr const wchar_t* kFile = L"EPFObjectModel/EPFBoxObjectInstance";
 constexpr long kFlagsLine = 69;
-
-VARIANT_BOOL Bool(bool value) noexcept
-{
-    return value ? VARIANT_TRUE : VARIANT_FALSE;
-}
 }  // namespace
 
 bool CEPFBoxObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader)
@@ -25,22 +20,24 @@ bool CEPFBoxObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVRead
     return true;
 }
 
-bool CEPFBoxObjectInstance::CreateComObject(IVMXBoxObjectInstance** out, DrawingNames& names) const
+bool CEPFBoxObjectInstance::CreateComObject(const StringArenaRef& arena, IVMXBoxObjectInstance** out) const
 {
     if (!out)
         return false;
-    CComPtr<IVMXBoxObjectInstance> box;
-    CheckHResult(kFile, 81, (CreateObject<CBoxObjectInstance, IVMXBoxObjectInstance>(box)));
-    if (!FillDrawingProperties(box, names))
-        return false;
+    CComPtr<CComObject<CBoxObjectInstance>> box;
+    CheckHResult(kFile, 81, CreateObject<CBoxObjectInstance>(box));
+    CBoxObjectInstance::ImportRecord record;
+    FillDrawingRecord(record.drawing);
     if (adornment) {
-        CheckHResult(kFile, 93, box->put_FillColor(adornment->backgroundColor));
-        CheckHResult(kFile, 94, box->put_CornerEllipseWidth(adornment->cornerEllipseWidth));
-        CheckHResult(kFile, 95, box->put_CornerEllipseHeight(adornment->cornerEllipseHeight));
-        CheckHResult(kFile, 99, box->put_HasDropShadow(Bool(adornment->DropShadow())));
+        record.fillColor = adornment->backgroundColor;
+        record.cornerEllipseWidth = adornment->cornerEllipseWidth;
+        record.cornerEllipseHeight = adornment->cornerEllipseHeight;
+        record.hasDropShadow = adornment->DropShadow();
     }
-    CheckHResult(kFile, 104, box->put_TopClosed(Bool(topClosed)));
-    CheckHResult(kFile, 107, box->put_BottomClosed(Bool(bottomClosed)));
-    *out = box.Detach();
+    record.topClosed = topClosed;
+    record.bottomClosed = bottomClosed;
+    box->Import(record, arena);
+    *out = box->GetMainInterface();
+    (*out)->AddRef();
     return true;
 }

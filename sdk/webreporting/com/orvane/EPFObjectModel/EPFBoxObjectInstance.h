@@ -6,7 +6,7 @@
 class CEPFBoxObjectInstance : public CEPFLineObjectInstance {
 public:
     bool ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader) override;
-    bool CreateComObject(IVMXBoxObjectInstance** out, DrawingNames& names) const;
+    bool CreateComObject(const StringArenaRef& arena, IVMXBoxObjectInstance** out) const;
 
     bool topClosed = false;
     bool bottomClosed = false;

@@ -35,51 +35,36 @@ bool CEPFLineObjectInstance::ReadFromStream(const CEPFFactory& factory, ITSLVRea
     return true;
 }
 
-BSTR DrawingNames::Of(const wchar_t* text)
+void CEPFLineObjectInstance::FillDrawingRecord(DrawingRecord& record) const noexcept
 {
-    if (!text)
-        return nullptr;
-    auto found = m_made.find(text);
-    if (found == m_made.end())
-        found = m_made.emplace(text, CComBSTR(text)).first;
-    return found->second;
-}
-
-bool CEPFLineObjectInstance::FillDrawingProperties(IVMXDrawingObjectInstance* object, DrawingNames& names) const
-{
-    if (!object)
-        return false;
-    CheckHResult(kFile, 99, object->put_StartX(startX));
-    CheckHResult(kFile, 100, object->put_StartY(startY));
-    CheckHResult(kFile, 101, object->put_EndX(endX));
-    CheckHResult(kFile, 102, object->put_EndY(endY));
+    record.startX = startX;
+    record.startY = startY;
+    record.endX = endX;
+    record.endY = endY;
     if (definition)
-        CheckHResult(kFile, 106, object->put_ObjectName(names.Of(definition->objectName)));
+        record.objectName = definition->objectName;
     if (adornment) {
-        CheckHResult(kFile, 111, object->put_LineColor(adornment->borderColor));
+        record.lineColor = adornment->borderColor;
         LONG style = adornment->leftLineStyle;
-        long line = 127;
-        if (definition && definition->definitionKind == DefinitionKind::Line) {
-            const bool top = static_cast<const CEPFLineObject*>(definition)->flag;
-            style = top ? adornment->topLineStyle : adornment->leftLineStyle;
-            line = top ? 118 : 122;
-        }
-        CheckHResult(kFile, line, object->put_LineStyle(static_cast<RdmLineStyle>(style)));
-        CheckHResult(kFile, 130, object->put_LineThickness(adornment->lineThickness));
+        if (definition && definition->definitionKind == DefinitionKind::Line && static_cast<const CEPFLineObject*>(definition)->flag)
+            style = adornment->topLineStyle;
+        record.lineStyle = static_cast<RdmLineStyle>(style);
+        record.lineThickness = adornment->lineThickness;
     }
-    if (objectFormat && objectFormat->StyleSheetNameText())
-        CheckHResult(kFile, 140, object->put_StyleSheetName(names.Of(objectFormat->StyleSheetNameText())));
-    return true;
+    if (objectFormat)
+        record.styleSheetName = objectFormat->StyleSheetNameText();
 }
 
-bool CEPFLineObjectInstance::CreateComObject(IVMXLineObjectInstance** out, DrawingNames& names) const
+bool CEPFLineObjectInstance::CreateComObject(const StringArenaRef& arena, IVMXLineObjectInstance** out) const
 {
     if (!out)
         return false;
-    CComPtr<IVMXLineObjectInstance> line;
-    CheckHResult(kFile, 150, (CreateObject<CLineObjectInstance, IVMXLineObjectInstance>(line)));
-    if (!FillDrawingProperties(line, names))
-        return false;
-    *out = line.Detach();
+    CComPtr<CComObject<CLineObjectInstance>> line;
+    CheckHResult(kFile, 150, CreateObject<CLineObjectInstance>(line));
+    CLineObjectInstance::ImportRecord record;
+    FillDrawingRecord(record);
+    line->Import(record, arena);
+    *out = line->GetMainInterface();
+    (*out)->AddRef();
     return true;
 }

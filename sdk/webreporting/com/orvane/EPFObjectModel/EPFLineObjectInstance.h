@@ -4,27 +4,14 @@
 
 #include <windows.h>
 
-#include <unordered_map>
-
 #include "Orvane.h"
-#include "atl/CComBSTR.h"
 
 class CEPFFactory;
 class CEPFReportObject;
+class StringArenaRef;
+struct DrawingRecord;
 struct CEPFAdornment;
 struct CEPFObjectFormat;
-
-// The names that lines and boxes hand their objects as BSTRs. Many lines and boxes of a page share
-// a definition and an object format, so a page build makes each such text a BSTR once and hands
-// the same one to every object (which keeps a copy of its own).
-class DrawingNames {
-public:
-    // The BSTR of an arena text (null for null), alive as long as this.
-    BSTR Of(const wchar_t* text);
-
-private:
-    std::unordered_map<const wchar_t*, CComBSTR> m_made;
-};
 
 class CEPFLineObjectInstance {
 public:
@@ -34,9 +21,10 @@ public:
     CEPFLineObjectInstance& operator=(const CEPFLineObjectInstance&) = delete;
 
     virtual bool ReadFromStream(const CEPFFactory& factory, ITSLVReader* reader);
-    bool CreateComObject(IVMXLineObjectInstance** out, DrawingNames& names) const;
+    // The names of the new object point into arena, which it keeps.
+    bool CreateComObject(const StringArenaRef& arena, IVMXLineObjectInstance** out) const;
     // The drawing part that lines and boxes share.
-    bool FillDrawingProperties(IVMXDrawingObjectInstance* object, DrawingNames& names) const;
+    void FillDrawingRecord(DrawingRecord& record) const noexcept;
 
     LONG startX = 0;
     LONG startY = 0;

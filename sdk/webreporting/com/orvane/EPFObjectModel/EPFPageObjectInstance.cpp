@@ -18,16 +18,16 @@ constexpr long kBuildSectionLine = 141;
 constexpr long kBuildLineLine = 160;
 constexpr long kBuildBoxLine = 179;
 
-// Builds every line or box record of a list (of the kind named, in the page record at page) and
-// adds the object to the collection.
+// Builds every line or box record of a list (of the kind named, in the page record at page), its
+// names in the request's arena, and adds the object to the collection.
 template <class Records, class Collection, class Object>
 void AddBuilt(const Records& records, Collection* collection, const wchar_t* kind, long page, long buildLine,
-              long addLine, DrawingNames& names)
+              long addLine, const StringArenaRef& arena)
 {
     CheckHResult(kFile, addLine, collection->EnsureCapacity(static_cast<long>(records.size())));
     for (std::size_t i = 0; i < records.size(); ++i) {
         CComPtr<Object> object;
-        if (!records[i]->CreateComObject(&object, names))
+        if (!records[i]->CreateComObject(arena, &object))
             RaiseBuildFailure(kFile, buildLine, L"The %ls %lu of page record %ld", kind, static_cast<unsigned long>(i),
                               page);
         CheckHResult(kFile, addLine, collection->Add(object));
@@ -86,15 +86,14 @@ bool CEPFPageObjectInstance::CreateComObject(const StringArenaRef& arena,
                               static_cast<unsigned long>(i), index);
         CheckHResult(kFile, 143, sectionList->Add(object));
     }
-    DrawingNames names;
     CComPtr<IVMXLineObjectInstances> lineList;
     CheckHResult(kFile, 149, page->get_LineObjectInstances(&lineList));
     AddBuilt<decltype(lines), IVMXLineObjectInstances, IVMXLineObjectInstance>(lines, lineList, L"line", index,
-                                                                                kBuildLineLine, 162, names);
+                                                                                kBuildLineLine, 162, arena);
     CComPtr<IVMXBoxObjectInstances> boxList;
     CheckHResult(kFile, 168, page->get_BoxObjectInstances(&boxList));
     AddBuilt<decltype(boxes), IVMXBoxObjectInstances, IVMXBoxObjectInstance>(boxes, boxList, L"box", index,
-                                                                              kBuildBoxLine, 181, names);
+                                                                              kBuildBoxLine, 181, arena);
     for (const auto& fontColor : fontColors)
         CheckHResult(kFile, 185, page->KeepFontColor(fontColor));
     *out = page->GetMainInterface();
