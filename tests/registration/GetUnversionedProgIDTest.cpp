@@ -48,4 +48,29 @@ TEST(GetUnversionedProgID, UnregisteredClassFailsAndLeavesTheString)
     EXPECT_STREQ(unregistered.c_str(), L"");
 }
 
+// Leaves the handle in the stack below the caller's frame, where the frames of its next calls lie:
+// a key handle that the lookup read without having set it would be this one.
+__attribute__((noinline)) void FillStackBelow(HANDLE handle)
+{
+    volatile HANDLE slots[8192];
+    for (volatile HANDLE& slot : slots)
+        slot = handle;
+}
+
+// The DLL names its classes when it loads, registered or not, on the thread of a client that may
+// hold any handle: the lookup of an unregistered class closes none of them. (Wine's ProgIDFromCLSID,
+// asked about a class that has no key, closes an uninitialised key handle: a client's event went,
+// and the threads waiting on it waited forever.)
+TEST(GetUnversionedProgID, UnregisteredClassClosesNoHandleOfTheProcess)
+{
+    HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(event, nullptr);
+    FillStackBelow(event);
+    std::wstring name;
+    EXPECT_TRUE(FAILED(GetUnversionedProgID(kProbeClass, name)));
+    DWORD flags = 0;
+    EXPECT_TRUE(GetHandleInformation(event, &flags)) << "the lookup closed a handle of the process";
+    CloseHandle(event);
+}
+
 }  // namespace

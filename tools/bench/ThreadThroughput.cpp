@@ -11,7 +11,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cwchar>
-#include <thread>
 #include <vector>
 
 #include "GeneratedStreams.h"
@@ -60,15 +59,33 @@ struct Result {
     unsigned long failures = 0;
 };
 
+// What the threads of one count share: the stream, the apartment kind, the count of threads done
+// with their warm-up, the events that say all are ready and go, and the stop flag.
+struct Start {
+    const StreamBytes* bytes;
+    DWORD apartment;
+    unsigned threadCount;
+    std::atomic<unsigned> warm{0};
+    HANDLE allWarm;  // set by the last thread to finish its warm-up
+    HANDLE go;       // set once by the main thread: every thread starts at once
+    std::atomic<bool> stop{false};
+};
+
+struct alignas(64) Worker {  // a cache line each: the counts are written on every import
+    Start* start;
+    unsigned long imports = 0;
+    unsigned long failures = 0;
+};
+
 // What one thread does: its apartment, its factory, its stream; a warm-up import, then imports
 // until told to stop.
-void ImportUntilStopped(const StreamBytes& bytes, DWORD apartment, std::atomic<unsigned>& ready,
-                        const std::atomic<bool>& go, const std::atomic<bool>& stop, unsigned long& imports,
-                        unsigned long& failures)
+DWORD WINAPI ImportUntilStopped(void* argument)
 {
-    const HRESULT com = CoInitializeEx(nullptr, apartment);
+    Worker& worker = *static_cast<Worker*>(argument);
+    Start& start = *worker.start;
+    const HRESULT com = CoInitializeEx(nullptr, start.apartment);
     {
-        const CComVariant data = TestStreamWriter::ByteArrayVariant(bytes);
+        const CComVariant data = TestStreamWriter::ByteArrayVariant(*start.bytes);
         CComPtr<IVMXEPFFactory> factory;
         CLSID clsid{};
         HRESULT hr = CLSIDFromProgID(L"VelmoraDadided.EPFFactory", &clsid);
@@ -79,44 +96,64 @@ void ImportUntilStopped(const StreamBytes& bytes, DWORD apartment, std::atomic<u
             return factory ? factory->GetPageObject(data, &page) : hr;
         };
         if (FAILED(importOnce()))
-            ++failures;
-        ready.fetch_add(1);
-        while (!go.load())
-            Sleep(0);
-        while (!stop.load()) {
+            ++worker.failures;
+        if (start.warm.fetch_add(1) + 1 == start.threadCount)
+            SetEvent(start.allWarm);
+        WaitForSingleObject(start.go, INFINITE);
+        while (!start.stop.load()) {
             if (FAILED(importOnce()))
-                ++failures;
-            ++imports;
+                ++worker.failures;
+            ++worker.imports;
         }
     }
     if (SUCCEEDED(com))
         CoUninitialize();
+    return 0;
 }
 
+// The threads are the system's own and wait on events: the C++ runtime's threads start and end
+// under a process-wide lock of the threads library that nothing measured needs.
 Result Run(const StreamBytes& bytes, unsigned threadCount, DWORD apartment, double seconds)
 {
-    std::atomic<unsigned> ready{0};
-    std::atomic<bool> go{false}, stop{false};
-    std::vector<unsigned long> imports(threadCount), failures(threadCount);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < threadCount; ++t)
-        threads.emplace_back([&, t] {
-            ImportUntilStopped(bytes, apartment, ready, go, stop, imports[t], failures[t]);
-        });
-    while (ready.load() < threadCount)
-        Sleep(1);
-    const double start = Now();
-    go.store(true);
-    Sleep(static_cast<DWORD>(seconds * 1000));
-    stop.store(true);
-    for (std::thread& t : threads)
-        t.join();
-    // The imports under way at the stop end after it; they count, and so does their time.
-    const double elapsed = Now() - start;
+    Start start{&bytes, apartment, threadCount};
+    start.allWarm = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    start.go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::vector<Worker> workers(threadCount, Worker{&start});
+    std::vector<HANDLE> threads;
     Result result;
-    for (unsigned t = 0; t < threadCount; ++t) {
-        result.imports += imports[t];
-        result.failures += failures[t];
+    if (!start.allWarm || !start.go) {
+        result.failures = threadCount;
+    } else {
+        for (Worker& worker : workers) {
+            if (HANDLE thread = CreateThread(nullptr, 0, &ImportUntilStopped, &worker, 0, nullptr))
+                threads.push_back(thread);
+        }
+        if (threads.size() != threadCount) {
+            // A thread that did not start: the others are let go and stopped at once.
+            result.failures = threadCount - static_cast<unsigned long>(threads.size());
+            start.stop.store(true);
+            SetEvent(start.go);
+        } else {
+            WaitForSingleObject(start.allWarm, INFINITE);
+        }
+    }
+    const double begin = Now();
+    if (!start.stop.load()) {
+        SetEvent(start.go);
+        Sleep(static_cast<DWORD>(seconds * 1000));
+        start.stop.store(true);
+    }
+    // The imports under way at the stop end after it; they count, and so does their time.
+    WaitForMultipleObjects(static_cast<DWORD>(threads.size()), threads.data(), TRUE, INFINITE);
+    const double elapsed = Now() - begin;
+    for (HANDLE thread : threads)
+        CloseHandle(thread);
+    for (HANDLE event : {start.allWarm, start.go})
+        if (event)
+            CloseHandle(event);
+    for (const Worker& worker : workers) {
+        result.imports += worker.imports;
+        result.failures += worker.failures;
     }
     result.importsPerSecond = result.imports / elapsed;
     return result;

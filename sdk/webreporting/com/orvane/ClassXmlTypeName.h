@@ -9,8 +9,9 @@
 
 #include <string>
 
-// The ProgID of the CLSID cut before its second "." (whole when it has fewer). Gives the
-// result of ProgIDFromCLSID, or E_OUTOFMEMORY; progId is changed only on success.
+// The ProgID of the CLSID cut before its second "." (whole when it has fewer). Gives
+// REGDB_E_CLASSNOTREG for a class without a ProgID key, else the result of ProgIDFromCLSID, or
+// E_OUTOFMEMORY; progId is changed only on success.
 HRESULT GetUnversionedProgID(REFCLSID clsid, std::wstring& progId);
 
 class ClassXmlTypeName {

@@ -5,6 +5,8 @@
 #include <cwchar>
 #include <string>
 
+#include "RegKey.h"
+
 namespace {
 
 void ShellStart(LPCWSTR file, LPCWSTR parameters)
@@ -16,26 +18,6 @@ RegistrationToolStarter volatile g_starter = ShellStart;
 
 // The largest default value read, in bytes.
 constexpr DWORD kMaxPathBytes = 1023;
-
-class RegKey {
-public:
-    RegKey() noexcept = default;
-    ~RegKey()
-    {
-        if (m_key)
-            RegCloseKey(m_key);
-    }
-    RegKey(const RegKey&) = delete;
-    RegKey& operator=(const RegKey&) = delete;
-    bool OpenForReading(HKEY root, LPCWSTR name, REGSAM view) noexcept
-    {
-        return RegOpenKeyExW(root, name, 0, KEY_READ | view, &m_key) == ERROR_SUCCESS;
-    }
-    HKEY get() const noexcept { return m_key; }
-
-private:
-    HKEY m_key = nullptr;
-};
 
 // The key's default value when it is a string with its terminator inside what was read; empty
 // otherwise.
