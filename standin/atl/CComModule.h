@@ -32,7 +32,7 @@ public:
 
     // The virtual slots, in this order.
     virtual ~CComModule();
-    // Interlocked, on the lock count split over threads (SplitLockCount.h): Lock and Unlock
+    // On the lock count split over threads (SplitLockCount.h): Lock and Unlock
     // return the calling thread's part of it, GetLockCount the module's count.
     virtual LONG Lock();
     virtual LONG Unlock();

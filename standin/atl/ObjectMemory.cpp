@@ -14,9 +14,19 @@ namespace object_memory {
 namespace {
 
 constexpr std::size_t kLists = kLargestPooled / kStep;
-// About the bytes of free blocks of one class that a thread keeps (threads that import pages
-// again and again reuse their own blocks: a block another thread freed comes cold).
-constexpr std::size_t kKeptBytes = 64 * 1024;
+// About the bytes of free blocks of one class that a thread takes or gives at once.
+constexpr std::size_t kBatchBytes = 32 * 1024;
+// The bytes of free blocks, all classes together, that a thread keeps of its own, and the most it
+// keeps beyond those: claimed of the pool's bound in steps of kClaimBytes as it needs them, until
+// it ends. A thread that imports and releases pages again and again so reuses the blocks it freed
+// itself, whose cache lines its processor still holds (a block another thread freed comes cold,
+// and so do the stores into it: the next interlocked operation waits for them).
+constexpr std::size_t kUnclaimedBytes = 64 * 1024;
+constexpr std::size_t kThreadKeptBytes = 1024 * 1024;
+constexpr std::size_t kClaimBytes = 64 * 1024;
+// The empty spans of the reserve that a thread keeps for itself (those it emptied or was lent
+// last), taken again before the shared ones: a page request's records fill about a few of them.
+constexpr std::size_t kThreadSpans = 16;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -87,12 +97,25 @@ SizeClass g_classes[kLists];
 struct Spans {
     SRWLOCK lock;
     Span* newest;   // every span taken, but those lent
-    Span* reserve;  // the empty ones kept
+    Span* reserve;  // the empty ones kept, but those threads keep for themselves
     std::size_t count;
-    std::size_t reserveCount;
-    std::size_t lent;  // whole spans out with AllocateSpan's callers
+    std::size_t reserveCount;  // the empty ones kept, with those threads keep
+    std::size_t lent;     // whole spans out with AllocateSpan's callers
+    std::size_t claimed;  // bytes that threads claimed for the free blocks they keep
 };
-Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0, 0};
+Spans g_spans{SRWLOCK_INIT, nullptr, nullptr, 0, 0, 0, 0};
+
+// The free blocks and the empty spans one thread keeps.
+struct ThreadBlocks {
+    FreeBlock* heads[kLists];
+    std::uint32_t counts[kLists];
+    std::size_t keptBytes;     // of its free blocks, all classes together
+    std::size_t claimedBytes;  // its part of the spans' claimed
+    Span* spans;               // of the reserve (linked through next), under the spans' lock
+    std::size_t spanCount;
+    ThreadBlocks* previous;  // in the list of every thread's blocks
+    ThreadBlocks* next;
+};
 
 // Into and out of the list of taken spans, under the spans' lock.
 void LinkTaken(Span* span) noexcept
@@ -120,7 +143,6 @@ void UnlinkTaken(Span* span) noexcept
 // that blocks freed by one thread and taken by another pass without a walk of the spans: a push or
 // a pop is one step under the depot's lock. Blocks in a depot are out of their spans (they keep
 // them), so all depots together keep at most kDepotBytes; beyond, a batch goes back to its spans.
-// (Threads importing pages at once pass most of their blocks through the depots.)
 struct alignas(64) Depot {
     SRWLOCK lock;
     FreeBlock* batches;  // linked through nextBatch; each batch BatchOf(list) blocks
@@ -128,14 +150,6 @@ struct alignas(64) Depot {
 };
 Depot g_depots[kLists];
 volatile LONG g_depotBytes = 0;
-
-// The free blocks one thread keeps, per class.
-struct ThreadBlocks {
-    FreeBlock* heads[kLists];
-    std::uint16_t counts[kLists];
-    ThreadBlocks* previous;  // in the list of every thread's blocks
-    ThreadBlocks* next;
-};
 
 enum class Keeping : LONG { NotYet, Ready, Off };
 
@@ -180,28 +194,35 @@ std::size_t BlockBytes(std::size_t list) noexcept
     return (list + 1) * kStep;
 }
 
-// The most free blocks of the class a thread keeps, and how many it takes or gives at once.
-std::size_t KeptLimit(std::size_t list) noexcept
-{
-    const std::size_t n = kKeptBytes / BlockBytes(list);
-    return n < 8 ? 8 : n > 512 ? 512 : n;
-}
-
+// How many free blocks of the class a thread takes or gives at once.
 std::size_t BatchOf(std::size_t list) noexcept
 {
-    return KeptLimit(list) / 2;
+    const std::size_t n = kBatchBytes / BlockBytes(list);
+    return n < 4 ? 4 : n > 256 ? 256 : n;
 }
 
 // ---- spans ----------------------------------------------------------------------------------
 
-// An empty span for the class: from the reserve, else from the system; null when there is no
-// memory.
-Span* TakeSpan(std::size_t list) noexcept
+// Whether the pool may keep more bytes for the next objects: the reserve's spans, the depots'
+// blocks and the blocks threads claimed together stay within kReserveBytes. Under the spans' lock.
+bool ReserveHasRoom(std::size_t more) noexcept
+{
+    return g_spans.reserveCount * kSpanBytes + static_cast<std::size_t>(g_depotBytes) + g_spans.claimed + more <=
+           kReserveBytes;
+}
+
+// An empty span for the class: from the calling thread's spans (own; null for none), else from
+// the reserve, else from the system; null when there is no memory.
+Span* TakeSpan(std::size_t list, ThreadBlocks* own) noexcept
 {
     Span* span = nullptr;
     {
         Exclusive locked(g_spans.lock);
-        if ((span = g_spans.reserve) != nullptr) {
+        if (own && (span = own->spans) != nullptr) {
+            own->spans = span->next;
+            --own->spanCount;
+            --g_spans.reserveCount;
+        } else if ((span = g_spans.reserve) != nullptr) {
             g_spans.reserve = span->next;
             --g_spans.reserveCount;
         }
@@ -228,21 +249,26 @@ Span* TakeSpan(std::size_t list) noexcept
     return span;
 }
 
-// Empty spans (linked through next) into the reserve while it has room, the others back to the
-// system.
-void ReturnSpans(Span* spans) noexcept
+// Empty spans (linked through next) into the reserve while it has room, the first of them to
+// the calling thread's spans (own; null for none) while it keeps fewer than kThreadSpans; the
+// others back to the system.
+void ReturnSpans(Span* spans, ThreadBlocks* own) noexcept
 {
     Span* released = nullptr;
     {
         Exclusive locked(g_spans.lock);
         while (Span* span = spans) {
             spans = span->next;
-            // The depots' blocks count against the reserve: together they are what the pool
-            // keeps for the next objects.
-            if ((g_spans.reserveCount + 1) * kSpanBytes + static_cast<std::size_t>(g_depotBytes) <= kReserveBytes) {
-                span->next = g_spans.reserve;
-                g_spans.reserve = span;
+            if (ReserveHasRoom(kSpanBytes)) {
                 ++g_spans.reserveCount;
+                if (own && own->spanCount < kThreadSpans) {
+                    span->next = own->spans;
+                    own->spans = span;
+                    ++own->spanCount;
+                } else {
+                    span->next = g_spans.reserve;
+                    g_spans.reserve = span;
+                }
                 continue;
             }
             UnlinkTaken(span);
@@ -281,7 +307,7 @@ void UnlinkWithRoom(SizeClass& sizeClass, Span* span) noexcept
 
 // Up to wanted blocks of the class, linked, taken from its spans (and new spans); *taken says how
 // many. Null when there is no memory for even one.
-FreeBlock* TakeBlocks(std::size_t list, std::size_t wanted, std::size_t* taken) noexcept
+FreeBlock* TakeBlocks(std::size_t list, std::size_t wanted, std::size_t* taken, ThreadBlocks* own) noexcept
 {
     SizeClass& sizeClass = g_classes[list];
     const std::size_t bytes = BlockBytes(list);
@@ -292,7 +318,7 @@ FreeBlock* TakeBlocks(std::size_t list, std::size_t wanted, std::size_t* taken) 
     while (count < wanted) {
         Span* span = sizeClass.withRoom;
         if (!span) {
-            if (!(span = TakeSpan(list)))
+            if (!(span = TakeSpan(list, own)))
                 break;
             LinkWithRoom(sizeClass, span);
         }
@@ -322,8 +348,8 @@ FreeBlock* TakeBlocks(std::size_t list, std::size_t wanted, std::size_t* taken) 
 void ReleaseEverything() noexcept;
 
 // Blocks of the class (linked, count of them) back to their spans; the spans that become empty
-// go to the reserve or back to the system.
-void GiveBlocks(std::size_t list, FreeBlock* chain, std::size_t count) noexcept
+// go to the calling thread's spans (own; null for none) or the reserve, or back to the system.
+void GiveBlocks(std::size_t list, FreeBlock* chain, std::size_t count, ThreadBlocks* own) noexcept
 {
     SizeClass& sizeClass = g_classes[list];
     Span* empty = nullptr;
@@ -345,7 +371,7 @@ void GiveBlocks(std::size_t list, FreeBlock* chain, std::size_t count) noexcept
         }
         sizeClass.out -= count;
     }
-    ReturnSpans(empty);
+    ReturnSpans(empty, own);
     if (g_threads.closed &&
         InterlockedExchangeAdd(&g_threads.inUseAfterClose, -static_cast<LONG>(count)) == static_cast<LONG>(count))
         ReleaseEverything();
@@ -387,14 +413,26 @@ FreeBlock* PopBatch(std::size_t list) noexcept
 
 // ---- the blocks each thread keeps -------------------------------------------------------------
 
+// Everything the thread keeps goes back: its blocks to their spans, its spans and its claim to
+// the reserve.
 void GiveBackAll(ThreadBlocks* blocks) noexcept
 {
     for (std::size_t list = 0; list < kLists; ++list) {
         if (blocks->heads[list])
-            GiveBlocks(list, blocks->heads[list], blocks->counts[list]);
+            GiveBlocks(list, blocks->heads[list], blocks->counts[list], nullptr);
         blocks->heads[list] = nullptr;
         blocks->counts[list] = 0;
     }
+    blocks->keptBytes = 0;
+    Exclusive locked(g_spans.lock);
+    while (Span* span = blocks->spans) {
+        blocks->spans = span->next;
+        span->next = g_spans.reserve;
+        g_spans.reserve = span;
+    }
+    blocks->spanCount = 0;
+    g_spans.claimed -= blocks->claimedBytes;
+    blocks->claimedBytes = 0;
 }
 
 void Unregister(ThreadBlocks* blocks) noexcept
@@ -492,6 +530,7 @@ void ReleaseEverything() noexcept
     }
     g_depotBytes = 0;
     Exclusive spans(g_spans.lock);
+    g_spans.claimed = 0;
     while (Span* span = g_spans.newest) {
         g_spans.newest = span->olderTaken;
         MarkSpan(span, false);
@@ -526,30 +565,47 @@ struct Closing {
 };
 Closing g_closing;
 
-// A block of the list back: to the thread's blocks, a batch to the spans when it keeps too many.
+// kClaimBytes more of the pool's bound for a thread's blocks; false when the bound has no room.
+bool Claim(ThreadBlocks* blocks) noexcept
+{
+    Exclusive locked(g_spans.lock);
+    if (!ReserveHasRoom(kClaimBytes))
+        return false;
+    g_spans.claimed += kClaimBytes;
+    blocks->claimedBytes += kClaimBytes;
+    return true;
+}
+
+// A block of the list back: to the thread's blocks; beyond what the thread may keep, the newest
+// batch of the class to the depot or the spans (or the block alone, when the thread keeps fewer).
 void FreeBlockOf(std::size_t list, void* block) noexcept
 {
     auto* freed = static_cast<FreeBlock*>(block);
     ThreadBlocks* blocks = CurrentBlocks();
     if (!blocks) {
         freed->next = nullptr;
-        GiveBlocks(list, freed, 1);
+        GiveBlocks(list, freed, 1, nullptr);
         return;
     }
+    const std::size_t bytes = BlockBytes(list);
     freed->next = blocks->heads[list];
     blocks->heads[list] = freed;
-    if (++blocks->counts[list] <= KeptLimit(list))
+    ++blocks->counts[list];
+    blocks->keptBytes += bytes;
+    if (blocks->keptBytes <= blocks->claimedBytes + kUnclaimedBytes ||
+        (blocks->claimedBytes < kThreadKeptBytes && Claim(blocks)))
         return;
-    // Too many kept: the newest batch goes back.
     const std::size_t batch = BatchOf(list);
+    const std::size_t given = blocks->counts[list] >= batch ? batch : 1;
     FreeBlock* last = freed;
-    for (std::size_t i = 1; i < batch; ++i)
+    for (std::size_t i = 1; i < given; ++i)
         last = last->next;
     blocks->heads[list] = last->next;
-    blocks->counts[list] = static_cast<std::uint16_t>(blocks->counts[list] - batch);
+    blocks->counts[list] -= static_cast<std::uint32_t>(given);
+    blocks->keptBytes -= given * bytes;
     last->next = nullptr;
-    if (!PushBatch(list, freed))
-        GiveBlocks(list, freed, batch);
+    if (given < batch || !PushBatch(list, freed))
+        GiveBlocks(list, freed, given, blocks);
 }
 
 }  // namespace
@@ -565,7 +621,7 @@ void* Allocate(std::size_t size)
     std::size_t taken = 0;
     ThreadBlocks* blocks = CurrentBlocks();
     if (!blocks) {
-        void* block = TakeBlocks(list, 1, &taken);
+        void* block = TakeBlocks(list, 1, &taken, nullptr);
         if (!block)
             throw std::bad_alloc();
         if (g_threads.closed)
@@ -576,12 +632,14 @@ void* Allocate(std::size_t size)
     if (!head) {
         if ((head = PopBatch(list)) != nullptr)
             taken = BatchOf(list);
-        else if (!(head = TakeBlocks(list, BatchOf(list), &taken)))
+        else if (!(head = TakeBlocks(list, BatchOf(list), &taken, blocks)))
             throw std::bad_alloc();
-        blocks->counts[list] = static_cast<std::uint16_t>(taken);
+        blocks->counts[list] = static_cast<std::uint32_t>(taken);
+        blocks->keptBytes += taken * BlockBytes(list);
     }
     blocks->heads[list] = head->next;
     --blocks->counts[list];
+    blocks->keptBytes -= BlockBytes(list);
     return head;
 }
 
@@ -607,7 +665,7 @@ void FreeAnySize(void* block) noexcept
 
 void* AllocateSpan() noexcept
 {
-    Span* span = TakeSpan(0);
+    Span* span = TakeSpan(0, CurrentBlocks());
     if (!span)
         return nullptr;
     // The caller's until it comes back: out of the list of taken spans, so that the module's
@@ -638,7 +696,7 @@ void FreeSpan(void* memory) noexcept
         LinkTaken(span);
     }
     span->next = nullptr;
-    ReturnSpans(span);
+    ReturnSpans(span, CurrentBlocks());
 }
 
 Usage CurrentUsage() noexcept
@@ -652,7 +710,7 @@ Usage CurrentUsage() noexcept
     {
         Exclusive locked(g_threads.lock);
         for (const ThreadBlocks* blocks = g_threads.first; blocks; blocks = blocks->next)
-            for (std::uint16_t count : blocks->counts)
+            for (std::uint32_t count : blocks->counts)
                 usage.keptBlocks += count;
     }
     for (std::size_t list = 0; list < kLists; ++list) {

@@ -1,17 +1,22 @@
 // The memory of a module's COM objects (CComObject). A block of up to kLargestPooled bytes
 // belongs to the size class of its size (in steps of kStep bytes). A class hands out its blocks
 // from spans of kSpanBytes that hold blocks of that class only. A span goes back to the system
-// once none of its blocks is in use, except for a reserve of up to kReserveBytes of empty spans
-// that the next objects reuse without asking the system again (under Wine the system hands out
-// fresh pages that the next objects fault in anew). Bigger blocks come from the C runtime's
+// once none of its blocks is in use, except for a reserve of empty spans that the next objects
+// reuse without asking the system again (under Wine the system hands out fresh pages that the
+// next objects fault in anew): the reserve's spans, the depots' blocks and what threads claimed
+// for their blocks together stay within kReserveBytes. Bigger blocks come from the C runtime's
 // heap.
 //
-// Every thread keeps a few free blocks of each class for itself, taken from the spans and given
-// back to them in batches, so that most allocations and frees take no lock. A block may be freed
-// on any thread; it goes to the freeing thread's blocks. A batch a thread gives up goes to its
-// class's depot while all depots hold less than kDepotBytes, where the next thread that needs
-// blocks of the class takes it whole; else back to its spans. What a thread keeps goes back to
-// the spans when the thread ends.
+// Every thread keeps free blocks for itself, taken from the spans and given back to them in
+// batches, so that most allocations and frees take no lock, and hands out the ones it freed last
+// first: a thread that releases a page and imports the next one reuses its own memory, still in
+// its processor's cache. A block may be freed on any thread; it goes to the freeing thread's
+// blocks. A thread keeps up to about 1 MB of them: a little of its own, the rest claimed of the
+// reserve's bound below. A batch a thread gives up goes to its class's depot while all depots
+// hold less than kDepotBytes, where the next thread that needs blocks of the class takes it
+// whole; else back to its spans. A thread also keeps the last few empty spans it gave back (as
+// part of the reserve) and takes them again first. What a thread keeps goes back to the spans and
+// the reserve when the thread ends.
 //
 // A module may take all of its C++ memory from its pool: the class library's global operator
 // new and delete (ModuleOperatorNew.cpp) do so for the module that links them. Memory that a

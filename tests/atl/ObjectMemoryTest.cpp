@@ -1,12 +1,14 @@
 // The module's pool of object memory: blocks apart and aligned, freed memory reused by the next
 // objects, memory beyond the reserve given back (also of blocks freed on another thread), whole
-// spans lent that share the reserve, what a thread keeps given back when it ends, and threads
-// sharing the pool.
+// spans lent that share the reserve, a thread reusing the memory it freed itself, what a thread
+// keeps given back when it ends, and threads sharing the pool.
 #include <gtest/gtest.h>
 
 #include "TestModule.h"
 #include "atl/ObjectMemory.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -177,6 +179,66 @@ TEST(ObjectMemory, WholeSpansShareTheReserveWithObjects)
         FreeSpan(span);
     EXPECT_LE(CurrentUsage().reserveSpans * kSpanBytes, kReserveBytes);
     EXPECT_TRUE(GivenBack(lent.back()));
+}
+
+// Two threads in turn: the first frees its blocks and spans, then the second frees its own, then
+// each takes as many again: each gets back the memory it freed itself (still in its processor's
+// cache), not the memory the other freed last.
+TEST(ObjectMemory, AThreadReusesTheMemoryItFreedItself)
+{
+    // A class no other test here uses, a few hundred KB of it, and a few spans.
+    constexpr std::size_t kSize = 272;
+    constexpr std::size_t kBlocks = 256 * 1024 / kSize;
+    constexpr std::size_t kSpans = 4;
+    std::atomic<int> turn{0};
+    auto waitFor = [&turn](int step) {
+        while (turn.load() != step)
+            std::this_thread::yield();
+    };
+    struct Outcome {
+        std::size_t foreignBlocks = 0;
+        std::size_t foreignSpans = 0;
+    };
+    Outcome outcomes[2];
+    auto run = [&](int t) {
+        std::vector<void*> blocks(kBlocks), spans(kSpans);
+        waitFor(t);  // both allocate in turn, then free in turn, then allocate again in turn
+        for (void*& b : blocks)
+            b = Allocate(kSize);
+        for (void*& s : spans)
+            s = AllocateSpan();
+        turn.fetch_add(1);
+        waitFor(2 + t);
+        for (void* b : blocks)
+            Free(b, kSize);
+        for (void* s : spans)
+            FreeSpan(s);
+        turn.fetch_add(1);
+        waitFor(4 + t);
+        std::sort(blocks.begin(), blocks.end());
+        std::sort(spans.begin(), spans.end());
+        std::vector<void*> again(kBlocks), spansAgain(kSpans);
+        for (void*& b : again)
+            b = Allocate(kSize);
+        for (void*& s : spansAgain)
+            s = AllocateSpan();
+        for (void* b : again)
+            outcomes[t].foreignBlocks += !std::binary_search(blocks.begin(), blocks.end(), b);
+        for (void* s : spansAgain)
+            outcomes[t].foreignSpans += !std::binary_search(spans.begin(), spans.end(), s);
+        for (void* b : again)
+            Free(b, kSize);
+        for (void* s : spansAgain)
+            FreeSpan(s);
+        turn.fetch_add(1);
+    };
+    std::thread first(run, 0), second(run, 1);
+    first.join();
+    second.join();
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_EQ(outcomes[t].foreignBlocks, 0u) << "thread " << t;
+        EXPECT_EQ(outcomes[t].foreignSpans, 0u) << "thread " << t;
+    }
 }
 
 TEST(ObjectMemory, AThreadGivesBackWhatItKeptWhenItEnds)

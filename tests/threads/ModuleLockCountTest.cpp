@@ -1,7 +1,9 @@
 // The server's lock count while threads of the multithreaded apartment make objects and release
 // them on other threads: the count is kept per thread, so an object counts on the thread that
 // makes it and is counted off on the thread that releases it. DllCanUnloadNow must answer S_FALSE
-// while any object lives, and S_OK once the last is gone, wherever each was made and released.
+// while any object lives, and S_OK once the last is gone, wherever each was made and released,
+// also when more threads lock at once than the count has parts, and when a part passes from a
+// thread that ended to the next one.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -70,6 +72,31 @@ TEST(ModuleLockCount, ObjectsMadeOnOneThreadAndReleasedOnAnotherKeepTheServerUnt
                   objects[0]->Release();
                   return std::wstring();
               })));
+    EXPECT_EQ(S_OK, ServerCanUnloadNow());
+}
+
+// More threads at once than the count has stripes make objects; threads after them (which take
+// the stripes those left) release them all but one.
+TEST(ModuleLockCount, CountsRightWithMoreThreadsThanStripesAndStripesPassedOn)
+{
+    constexpr int kThreads = 80, kEach = 2;
+    std::vector<IUnknown*> objects(kThreads * kEach, nullptr);
+    std::atomic<int> made{0};
+    EXPECT_EQ(L"", Joined(RunInMta(kThreads, [&](int t) {
+                  std::wstring failed = MakeBorders(&objects[t * kEach], kEach);
+                  ++made;
+                  while (made.load() < kThreads)  // every thread holds its stripe at once
+                      Sleep(0);
+                  return failed;
+              })));
+    EXPECT_EQ(S_FALSE, ServerCanUnloadNow());
+    EXPECT_EQ(L"", Joined(RunInMta(kThreads, [&](int t) {
+                  for (int i = t == 0 ? 1 : 0; i < kEach; ++i)
+                      objects[t * kEach + i]->Release();
+                  return std::wstring();
+              })));
+    EXPECT_EQ(S_FALSE, ServerCanUnloadNow());  // one object left
+    objects[0]->Release();
     EXPECT_EQ(S_OK, ServerCanUnloadNow());
 }
 
