@@ -281,6 +281,10 @@ StreamStrings ImportAllocations(const CComVariant& data)
     if (!spy) {
         spy = new CountingSpy;
         Check(CoRegisterMallocSpy(spy), "CoRegisterMallocSpy");
+        // Wine's allocator looks every freed block up in its table of the blocks made under the
+        // spy, a table it makes with the first of them: a free before that reads a null table.
+        // One block made and freed at once makes it.
+        CoTaskMemFree(CoTaskMemAlloc(1));
     }
     CComPtr<IVMXEPFFactory> factory = Create<IVMXEPFFactory>(L"VelmoraDadided.EPFFactory");
     CComPtr<IVMXPageObjectInstance> page;
