@@ -576,8 +576,8 @@ bool Claim(ThreadBlocks* blocks) noexcept
     return true;
 }
 
-// A block of the list back: to the thread's blocks; beyond what the thread may keep, the newest
-// batch of the class to the depot or the spans (or the block alone, when the thread keeps fewer).
+// A block of the list back: to the thread's blocks; beyond what the thread may keep, and when it
+// keeps two batches of the class, the newest batch to the depot or the spans.
 void FreeBlockOf(std::size_t list, void* block) noexcept
 {
     auto* freed = static_cast<FreeBlock*>(block);
@@ -595,17 +595,20 @@ void FreeBlockOf(std::size_t list, void* block) noexcept
     if (blocks->keptBytes <= blocks->claimedBytes + kUnclaimedBytes ||
         (blocks->claimedBytes < kThreadKeptBytes && Claim(blocks)))
         return;
+    // Beyond them a class still keeps up to two batches, and gives back a whole batch at a time:
+    // block by block, a long release would take a lock for every block.
     const std::size_t batch = BatchOf(list);
-    const std::size_t given = blocks->counts[list] >= batch ? batch : 1;
+    if (blocks->counts[list] < 2 * batch)
+        return;
     FreeBlock* last = freed;
-    for (std::size_t i = 1; i < given; ++i)
+    for (std::size_t i = 1; i < batch; ++i)
         last = last->next;
     blocks->heads[list] = last->next;
-    blocks->counts[list] -= static_cast<std::uint32_t>(given);
-    blocks->keptBytes -= given * bytes;
+    blocks->counts[list] -= static_cast<std::uint32_t>(batch);
+    blocks->keptBytes -= batch * bytes;
     last->next = nullptr;
-    if (given < batch || !PushBatch(list, freed))
-        GiveBlocks(list, freed, given, blocks);
+    if (!PushBatch(list, freed))
+        GiveBlocks(list, freed, batch, blocks);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 // first: a thread that releases a page and imports the next one reuses its own memory, still in
 // its processor's cache. A block may be freed on any thread; it goes to the freeing thread's
 // blocks. A thread keeps up to about 1 MB of them: a little of its own, the rest claimed of the
-// reserve's bound below. A batch a thread gives up goes to its class's depot while all depots
+// reserve's bound below; beyond that, up to two batches of each class. A batch a thread gives up goes to its class's depot while all depots
 // hold less than kDepotBytes, where the next thread that needs blocks of the class takes it
 // whole; else back to its spans. A thread also keeps the last few empty spans it gave back (as
 // part of the reserve) and takes them again first. What a thread keeps goes back to the spans and
